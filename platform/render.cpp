@@ -1,0 +1,115 @@
+#include "render.h"
+
+#include <png.h>
+
+#include <cstdio>
+
+#include "text_adapter.h"
+
+namespace pc {
+namespace {
+
+constexpr std::array<uint32_t, 16> kTextPalette = {
+    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
+};
+
+void RenderText(Image& image, bool blinkOn) {
+    const int h = TextGlyphHeight();
+    image.width = TEXT_COLUMNS * 8;
+    image.height = TEXT_ROWS * h;
+    image.pixels.assign(static_cast<std::size_t>(image.width) * image.height, 0);
+    const uint8_t* mem = TextMemory();
+    const uint8_t* gen = CharGenerator();
+    for (int row = 0; row < TEXT_ROWS; ++row) {
+        for (int col = 0; col < TEXT_COLUMNS; ++col) {
+            const uint8_t ch = mem[row * 160 + col * 2];
+            const uint8_t attr = mem[row * 160 + col * 2 + 1];
+            const uint32_t fg = kTextPalette[attr & 0x0F];
+            const uint32_t bg = kTextPalette[(attr >> 4) & 0x07];
+            const bool hidden = (attr & 0x80) != 0 && !blinkOn;
+            const uint8_t* glyph = gen + ch * GLYPH_SLOT_BYTES;
+            for (int y = 0; y < h; ++y) {
+                const uint8_t bits = hidden ? 0 : glyph[y];
+                uint32_t* out = &image.pixels[static_cast<std::size_t>(row * h + y) * image.width + col * 8];
+                for (int x = 0; x < 8; ++x) out[x] = (bits & (0x80 >> x)) ? fg : bg;
+            }
+        }
+    }
+    const CursorState& c = Cursor();
+    if (blinkOn && CursorShown() && c.column < TEXT_COLUMNS && c.row < TEXT_ROWS) {
+        const int start = (c.startLine & 0x1F) * h / 8;
+        const int end = ((c.endLine & 0x1F) + 1) * h / 8 - 1;
+        const uint8_t attr = mem[c.row * 160 + c.column * 2 + 1];
+        const uint32_t fg = kTextPalette[attr & 0x0F];
+        for (int y = start; y <= end && y < h; ++y) {
+            uint32_t* out = &image.pixels[static_cast<std::size_t>(c.row * h + y) * image.width + c.column * 8];
+            for (int x = 0; x < 8; ++x) out[x] = fg;
+        }
+    }
+}
+
+void RenderGraphics(Image& image, const GraphicsFrame& frame) {
+    image.width = frame.width;
+    image.height = frame.height;
+    image.pixels.resize(static_cast<std::size_t>(frame.width) * frame.height);
+    for (std::size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = frame.rgb[frame.pixels[i] & 0x0F];
+}
+
+}  // namespace
+
+void RenderDisplay(Image& image, bool blinkOn) {
+    const GraphicsFrame* frame = ShownGraphics();
+    if (frame != nullptr && frame->pixels != nullptr && frame->width > 0 && frame->height > 0) {
+        RenderGraphics(image, *frame);
+    } else {
+        RenderText(image, blinkOn);
+    }
+}
+
+uint32_t TextColorRgb(int color) { return kTextPalette[color & 0x0F]; }
+
+uint32_t EgaColorRgb(int value) {
+    // bits: 5 r', 4 g', 3 b', 2 R, 1 G, 0 B (primary 0xAA, secondary 0x55)
+    const uint32_t r = ((value & 0x04) ? 0xAA : 0) + ((value & 0x20) ? 0x55 : 0);
+    const uint32_t g = ((value & 0x02) ? 0xAA : 0) + ((value & 0x10) ? 0x55 : 0);
+    const uint32_t b = ((value & 0x01) ? 0xAA : 0) + ((value & 0x08) ? 0x55 : 0);
+    return r << 16 | g << 8 | b;
+}
+
+bool WritePng(const std::string& path, const Image& image) {
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
+    if (png == nullptr || info == nullptr) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(file);
+        return false;
+    }
+    std::vector<uint8_t> row(static_cast<std::size_t>(image.width) * 3);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(file);
+        return false;
+    }
+    png_init_io(png, file);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
+                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const uint32_t p = image.pixels[static_cast<std::size_t>(y) * image.width + x];
+            row[x * 3] = static_cast<uint8_t>(p >> 16);
+            row[x * 3 + 1] = static_cast<uint8_t>(p >> 8);
+            row[x * 3 + 2] = static_cast<uint8_t>(p);
+        }
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    const bool ok = std::fflush(file) == 0 && !std::ferror(file);
+    return std::fclose(file) == 0 && ok;
+}
+
+}  // namespace pc

@@ -1,0 +1,88 @@
+#include "run_program.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace pctest {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Quote(const std::string& s) {
+    std::string out = "'";
+    for (char c : s) {
+        if (c == '\'') out += "'\\''";
+        else out += c;
+    }
+    return out + "'";
+}
+
+std::string NewWorkDir() {
+    static std::atomic<int> counter{0};
+    const fs::path dir = fs::temp_directory_path() /
+                         ("pcrun-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "dump");
+    return dir.string();
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+}  // namespace
+
+std::string BinDir() {
+#ifdef PC_BIN_DIR
+    return PC_BIN_DIR;
+#else
+    return "build/bin";
+#endif
+}
+
+std::string ReadFileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {};
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+Run RunProgram(const std::string& program, const std::string& script, const RunOptions& options) {
+    Run run;
+    run.workDir = options.workDir.empty() ? NewWorkDir() : options.workDir;
+    fs::create_directories(fs::path(run.workDir) / "dump");
+    for (const auto& [name, bytes] : options.files) WriteBytes(run.workDir + "/" + name, bytes);
+    WriteBytes(run.workDir + "/keys.txt", script);
+    const std::string binary = program.find('/') != std::string::npos ? program : BinDir() + "/" + program;
+    std::string command = "cd " + Quote(run.workDir) + " && env PC_FRONTEND=headless PC_KEYS=keys.txt PC_DUMP=dump";
+    for (const auto& [k, v] : options.env) command += " " + k + "=" + Quote(v);
+    command += " " + Quote(binary);
+    for (const std::string& a : options.args) command += " " + Quote(a);
+    command += " </dev/null >stdout.txt 2>stderr.txt";
+    const int status = std::system(command.c_str());
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.stderrText = ReadFileBytes(run.workDir + "/stderr.txt");
+    return run;
+}
+
+std::vector<std::string> Run::Screen(const std::string& name) const {
+    std::vector<std::string> lines;
+    std::istringstream in(ReadFileBytes(workDir + "/dump/" + name + ".txt"));
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+std::string Run::ScreenText(const std::string& name) const { return ReadFileBytes(workDir + "/dump/" + name + ".txt"); }
+std::string Run::Attributes(const std::string& name) const { return ReadFileBytes(workDir + "/dump/" + name + ".attr"); }
+std::string Run::File(const std::string& relative) const { return ReadFileBytes(workDir + "/" + relative); }
+bool Run::HasFile(const std::string& relative) const { return fs::exists(fs::path(workDir) / relative); }
+
+}  // namespace pctest

@@ -1,0 +1,33 @@
+// Runs a built program headless with a key script in a fresh working directory.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace pctest {
+
+struct Run {
+    int exitCode = -1;
+    std::string workDir;  // the program's current directory; dumps go to workDir/dump
+    std::string stderrText;
+    // The dump NAME.txt as UTF-8 lines (25 of 80 characters), empty when missing.
+    std::vector<std::string> Screen(const std::string& name) const;
+    std::string ScreenText(const std::string& name) const;  // the 25 lines joined with '\n'
+    std::string Attributes(const std::string& name) const;  // the NAME.attr file
+    std::string File(const std::string& relative) const;    // a file of the working directory, bytes as stored
+    bool HasFile(const std::string& relative) const;
+};
+
+struct RunOptions {
+    std::vector<std::string> args;
+    std::vector<std::pair<std::string, std::string>> env;  // extra environment (PC_ADAPTER, PC_TIME, ...)
+    std::vector<std::pair<std::string, std::string>> files;  // files put into the working directory first
+    std::string workDir;  // reuse a directory of an earlier run (empty: a new one)
+};
+
+// program: the name of a binary in the build's bin directory, or a full path.
+Run RunProgram(const std::string& program, const std::string& script, const RunOptions& options = {});
+
+std::string BinDir();
+std::string ReadFileBytes(const std::string& path);
+
+}  // namespace pctest
