@@ -1,0 +1,10 @@
+// The sixteen colour numbers of the old PC, shared by graphics and text colours.
+#pragma once
+
+namespace pc {
+
+constexpr int BLACK = 0, BLUE = 1, GREEN = 2, CYAN = 3, RED = 4, MAGENTA = 5, BROWN = 6, LIGHTGRAY = 7,
+              DARKGRAY = 8, LIGHTBLUE = 9, LIGHTGREEN = 10, LIGHTCYAN = 11, LIGHTRED = 12, LIGHTMAGENTA = 13,
+              YELLOW = 14, WHITE = 15;
+
+}  // namespace pc
