@@ -104,7 +104,9 @@ void FontLoadCyrillic() {
     }
 }
 
-void FontInstallGraphics() { FontSetGraphicsTable(FontTable8x8.data() + 128 * 8); }
+void FontInstallGraphics() {
+    FontSetGraphicsTable(FontTable8x8.data() + 128 * 8);
+}
 
 void FontRestore() {
     FontSelectBlock(0);
@@ -118,9 +120,13 @@ void FontRestore() {
     if (savedGraphicsTable != nullptr) FontSetGraphicsTable(savedGraphicsTable);
 }
 
-void FontSetTextMode() { pc::BiosSetVideoMode(3); }
+void FontSetTextMode() {
+    pc::BiosSetVideoMode(3);
+}
 
-void FontSelectBlock(uint8_t block) { pc::BiosSelectFontBlock(block & 3); }
+void FontSelectBlock(uint8_t block) {
+    pc::BiosSelectFontBlock(block & 3);
+}
 
 uint16_t FontGetInfo(uint8_t which, const uint8_t** out) {
     const uint8_t* pointer = nullptr;
@@ -129,9 +135,13 @@ uint16_t FontGetInfo(uint8_t which, const uint8_t** out) {
     return height & 0xFF;
 }
 
-uint8_t FontHasEgaVga() { return pc::BiosGetEgaInfo(0x5510) != 0x5510 ? 1 : 0; }
+uint8_t FontHasEgaVga() {
+    return pc::BiosGetEgaInfo(0x5510) != 0x5510 ? 1 : 0;
+}
 
-void FontSetGraphicsTable(const uint8_t* table) { pc::SetGraphicsCharTable(table); }
+void FontSetGraphicsTable(const uint8_t* table) {
+    pc::SetGraphicsCharTable(table);
+}
 
 void FontLoadText(std::span<const uint8_t> general, std::span<const uint8_t> rows16) {
     if (variant == FontVariant::KnowledgeTest) {

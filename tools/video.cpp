@@ -26,9 +26,13 @@ constexpr std::string_view ADVERT_CLOSING_LINE =
     "         Спасибо за игру! Для выхода нажмите любую клавишу.         ";
 static_assert(ADVERT_LINE_1.size() == 69 && ADVERT_LINE_2.size() == 71 && ADVERT_CLOSING_LINE.size() == 68);
 
-uint16_t Cell(uint8_t ch, uint8_t attr) { return static_cast<uint16_t>(attr << 8 | ch); }
+uint16_t Cell(uint8_t ch, uint8_t attr) {
+    return static_cast<uint16_t>(attr << 8 | ch);
+}
 
-uint16_t CellOffset(int row, int column) { return static_cast<uint16_t>(row * 160 + column * 2); }
+uint16_t CellOffset(int row, int column) {
+    return static_cast<uint16_t>(row * 160 + column * 2);
+}
 
 void AdvertPutText(int row, int column, std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -39,9 +43,13 @@ void AdvertPutText(int row, int column, std::string_view text) {
 
 }  // namespace
 
-uint8_t VideoProbeAltDisplay() { return pc::BiosProbeAltDisplay() == 2 ? 0 : 1; }
+uint8_t VideoProbeAltDisplay() {
+    return pc::BiosProbeAltDisplay() == 2 ? 0 : 1;
+}
 
-void VideoSetTextMode() { pc::BiosSetVideoMode(3); }
+void VideoSetTextMode() {
+    pc::BiosSetVideoMode(3);
+}
 
 void VideoPutCell(uint16_t offset, uint16_t cell) {
     // The adapter's cell memory ends at 32 KB; a write beyond it reaches nothing.
@@ -71,7 +79,9 @@ void VideoDrawText(int x, int y, const char* text) {
 }
 
 void VideoDrawBitmapText(int x, int y, const char* text, int font, uint16_t scaleX, uint16_t scaleY) {
-    const uint8_t* table = font == 0 ? FontTable8x8.data() : font == 1 ? FontTable8x14.data() : FontTable8x16.data();
+    const uint8_t* table = font == 0   ? FontTable8x8.data()
+                           : font == 1 ? FontTable8x14.data()
+                                       : FontTable8x16.data();
     const int height = font == 0 ? 8 : font == 1 ? 14 : 16;
     const int color = pc::getcolor();
     for (int i = 0; text[i] != '\0'; ++i) {
@@ -92,7 +102,8 @@ void VideoDrawBitmapText(int x, int y, const char* text, int font, uint16_t scal
 
 void VideoShowAdvert() {
     pc::clrscr();
-    for (int i = 0; i < ADVERT_ROWS * 80; ++i) VideoPutCell(static_cast<uint16_t>(i * 2), Cell(' ', ADVERT_ATTR));
+    for (int i = 0; i < ADVERT_ROWS * 80; ++i)
+        VideoPutCell(static_cast<uint16_t>(i * 2), Cell(' ', ADVERT_ATTR));
     for (int column = 1; column <= 78; ++column) {
         VideoPutCell(CellOffset(0, column), Cell(0xCD, ADVERT_ATTR));
         VideoPutCell(CellOffset(6, column), Cell(0xCD, ADVERT_ATTR));
