@@ -52,7 +52,7 @@ protected:
     void SetUp() override { OpenGraphics(pc::AdapterKind::Vga, pc::VGA, pc::VGAMED); }
     void TearDown() override {
         pc::GraphicsResetForTest();
-        pc::SetGraphicsCharTable(nullptr);
+        pc::SetGraphicsCharTable(pc::RomFont8x8() + 128 * 8);  // the vector as at power-on
         pc::SetAdapterForTest(pc::AdapterKind::Vga);
     }
 };
