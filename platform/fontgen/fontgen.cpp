@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "code_page_437.h"
@@ -78,11 +79,6 @@ void PrintReport(const GlyphTableSpec& spec, const GlyphTable& table) {
     }
 }
 
-std::string TableName(const GlyphTableSpec& spec) {
-    std::string name = "kGlyphs" + spec.name;
-    return name;
-}
-
 bool WriteTables(const std::string& path, const std::vector<GlyphTable>& tables) {
     std::FILE* out = std::fopen(path.c_str(), "w");
     if (out == nullptr) {
@@ -94,7 +90,8 @@ bool WriteTables(const std::string& path, const std::vector<GlyphTable>& tables)
                  "#include \"glyph_tables.h\"\n\nnamespace pc {\n");
     for (std::size_t t = 0; t < tables.size(); ++t) {
         const GlyphTable& table = tables[t];
-        std::fprintf(out, "\nconst uint8_t %s[256 * %d] = {\n", TableName(kTables[t]).c_str(), table.height);
+        std::fprintf(out, "\nconst uint8_t %s[256 * %d] = {\n", ("kGlyphs" + kTables[t].name).c_str(),
+                     table.height);
         for (int code = 0; code < 256; ++code) {
             std::fprintf(out, "   ");
             for (int row = 0; row < table.height; ++row) {
