@@ -129,7 +129,7 @@ TEST(QuestionFileMutation, MutatedFilesNeverBreakTheReader) {
     auto bank = std::make_unique<QuestionBank>();
     Mutator mutator(20240611u);
     int loaded = 0, refused = 0, drawable = 0;
-    for (int i = 0; i < 12000; ++i) {
+    for (int i = 0; i < 20000; ++i) {
         std::string text = seeds[i % seeds.size()];
         mutator.Mutate(text);
         // an exact-size heap copy, so a read past the end is caught by the address sanitizer
