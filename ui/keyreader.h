@@ -1,0 +1,60 @@
+// The key reader GetKey with its hot keys and the hooks that lead back into the program.
+#pragma once
+#include <cstdint>
+
+namespace ui {
+
+using ExitHandler = void (*)();
+using ViewerHandler = void (*)();
+using KeyLegendPainter = void (*)(int16_t context);
+
+// A viewer key: armed by the file openers (F1, F3, F5) and for Alt-F7 by the program.
+struct HotKeyHook {
+    int16_t keyCode = 0;
+    ViewerHandler handler = nullptr;  // nullptr until armed
+    int16_t fileOpen = 0;             // 1 when the viewer's file was opened
+};
+
+struct ExitHook {
+    int16_t keyCode = 196;
+    ExitHandler handler = nullptr;  // nullptr until armed
+};
+
+extern HotKeyHook hotKeyHelp;         // F1
+extern HotKeyHook hotKeyAssignment;   // F3
+extern HotKeyHook hotKeyDescription;  // F5
+extern HotKeyHook hotKeyAltF7;        // Alt-F7 (where the settings have it)
+extern ExitHook hotKeyExit;           // F10
+extern int16_t viewerBusy;            // 1 while a viewer runs from the key reader
+
+// Functions the program (or the tool modules) registers after FrameworkInit.
+struct FrameworkHooks {
+    ExitHandler exitHandler = nullptr;  // the program's F10 confirmation; armed on F10 by ExitKeyArm
+    KeyLegendPainter keyLegendPainter = nullptr;  // the program's KeyLegendShow
+    void (*calculator)() = nullptr;               // Alt-F3
+    void (*fontRestore)() = nullptr;              // the adapter's own font back (Ctrl-Q)
+    void (*closeFiles)() = nullptr;           // closes the viewers' files (Ctrl-Q, where the settings say)
+    void (*programExit)(int code) = nullptr;  // the final exit; nullptr: pc::Exit
+    int (*vMenuSelect)(int menu) = nullptr;   // the program's own selection loops (nullptr: the framework's)
+    int (*hMenuSelect)(int menu) = nullptr;
+    ViewerHandler helpViewerSaveState = nullptr;  // around the help viewer, where the program keeps state
+    ViewerHandler helpViewerRestoreState = nullptr;
+};
+extern FrameworkHooks hooks;
+
+// Arms a viewer key with its handler; arms F10 with hooks.exitHandler.
+void HotKeyArm(HotKeyHook& hook, ViewerHandler handler);
+void ExitKeyArm();
+
+// Waits for a key and returns its code (1..255), serving the hot keys while it waits.
+int16_t GetKey();
+// True when the last key GetKey returned was an extended key (no character code).
+bool LastKeyExtended();
+
+// The knowledge test's idle saver (called by GetKey).
+void ScreenSaver();
+
+// Back to the start (FrameworkInit).
+void KeyReaderReset();
+
+}  // namespace ui
