@@ -1,0 +1,559 @@
+// The SDL2 window: shows the display, turns key events into BIOS key words, plays the speaker.
+#include "frontend_sdl.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <poll.h>
+#include <time.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "frontend_sdl_keys.h"
+#include "keyboard.h"
+#include "render.h"
+#include "text_adapter.h"
+
+namespace pc {
+namespace {
+
+constexpr double DEFAULT_SCALE = 2;
+constexpr uint64_t BLINK_PHASE_MS = 267;
+constexpr uint64_t FRAME_MS = 17;       // at most 60 presents a second
+constexpr uint64_t WAIT_SLICE_MS = 50;  // longest wait before WaitForKey returns to its caller
+constexpr unsigned BELL_HZ = 800;
+constexpr unsigned BELL_MS = 100;
+constexpr uint64_t AUDIO_IDLE_CLOSE_MS = 3000;  // silence after which the audio device is closed
+constexpr int16_t TONE_AMPLITUDE = 4000;
+
+std::string lastError;
+
+uint64_t Ticks() {
+    return SDL_GetTicks64();
+}
+
+bool BlinkOn(uint64_t ticks) {
+    return (ticks / BLINK_PHASE_MS) % 2 == 0;
+}
+
+double InitialScale() {
+    const char* text = std::getenv("PC_SCALE");
+    if (text == nullptr || *text == '\0') return DEFAULT_SCALE;
+    char* end = nullptr;
+    const double value = std::strtod(text, &end);
+    if (*end != '\0' || !(value >= 0.25 && value <= 16)) return DEFAULT_SCALE;
+    return value;
+}
+
+bool SoundEnabled() {
+    const char* text = std::getenv("PC_SOUND");
+    return text == nullptr || std::strcmp(text, "0") != 0;
+}
+
+std::string ProgramName() {
+    std::error_code error;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error || exe.filename().empty()) return "pc";
+    return exe.filename().string();
+}
+
+const GraphicsFrame* VisibleFrame() {
+    const GraphicsFrame* frame = ShownGraphics();
+    if (frame == nullptr || frame->pixels == nullptr || frame->width <= 0 || frame->height <= 0)
+        return nullptr;
+    return frame;
+}
+
+// What RenderDisplay reads, as of the last draw: a draw is due when any of it differs.
+class DisplayInputs {
+public:
+    bool Differs() const {
+        if (!valid) return true;
+        const GraphicsFrame* frame = VisibleFrame();
+        if ((frame != nullptr) != graphics) return true;
+        if (frame != nullptr) {
+            return frame->width != width || frame->height != height || frame->rgb != rgb ||
+                   std::memcmp(frame->pixels, pixels.data(), pixels.size()) != 0;
+        }
+        const CursorState& c = Cursor();
+        return std::memcmp(TextMemory(), cells.data(), cells.size()) != 0 ||
+               std::memcmp(CharGenerator(), glyphs.data(), glyphs.size()) != 0 || c.column != cursor.column ||
+               c.row != cursor.row || c.startLine != cursor.startLine || c.endLine != cursor.endLine ||
+               CursorShown() != cursorShown || TextGlyphHeight() != glyphHeight;
+    }
+
+    void Capture() {
+        valid = true;
+        const GraphicsFrame* frame = VisibleFrame();
+        graphics = frame != nullptr;
+        blinkMatters = false;
+        if (frame != nullptr) {
+            width = frame->width;
+            height = frame->height;
+            rgb = frame->rgb;
+            pixels.assign(frame->pixels, frame->pixels + static_cast<std::size_t>(width) * height);
+            return;
+        }
+        std::memcpy(cells.data(), TextMemory(), cells.size());
+        std::memcpy(glyphs.data(), CharGenerator(), glyphs.size());
+        cursor = Cursor();
+        cursorShown = CursorShown();
+        glyphHeight = TextGlyphHeight();
+        blinkMatters = cursorShown;
+        for (std::size_t i = 1; i < cells.size() && !blinkMatters; i += 2)
+            blinkMatters = (cells[i] & 0x80) != 0;
+    }
+
+    void Invalidate() { valid = false; }
+    // The image depends on the blink phase (a cursor or a blinking cell is shown).
+    bool BlinkMatters() const { return valid && blinkMatters; }
+
+private:
+    bool valid = false;
+    bool graphics = false;
+    bool blinkMatters = false;
+    std::array<uint8_t, TEXT_VISIBLE_BYTES> cells{};
+    std::array<uint8_t, 256 * GLYPH_SLOT_BYTES> glyphs{};
+    CursorState cursor;
+    bool cursorShown = false;
+    int glyphHeight = 0;
+    int width = 0;
+    int height = 0;
+    std::array<uint32_t, 16> rgb{};
+    std::vector<uint8_t> pixels;
+};
+
+// Square-wave tones. The device opens at the first tone and closes after a while of silence,
+// so that a silent program has no audio thread running.
+class Speaker {
+public:
+    explicit Speaker(bool on) : enabled(on) {}
+    ~Speaker() { Close(false); }
+    Speaker(const Speaker&) = delete;
+    Speaker& operator=(const Speaker&) = delete;
+
+    void Tone(unsigned frequency, uint64_t now) {
+        if (frequency == 0 && device == 0) return;
+        if (!Open()) return;
+        SDL_LockAudioDevice(device);
+        hertz = frequency;
+        SDL_UnlockAudioDevice(device);
+        if (frequency == 0) silentSince = now;
+    }
+
+    void Bell(uint64_t now) {
+        if (!Open()) return;
+        SDL_LockAudioDevice(device);
+        bellSamples = rate * static_cast<int>(BELL_MS) / 1000;
+        SDL_UnlockAudioDevice(device);
+        bellEnd = now + BELL_MS;
+    }
+
+    void Idle(uint64_t now) {
+        if (device == 0 || hertz != 0 || now < bellEnd) return;
+        if (now - std::max(silentSince, bellEnd) >= AUDIO_IDLE_CLOSE_MS) Close(false);
+    }
+
+    // letBellEnd: a bell still sounding is heard to its end first.
+    void Close(bool letBellEnd) {
+        if (device == 0) return;
+        const uint64_t now = Ticks();
+        if (letBellEnd && bellEnd > now) SDL_Delay(static_cast<uint32_t>(bellEnd - now));
+        SDL_CloseAudioDevice(device);
+        device = 0;
+    }
+
+private:
+    bool Open() {
+        if (device != 0) return true;
+        if (!enabled || failed) return false;
+        if (SDL_WasInit(SDL_INIT_AUDIO) == 0 && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            failed = true;
+            return false;
+        }
+        SDL_AudioSpec want{};
+        want.freq = 48000;
+        want.format = AUDIO_S16SYS;
+        want.channels = 1;
+        want.samples = 512;
+        want.callback = &Speaker::Fill;
+        want.userdata = this;
+        SDL_AudioSpec have{};
+        device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+        if (device == 0) {
+            failed = true;
+            return false;
+        }
+        rate = have.freq;
+        hertz = 0;
+        bellSamples = 0;
+        phase = 0;
+        silentSince = Ticks();
+        SDL_PauseAudioDevice(device, 0);
+        return true;
+    }
+
+    // The audio thread, under the device lock.
+    static void Fill(void* self, Uint8* stream, int length) {
+        auto& s = *static_cast<Speaker*>(self);
+        auto* out = reinterpret_cast<int16_t*>(stream);
+        const int count = length / static_cast<int>(sizeof(int16_t));
+        for (int i = 0; i < count; ++i) {
+            unsigned frequency = s.hertz;
+            if (s.bellSamples > 0) {
+                frequency = BELL_HZ;
+                --s.bellSamples;
+            }
+            if (frequency == 0 || frequency * 2 >= static_cast<unsigned>(s.rate)) {
+                out[i] = 0;
+                continue;
+            }
+            s.phase += static_cast<double>(frequency) / s.rate;
+            if (s.phase >= 1) s.phase -= 1;
+            out[i] = s.phase < 0.5 ? TONE_AMPLITUDE : static_cast<int16_t>(-TONE_AMPLITUDE);
+        }
+    }
+
+    bool enabled;
+    bool failed = false;
+    SDL_AudioDeviceID device = 0;
+    int rate = 48000;
+    uint64_t silentSince = 0;
+    uint64_t bellEnd = 0;
+    // shared with the audio thread
+    unsigned hertz = 0;
+    int bellSamples = 0;
+    double phase = 0;
+};
+
+class SdlFrontEnd final : public FrontEnd {
+public:
+    SdlFrontEnd() : speaker(SoundEnabled()) {}
+    ~SdlFrontEnd() override { Shutdown(); }
+    SdlFrontEnd(const SdlFrontEnd&) = delete;
+    SdlFrontEnd& operator=(const SdlFrontEnd&) = delete;
+
+    bool Open();
+
+    void WaitForKey() override {
+        const uint64_t now = Ticks();
+        Show(now);
+        if (TakeEvents()) return;
+        speaker.Idle(now);
+        WaitEvents(std::min(NextDue(now), now + WAIT_SLICE_MS));
+    }
+
+    void EmptyPoll(uint32_t run) override {
+        if (run % 16 == 1) {
+            TakeEvents();
+            const uint64_t now = Ticks();
+            if (now != lastPollShow) {
+                lastPollShow = now;
+                Show(now);
+                speaker.Idle(now);
+            }
+        }
+        if (run % 100 == 0) SDL_Delay(1);
+    }
+
+    void Delay(uint32_t milliseconds) override {
+        uint64_t now = Ticks();
+        const uint64_t end = now + milliseconds;
+        TakeEvents();
+        Show(now);
+        while ((now = Ticks()) < end) {
+            WaitEvents(std::min(end, NextDue(now)));
+            Show(Ticks());
+        }
+        speaker.Idle(Ticks());
+    }
+
+    uint64_t NowMs() override {
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        return static_cast<uint64_t>(now.tv_sec) * 1000 + static_cast<uint64_t>(now.tv_nsec) / 1000000;
+    }
+
+    void Tone(unsigned hertz) override { speaker.Tone(hertz, Ticks()); }
+    void Bell() override { speaker.Bell(Ticks()); }
+
+    // Safe to call again, also from an exit handler while SDL_Quit runs.
+    void Shutdown() override {
+        speaker.Close(true);
+        SDL_Surface* oldStaging = std::exchange(staging, nullptr);
+        SDL_Window* oldWindow = std::exchange(window, nullptr);
+        surface = nullptr;
+        xConnection = -1;
+        if (oldStaging != nullptr) SDL_FreeSurface(oldStaging);
+        if (oldWindow != nullptr) SDL_DestroyWindow(oldWindow);
+        if (std::exchange(sdlStarted, false)) SDL_Quit();
+    }
+
+    void DrawNow(SdlDrawTiming& timing) { Draw(Ticks(), &timing); }
+
+private:
+    // Takes in the pending events; true when keys went into the queue.
+    bool TakeEvents() {
+        SDL_PumpEvents();
+        bool keys = false;
+        SDL_Event event;
+        while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
+            keys |= Handle(event);
+        return keys;
+    }
+
+    // Sleeps until the given tick or the first event, then takes in what came.
+    void WaitEvents(uint64_t until) {
+        const uint64_t now = Ticks();
+        if (until <= now) {
+            TakeEvents();
+            return;
+        }
+        const auto timeout = static_cast<int>(std::min<uint64_t>(until - now, 1000));
+        if (xConnection >= 0) {
+            // On X11 the wait is on the server's connection: SDL's own wait wakes itself with messages
+            // to the window over a second connection, and one still under way when the program ends
+            // and the window goes reaches the server after it and ends the process with an X error.
+            if (TakeEvents()) return;
+            pollfd connection{xConnection, POLLIN, 0};
+            poll(&connection, 1, timeout);
+            TakeEvents();
+            return;
+        }
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, timeout) != 0) {
+            Handle(event);
+            TakeEvents();
+        }
+    }
+
+    bool Handle(const SDL_Event& event) {
+        switch (event.type) {
+            case SDL_QUIT:
+                return KeyboardPush(keyword::F(10));
+            case SDL_KEYDOWN: {
+                const uint16_t word =
+                    SdlKeyWord(event.key.keysym.sym, event.key.keysym.scancode, event.key.keysym.mod);
+                return word != 0 && KeyboardPush(word);
+            }
+            case SDL_TEXTINPUT: {
+                bool pushed = false;
+                for (uint16_t word : SdlTextKeyWords(event.text.text)) pushed |= KeyboardPush(word);
+                return pushed;
+            }
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) surface = nullptr;
+                if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    event.window.event == SDL_WINDOWEVENT_RESTORED ||
+                    event.window.event == SDL_WINDOWEVENT_SHOWN) {
+                    exposed = true;
+                }
+                return false;
+            default:
+                return false;
+        }
+    }
+
+    // Draws when the display changed, the blink phase turned or the window needs repainting,
+    // at most once a frame.
+    void Show(uint64_t now) {
+        const bool blink = BlinkOn(now);
+        const bool changed = inputs.Differs() || (inputs.BlinkMatters() && blink != blinkShown);
+        if (!changed && !exposed) return;
+        if (presented && now < lastPresent + FRAME_MS) {
+            waitingForFrame = true;
+            return;
+        }
+        waitingForFrame = false;
+        if (changed) {
+            Draw(now, nullptr);
+        } else {
+            Repaint(now);
+        }
+    }
+
+    // When Show has work next without the program drawing: the frame slot or the blink phase.
+    uint64_t NextDue(uint64_t now) const {
+        uint64_t due = UINT64_MAX;
+        if (waitingForFrame) due = lastPresent + FRAME_MS;
+        if (inputs.BlinkMatters()) due = std::min(due, (now / BLINK_PHASE_MS + 1) * BLINK_PHASE_MS);
+        return due;
+    }
+
+    void Draw(uint64_t now, SdlDrawTiming* timing) {
+        const uint64_t t0 = SDL_GetPerformanceCounter();
+        const bool blink = BlinkOn(now);
+        RenderDisplay(image, blink);
+        inputs.Capture();
+        blinkShown = blink;
+        const uint64_t t1 = SDL_GetPerformanceCounter();
+        PaintTarget target;
+        const bool fresh = Target(target);
+        const std::vector<SdlScreenRect>* rects = nullptr;
+        if (target.pixels != nullptr) rects = &painter.Paint(image, target, fresh || exposed);
+        const uint64_t t2 = SDL_GetPerformanceCounter();
+        if (rects != nullptr) Update(*rects);
+        const uint64_t t3 = SDL_GetPerformanceCounter();
+        lastPresent = now;
+        if (timing != nullptr) {
+            const double usPerCount = 1e6 / static_cast<double>(SDL_GetPerformanceFrequency());
+            timing->renderUs = static_cast<double>(t1 - t0) * usPerCount;
+            timing->paintUs = static_cast<double>(t2 - t1) * usPerCount;
+            timing->presentUs = static_cast<double>(t3 - t2) * usPerCount;
+        }
+    }
+
+    // The window as it is shown again after being covered or resized.
+    void Repaint(uint64_t now) {
+        PaintTarget target;
+        Target(target);
+        if (target.pixels != nullptr) Update(painter.Repaint(target));
+        lastPresent = now;
+    }
+
+    // The window's pixels to paint into (the staging surface when the window's are not 32-bit RGB);
+    // true when they are new and so must be painted whole.
+    bool Target(PaintTarget& target) {
+        bool fresh = false;
+        if (surface == nullptr) {
+            surface = SDL_GetWindowSurface(window);
+            if (surface == nullptr) return false;
+            fresh = true;
+            if (staging != nullptr) SDL_FreeSurface(staging);
+            staging = nullptr;
+            const Uint32 format = surface->format->format;
+            if (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888) {
+                staging =
+                    SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_ARGB8888);
+                if (staging == nullptr) {
+                    surface = nullptr;
+                    return false;
+                }
+            }
+        }
+        SDL_Surface* paint = staging != nullptr ? staging : surface;
+        target.pixels = static_cast<uint32_t*>(paint->pixels);
+        target.pitch = paint->pitch / static_cast<int>(sizeof(uint32_t));
+        target.width = paint->w;
+        target.height = paint->h;
+        return fresh;
+    }
+
+    void Update(const std::vector<SdlScreenRect>& rects) {
+        exposed = false;
+        presented = true;
+        if (rects.empty()) return;
+        std::vector<SDL_Rect>& sdlRects = updateRects;
+        sdlRects.clear();
+        for (const SdlScreenRect& r : rects) sdlRects.push_back({r.x, r.y, r.width, r.height});
+        if (staging != nullptr) {
+            for (SDL_Rect& r : sdlRects) {
+                SDL_Rect area = r;
+                SDL_BlitSurface(staging, &area, surface, &area);
+            }
+        }
+        SDL_UpdateWindowSurfaceRects(window, sdlRects.data(), static_cast<int>(sdlRects.size()));
+    }
+
+    SDL_Window* window = nullptr;
+    SDL_Surface* surface = nullptr;  // the window's, until it is resized
+    SDL_Surface* staging = nullptr;
+    ScreenPainter painter;
+    std::vector<SDL_Rect> updateRects;
+    bool sdlStarted = false;
+    int xConnection = -1;  // the X server's socket when the window is on X11
+    Image image;
+    DisplayInputs inputs;
+    bool blinkShown = true;
+    bool exposed = false;
+    bool presented = false;
+    bool waitingForFrame = false;
+    uint64_t lastPresent = 0;
+    uint64_t lastPollShow = 0;
+    Speaker speaker;
+};
+
+bool SdlFrontEnd::Open() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Ctrl-C in the terminal ends the program as usual
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        lastError = SDL_GetError();
+        return false;
+    }
+    sdlStarted = true;
+    // On X11 the window's own pixels go to the server directly, only the changed parts; elsewhere SDL
+    // keeps them in a texture of its own.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver != nullptr && std::strcmp(driver, "x11") == 0)
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+
+    double scale = InitialScale();
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        const double fit = std::min(static_cast<double>(usable.w) / WINDOW_BASE_WIDTH,
+                                    static_cast<double>(usable.h) / WINDOW_BASE_HEIGHT);
+        if (scale > fit) scale = std::max(1.0, std::floor(fit));
+    }
+    const int width = static_cast<int>(std::lround(WINDOW_BASE_WIDTH * scale));
+    const int height = static_cast<int>(std::lround(WINDOW_BASE_HEIGHT * scale));
+    window = SDL_CreateWindow(ProgramName().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                              height, SDL_WINDOW_RESIZABLE);
+    if (window == nullptr) {
+        lastError = SDL_GetError();
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window, WINDOW_BASE_WIDTH / 4, WINDOW_BASE_HEIGHT / 4);
+    PaintTarget target;
+    Target(target);
+    if (target.pixels == nullptr) {
+        lastError = SDL_GetError();
+        return false;
+    }
+    // Only keys, text, the window and quitting matter; other events would only wake the waits.
+    for (const Uint32 type : {SDL_KEYUP, SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP,
+                              SDL_MOUSEWHEEL, SDL_TEXTEDITING, SDL_KEYMAPCHANGED}) {
+        SDL_EventState(type, SDL_IGNORE);
+    }
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
+        xConnection = ConnectionNumber(info.info.x11.display);
+    }
+    SDL_StartTextInput();
+    Repaint(Ticks());
+    return true;
+}
+
+}  // namespace
+
+std::string SdlFrontEndError() {
+    return lastError;
+}
+
+bool SdlDrawNow(FrontEnd& frontEnd, SdlDrawTiming& timing) {
+    auto* window = dynamic_cast<SdlFrontEnd*>(&frontEnd);
+    if (window == nullptr) return false;
+    window->DrawNow(timing);
+    return true;
+}
+
+std::unique_ptr<FrontEnd> MakeSdlFrontEnd() {
+    lastError.clear();
+    auto frontEnd = std::make_unique<SdlFrontEnd>();
+    if (!frontEnd->Open()) {
+        frontEnd->Shutdown();
+        return nullptr;
+    }
+    return frontEnd;
+}
+
+}  // namespace pc
