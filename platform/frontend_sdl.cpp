@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -28,7 +29,7 @@ namespace {
 constexpr double DEFAULT_SCALE = 2;
 constexpr uint64_t BLINK_PHASE_MS = 267;
 constexpr uint64_t FRAME_MS = 17;       // at most 60 presents a second
-constexpr uint64_t WAIT_SLICE_MS = 50;  // longest wait before WaitForKey returns to its caller
+constexpr uint64_t WAIT_SLICE_MS = 100;  // longest wait before WaitForKey returns to its caller
 constexpr unsigned BELL_HZ = 800;
 constexpr unsigned BELL_MS = 100;
 constexpr uint64_t AUDIO_IDLE_CLOSE_MS = 3000;  // silence after which the audio device is closed
@@ -51,6 +52,11 @@ double InitialScale() {
     const double value = std::strtod(text, &end);
     if (*end != '\0' || !(value >= 0.25 && value <= 16)) return DEFAULT_SCALE;
     return value;
+}
+
+bool HasEnv(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
 }
 
 bool SoundEnabled() {
@@ -318,7 +324,7 @@ private:
             return;
         }
         const auto timeout = static_cast<int>(std::min<uint64_t>(until - now, 1000));
-        if (xConnection >= 0) {
+        if (waitKind == WaitKind::XConnection && xConnection >= 0) {
             // On X11 the wait is on the server's connection: SDL's own wait wakes itself with messages
             // to the window over a second connection, and one still under way when the program ends
             // and the window goes reaches the server after it and ends the process with an X error.
@@ -328,11 +334,18 @@ private:
             TakeEvents();
             return;
         }
-        SDL_Event event;
-        if (SDL_WaitEventTimeout(&event, timeout) != 0) {
-            Handle(event);
-            TakeEvents();
+        if (waitKind == WaitKind::Sdl) {
+            SDL_Event event;
+            if (SDL_WaitEventTimeout(&event, timeout) != 0) {
+                Handle(event);
+                TakeEvents();
+            }
+            return;
         }
+        // Other drivers have no wait of their own (SDL's would poll every millisecond).
+        if (TakeEvents()) return;
+        SDL_Delay(static_cast<uint32_t>(std::min(timeout, 10)));
+        TakeEvents();
     }
 
     bool Handle(const SDL_Event& event) {
@@ -403,7 +416,7 @@ private:
         const uint64_t t2 = SDL_GetPerformanceCounter();
         if (rects != nullptr) Update(*rects);
         const uint64_t t3 = SDL_GetPerformanceCounter();
-        lastPresent = now;
+        Presented(now);
         if (timing != nullptr) {
             const double usPerCount = 1e6 / static_cast<double>(SDL_GetPerformanceFrequency());
             timing->renderUs = static_cast<double>(t1 - t0) * usPerCount;
@@ -417,7 +430,14 @@ private:
         PaintTarget target;
         Target(target);
         if (target.pixels != nullptr) Update(painter.Repaint(target));
+        Presented(now);
+    }
+
+    // A draw was made (or could not be, without a surface: a later exposure brings the next try).
+    void Presented(uint64_t now) {
         lastPresent = now;
+        presented = true;
+        exposed = false;
     }
 
     // The window's pixels to paint into (the staging surface when the window's are not 32-bit RGB);
@@ -449,8 +469,6 @@ private:
     }
 
     void Update(const std::vector<SdlScreenRect>& rects) {
-        exposed = false;
-        presented = true;
         if (rects.empty()) return;
         std::vector<SDL_Rect>& sdlRects = updateRects;
         sdlRects.clear();
@@ -471,6 +489,8 @@ private:
     std::vector<SDL_Rect> updateRects;
     bool sdlStarted = false;
     int xConnection = -1;  // the X server's socket when the window is on X11
+    enum class WaitKind { XConnection, Sdl, Sleep };
+    WaitKind waitKind = WaitKind::Sleep;
     Image image;
     DisplayInputs inputs;
     bool blinkShown = true;
@@ -483,6 +503,15 @@ private:
 };
 
 bool SdlFrontEnd::Open() {
+    // Without a desktop's display SDL would probe the others noisily or fall back to an invisible
+    // window; a console display is still reached when SDL_VIDEODRIVER names it.
+    if (!HasEnv("DISPLAY") && !HasEnv("WAYLAND_DISPLAY") && !HasEnv("SDL_VIDEODRIVER")) {
+        lastError = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+        return false;
+    }
+    // Only the desktop's own kind of display is tried (SDL_VIDEODRIVER still decides when set).
+    if (!HasEnv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    if (!HasEnv("DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "wayland");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Ctrl-C in the terminal ends the program as usual
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -490,6 +519,13 @@ bool SdlFrontEnd::Open() {
         return false;
     }
     sdlStarted = true;
+    const std::string_view driverName =
+        SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+    if (driverName == "offscreen" || driverName == "dummy") {
+        lastError = "no display (SDL found only its " + std::string(driverName) + " driver)";
+        return false;
+    }
+    if (driverName == "wayland") waitKind = WaitKind::Sdl;
     // On X11 the window's own pixels go to the server directly, only the changed parts; elsewhere SDL
     // keeps them in a texture of its own.
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -527,6 +563,7 @@ bool SdlFrontEnd::Open() {
     SDL_VERSION(&info.version);
     if (SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
         xConnection = ConnectionNumber(info.info.x11.display);
+        waitKind = WaitKind::XConnection;
     }
     SDL_StartTextInput();
     Repaint(Ticks());
