@@ -1,0 +1,43 @@
+// A fresh stand-in PC and framework for each test.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "pc.h"
+#include "scripted_frontend.h"
+#include "ui.h"
+
+namespace uitest {
+
+// A scripted front end that keeps a copy of the screen at every delay (messages shown for a time).
+class SnapFrontEnd : public pctest::ScriptedFrontEnd {
+public:
+    void Delay(uint32_t milliseconds) override;
+    std::vector<std::vector<uint8_t>> shots;
+};
+SnapFrontEnd* UseSnapScript(std::vector<pctest::ScriptItem> items);
+
+class UiTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    // Takes a program's settings (tables emptied, hooks cleared).
+    void Use(const ui::FrameworkSettings& settings);
+    pctest::ScriptedFrontEnd* Script(std::vector<pctest::ScriptItem> items) {
+        return pctest::UseScript(std::move(items));
+    }
+
+    pctest::ScriptedFrontEnd* frontEnd = nullptr;
+};
+
+// The 4000 visible bytes of the text screen.
+std::vector<uint8_t> ScreenBytes();
+// Every cell a different character and attribute, so that a misplaced restore shows.
+void FillPattern();
+// Characters of a row from column x, n cells (bytes as they stand).
+std::string RowText(int y, int x = 0, int n = 80);
+uint8_t CharAt(int x, int y);
+uint8_t AttrAt(int x, int y);
+
+}  // namespace uitest
