@@ -1,0 +1,130 @@
+#include "calc_fixture.h"
+
+#include <memory>
+
+namespace calctest {
+
+void RecordingFrontEnd::Snap() {
+    const tools::CalcState& s = tools::calcState;
+    if (!s.open) return;
+    displays.push_back(RowText(s.y + 1, s.x + 4, tools::CALC_DISPLAY_CELLS));
+    if (onWait) onWait();
+}
+
+void RecordingFrontEnd::WaitForKey() {
+    Snap();
+    ScriptedFrontEnd::WaitForKey();
+}
+
+void RecordingFrontEnd::EmptyPoll(uint32_t run) {
+    if (run == 1000) Snap();
+    ScriptedFrontEnd::EmptyPoll(run);
+}
+
+std::vector<pctest::ScriptItem> CalcKeys(const std::string& text) {
+    std::vector<pctest::ScriptItem> out;
+    for (char c : text) {
+        uint16_t word = 0;
+        switch (c) {
+            case '=':
+                word = pc::keyword::ENTER;
+                break;
+            case '^':
+                word = pc::keyword::F(2);
+                break;
+            case '~':
+                word = pc::keyword::TAB;
+                break;
+            case 'S':
+                word = pc::keyword::F(6);
+                break;
+            case 'R':
+                word = pc::keyword::F(7);
+                break;
+            case '<':
+                word = pc::keyword::BACKSPACE;
+                break;
+            case 'D':
+                word = pc::keyword::DEL;
+                break;
+            default:
+                word = pc::KeyWordForChar(static_cast<uint8_t>(c));
+                break;
+        }
+        out.push_back(pctest::Key(word));
+    }
+    return out;
+}
+
+std::string DisplayValue(const std::string& display) {
+    std::string v = display.substr(0, 15);
+    while (!v.empty() && v.back() == ' ') v.pop_back();
+    while (!v.empty() && v.front() == ' ') v.erase(0, 1);
+    return v;
+}
+
+std::string DisplayMarks(const std::string& display) {
+    return display.substr(16, 2);
+}
+
+void CalcTest::SetUp() {
+    pc::ResetTextAdapter();
+    pc::ResetConsole();
+    pc::KeyboardClear();
+    Script({});
+    ui::ScrInitVideo();
+    tools::calcState = tools::CalcState{};
+    Use(ui::kDorvSettings, tools::kDorvCalcSettings);
+}
+
+void CalcTest::TearDown() {
+    tools::calcState = tools::CalcState{};
+}
+
+void CalcTest::Use(const ui::FrameworkSettings& framework, const tools::CalcSettings& calc) {
+    ui::FrameworkInit(framework);
+    tools::CalcInstall(calc, &topic);
+}
+
+RecordingFrontEnd* CalcTest::Script(std::vector<pctest::ScriptItem> items) {
+    auto fe = std::make_unique<RecordingFrontEnd>();
+    fe->items = std::move(items);
+    frontEnd = fe.get();
+    pc::KeyboardClear();
+    pc::SetFrontEnd(std::move(fe));
+    return frontEnd;
+}
+
+std::vector<std::string> CalcTest::Run(const std::string& keys) {
+    Script(CalcKeys(keys) + std::vector<pctest::ScriptItem>{pctest::Key(pc::keyword::ESC)});
+    tools::CalcRun();
+    EXPECT_TRUE(frontEnd->Finished());
+    EXPECT_EQ(tools::calcState.open, 0);
+    return frontEnd->displays;
+}
+
+std::string CalcTest::Final(const std::string& keys) {
+    const std::vector<std::string> displays = Run(keys);
+    return displays.empty() ? std::string() : displays.back();
+}
+
+std::vector<uint8_t> ScreenBytes() {
+    const uint8_t* base = pc::TextMemory();
+    return {base, base + pc::TEXT_VISIBLE_BYTES};
+}
+
+void FillPattern() {
+    uint8_t* base = pc::TextMemory();
+    for (std::size_t i = 0; i < pc::TEXT_VISIBLE_BYTES; i += 2) {
+        base[i] = static_cast<uint8_t>('!' + (i / 2) % 90);
+        base[i + 1] = static_cast<uint8_t>(0x10 + (i / 2) % 0x6F);
+    }
+}
+
+std::string RowText(int y, int x, int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += static_cast<char>(pc::TextMemory()[y * 160 + (x + i) * 2]);
+    return s;
+}
+
+}  // namespace calctest
