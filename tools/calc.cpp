@@ -1,6 +1,8 @@
 // The calculator's run: opening, the key loop and closing; the programs' variants.
 #include "calc.h"
 
+#include <cstring>
+
 #include "globals.h"
 #if __has_include("help.h")
 #include "help.h"
@@ -270,9 +272,9 @@ void ResetCalculation() {
 
 void Open() {
     CalcState& s = calcState;
-    CalcSaveBottomRow();
+    std::memcpy(s.ownBottomRow.data(), pc::TextMemory() + 24 * 160, s.ownBottomRow.size());
     s.topRowSaved = settings->saveTopRow && ui::topRowInUse == 1 ? 1 : 0;
-    if (s.topRowSaved) CalcSaveTopRow();
+    if (s.topRowSaved) std::memcpy(s.ownTopRow.data(), pc::TextMemory(), s.ownTopRow.size());
     if (ui::hooks.keyLegendPainter != nullptr) ui::hooks.keyLegendPainter(13);
     SelectTopic(settings->topicKey);
     if (topicPointer != nullptr) {
@@ -305,8 +307,8 @@ void Close() {
     } else if (topicPointer != nullptr) {
         SelectTopic(*topicPointer);
     }
-    if (s.topRowSaved) CalcRestoreTopRow();
-    CalcRestoreBottomRow();
+    if (s.topRowSaved) std::memcpy(pc::TextMemory(), s.ownTopRow.data(), s.ownTopRow.size());
+    std::memcpy(pc::TextMemory() + 24 * 160, s.ownBottomRow.data(), s.ownBottomRow.size());
 }
 
 }  // namespace

@@ -85,7 +85,9 @@ struct CalcState {
     int textAttr = 7;
     const char* savedTopic = nullptr;
     int16_t topRowSaved = 0;
-    std::array<uint8_t, 160> topRow{};
+    std::array<uint8_t, 160> ownTopRow{};  // the rows the calculator keeps while open
+    std::array<uint8_t, 160> ownBottomRow{};
+    std::array<uint8_t, 160> topRow{};  // the rows of CalcSaveTopRow and CalcSaveBottomRow
     std::array<uint8_t, 160> bottomRow{};
 };
 extern CalcState calcState;
@@ -108,7 +110,8 @@ void CalcCopyRect(int16_t x, int16_t y, int16_t width, int16_t height, int16_t p
 // 0 left, 1 up, 2 right, 3 down.
 void CalcMoveWindow(int16_t direction);
 
-// Row 0 and row 24 of the screen, kept in the calculator's buffers.
+// Row 0 and row 24 of the screen, kept for the key readers and dialogs that bracket a screen with
+// them; the calculator keeps its own copies, so it may open inside such a bracket.
 void CalcSaveTopRow();
 void CalcRestoreTopRow();
 void CalcSaveBottomRow();

@@ -164,6 +164,21 @@ TEST_F(CalcWindowTest, KeyLineContext13AndRowsPutBack) {
     EXPECT_EQ(ScreenBytes(), before);  // rows 0 and 24 back as well
 }
 
+// A dialog that keeps rows 0 and 24 with CalcSaveTopRow/CalcSaveBottomRow gets its rows back even
+// when the calculator was opened inside it.
+TEST_F(CalcWindowTest, OpensInsideARowBracket) {
+    FillPattern();
+    ui::topRowInUse = 1;
+    const std::vector<uint8_t> before = ScreenBytes();
+    tools::CalcSaveTopRow();
+    tools::CalcSaveBottomRow();
+    Painter(15);  // the dialog's own key line
+    RunItems(CalcKeys("5"));
+    tools::CalcRestoreTopRow();
+    tools::CalcRestoreBottomRow();
+    EXPECT_EQ(ScreenBytes(), before);
+}
+
 // The manager game keeps row 0 as the key line left it.
 TEST_F(CalcWindowTest, ManagerGameDoesNotKeepRow0) {
     Use(ui::kFirmaSettings, tools::kFirmaCalcSettings);
