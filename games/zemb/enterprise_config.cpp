@@ -48,6 +48,12 @@ double ConfigStartStaff(const EnterpriseConfig& config, int good) {
     return config.fixedCapital[good] / 31.0;
 }
 
+double ConfigCreditLimit(const EnterpriseConfig& config) {
+    double fixedAssets = 0;
+    for (float capital : config.fixedCapital) fixedAssets += capital;
+    return (fixedAssets + config.initialDeposit + config.initialWorkingCapital) * 0.6;
+}
+
 bool ConfigMarketNameValid(const char* name) {
     const std::size_t length = std::strlen(name);
     if (length == 0 || length > MARKET_NAME_LEN) return false;

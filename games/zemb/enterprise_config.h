@@ -97,6 +97,9 @@ void ConfigSetDefaults(EnterpriseConfig& config);
 double ConfigStartCapacity(const EnterpriseConfig& config, int good);
 double ConfigStartStaff(const EnterpriseConfig& config, int good);
 
+// Credit limit of the enterprise editor: (fixed capital + deposit + initial working capital) x 0.6.
+double ConfigCreditLimit(const EnterpriseConfig& config);
+
 // A market name as the editor may take it: 1 to 10 characters, no blanks or control characters
 // (a blank would split the name in the file).
 bool ConfigMarketNameValid(const char* name);

@@ -36,13 +36,7 @@ TurnResult Compute(const EnterpriseConfig& c, EnterpriseState& state, int t, boo
     EnterpriseState s = state;  // committed only when the turn is accepted
 
     // 1-2. Plan checks.
-    if (s.salesPlanChecked == 0) {
-        for (int g = 0; g < GOODS; ++g) {
-            double planned = 0;
-            for (int m = 0; m < markets; ++m) planned += s.salesPlan[0][g][m];
-            if (planned > static_cast<double>(s.stock[0][g]) + s.prodPlan[0][g]) return {TurnCode::salesPlan};
-        }
-    }
+    if (s.salesPlanChecked == 0 && PlanFirstOversoldGood(c, s) >= 0) return {TurnCode::salesPlan};
     if (t == 1) {
         for (int g = 0; g < GOODS; ++g) {
             if (s.prodPlan[0][g] > s.cap[g][0]) return {TurnCode::capacity};
@@ -231,6 +225,15 @@ TurnResult Compute(const EnterpriseConfig& c, EnterpriseState& state, int t, boo
 }
 
 }  // namespace
+
+int PlanFirstOversoldGood(const EnterpriseConfig& c, const EnterpriseState& s) {
+    for (int g = 0; g < GOODS; ++g) {
+        double planned = 0;
+        for (int m = 0; m < MarketsInPlay(c); ++m) planned += s.salesPlan[0][g][m];
+        if (planned > static_cast<double>(s.stock[0][g]) + s.prodPlan[0][g]) return g;
+    }
+    return -1;
+}
 
 TurnMessage TurnCodeMessage(TurnCode code) {
     switch (code) {

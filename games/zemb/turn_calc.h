@@ -45,6 +45,10 @@ TurnResult GameComputeTurn(const EnterpriseConfig& config, EnterpriseState& stat
 // bears interest from the first turn on.
 TurnResult GameComputeOpening(const EnterpriseConfig& config, EnterpriseState& state);
 
+// The first good (0 to 2) whose sales plan over the markets exceeds its stock plus production,
+// -1 when none does.
+int PlanFirstOversoldGood(const EnterpriseConfig& config, const EnterpriseState& state);
+
 // (1 + inflation / 100) to the power n.
 double InflationFactor(const EnterpriseConfig& config, int n);
 // Transport cost of the player's sales plan in a market at turn t.

@@ -339,6 +339,7 @@ TEST(EnterpriseTurn, PlanCheckEdges) {
     // A sales plan checked on the marketing form is not checked again.
     EnterpriseState s = start;
     s.salesPlan[0][1][2] += 1;
+    EXPECT_EQ(PlanFirstOversoldGood(c, s), 1);  // good 2
     s.salesPlanChecked = 1;
     EXPECT_EQ(GameComputeTurn(c, s, 1).code, TurnCode::ok);
     EXPECT_EQ(s.salesPlanChecked, 0);
