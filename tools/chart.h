@@ -1,0 +1,163 @@
+// The dynamics chart: up to four indicator series (five in the competition game) of a game's
+// history over the turns of one block, as 3-D bars or 3-D ribbons on receding depth planes.
+// A game binds its tables once (ChartBind), fills ChartSlotTable with its picker and calls
+// ChartShowBars / ChartShowLines from its own graph screen while chartNextView asks for them.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <span>
+
+namespace tools {
+
+// Plot area shared with the games' start-ups and their own graph screens.
+extern int16_t screenMaxX;
+extern int16_t screenMaxY;
+extern int16_t chartLeft;
+extern int16_t chartRight;
+extern int16_t chartTop;
+extern int16_t chartBottom;
+
+constexpr int CHART_MAX_SLOTS = 5;
+constexpr int CHART_DEPTH = 25;  // pixels in x and in y per depth plane
+
+// The games that link the chart; the accounting game binds it twice.
+enum class ChartGame : uint8_t {
+    Enterprise,
+    Investment,
+    MarketEquilibrium,
+    AccountingMonths,
+    AccountingQuarters,
+    Auction,
+    Securities,
+    Competition,
+    Manager,
+};
+constexpr int CHART_GAME_COUNT = 9;
+
+// How a block's first column F and turn count N follow from the block table T and block b.
+enum class ChartBlockRule : uint8_t { A, B, C, D };
+
+enum class ChartCaptionForm : uint8_t {
+    Pointers,  // one NUL-terminated caption per indicator
+    Records,   // fixed records of captionRecordLength characters (NUL-terminated within)
+};
+
+enum class ChartCommonScale : uint8_t {
+    Flag,    // the game keeps a commonScaleFlag; the views set it to 1
+    Always,  // the game has no flag
+};
+
+// Plot bottom of a view: base + (odd or even) + perAlt x altDisplay, where base is screenMaxY or
+// 0 (an absolute value); "odd" applies with 1, 3 or 5 slots in use.
+struct ChartBottomRule {
+    bool fromScreenMaxY = true;
+    int16_t even = 0;
+    int16_t odd = 0;
+    int16_t perAlt = 0;
+    bool setOnLeave = false;  // the enterprise game puts its own bottom back on leaving a view
+    int16_t leaveOffset = 0;  // from screenMaxY
+    int16_t leavePerAlt = 0;
+};
+
+// One game's row of the binding table.
+struct ChartGameSpec {
+    int16_t rowLength;  // values per indicator row; 0: the game's own history capacity
+    ChartCaptionForm captionForm;
+    int16_t captionRecordLength;
+    bool hasMarker;
+    double marker;  // CHART_NO_VALUE of the game
+    ChartBlockRule blockRule;
+    ChartBottomRule bottom;
+    const char* yLabelFormat;
+    const char* minMaxFormat;
+    const char* xCaption;
+    ChartCommonScale commonScale;
+    int16_t maxSlots;
+    bool screenMaxY479OnAlt;  // the investment game's layout bottom on the alternate display
+};
+
+extern const std::array<ChartGameSpec, CHART_GAME_COUNT> ChartGameTable;
+
+// What a game hands over. The spans and pointers must stay valid while the chart is bound; the
+// chart reads the block number and the tables each time a view opens.
+struct ChartBinding {
+    ChartGame game = ChartGame::Enterprise;
+    std::span<const float> values;          // row k of indicator k: values[k * rowStride + column]
+    int16_t rowStride = 0;                  // 0: the table's row length
+    std::span<const char* const> captions;  // ChartCaptionForm::Pointers
+    std::span<const char> captionRecords;   // ChartCaptionForm::Records
+    std::span<const int16_t> blockTable;    // T[b], b from 1
+    const int16_t* blockNumber = nullptr;   // the block shown
+    int16_t* commonScaleFlag = nullptr;     // ChartCommonScale::Flag
+};
+
+void ChartBind(const ChartBinding& binding);
+const ChartBinding& ChartBound();
+const ChartGameSpec& ChartSpec();
+
+// Slots in use and the indicator of each; slot 0 is the front series.
+struct ChartSlots {
+    int16_t count = 0;
+    std::array<int16_t, CHART_MAX_SLOTS> indicator{};
+};
+extern ChartSlots ChartSlotTable;
+
+struct ChartRange {
+    float min = 0;
+    float max = 0;
+    float scale = 0;  // pixels per unit of value
+};
+extern std::array<ChartRange, CHART_MAX_SLOTS> ChartSeriesRange;
+extern float chartCommonMin;
+extern float chartCommonMax;
+
+extern int16_t chartFirstColumn;
+extern int16_t chartTurnCount;
+extern int16_t chartTurnStep;
+
+extern std::array<int16_t, CHART_MAX_SLOTS> ChartEdgeColors;
+extern std::array<int16_t, CHART_MAX_SLOTS> ChartFillColors;
+
+// Written when a view is left.
+constexpr int16_t CHART_VIEW_OWN = 0;
+constexpr int16_t CHART_VIEW_BARS = 1;
+constexpr int16_t CHART_VIEW_LINES = 2;
+constexpr int16_t CHART_VIEW_LEAVE = 27;
+extern int16_t chartNextView;
+
+struct ChartBlockSpan {
+    int first = 0;
+    int count = 0;
+};
+// First column and turn count of block b by a rule; a count below 0 becomes 0, and so does the
+// count of a block whose next entry lies beyond the table.
+ChartBlockSpan ChartBlockRangeOf(ChartBlockRule rule, std::span<const int16_t> blockTable, int block);
+// chartFirstColumn and chartTurnCount of the bound game's shown block, kept within the rows.
+void ChartComputeBlockRange();
+
+// The plot bottom of a view of the bound game with the current slot count.
+int16_t ChartViewBottom();
+
+// Views: return when the player leaves, with chartNextView set.
+void ChartShowBars();
+void ChartShowLines();
+
+void ChartComputeRanges();
+void ChartComputeSlotRange(int slot);
+void ChartComputeCommonRange();
+void ChartDrawAxes();
+void ChartRotateUp();
+void ChartRotateDown();
+void ChartDrawKeyCap(int x, int y, const char* label);
+
+void ChartDrawBars();
+void ChartDrawBox3D(int x1, int yBase, int x2, int yTop, int depthX, int depthY, int edgeColor,
+                    int fillColor);
+void ChartDrawLines();
+void ChartDrawRibbon(int x1, int y1, int x2, int y2, int depthX, int depthY, int edgeColor, int fillColor);
+void ChartDrawLegend();
+
+// The colour tables in their start order.
+void ChartFillColorTables();
+
+}  // namespace tools
