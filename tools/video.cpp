@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "about.h"
 #include "font.h"
 #include "graphics.h"
 #include "pc.h"
@@ -21,7 +22,7 @@ constexpr std::string_view ADVERT_LINE_1 =
     " Деловые игры: девять обучающих игр по экономике и управлению фирмой ";
 constexpr std::string_view ADVERT_LINE_2 =
     "и тест знаний. Решения принимает игрок, итоги хода считает модель игры.";
-constexpr std::string_view ADVERT_FIRM_LINE = "***  фирма  < ТАЛЕМ >  ***";
+constexpr std::string_view ADVERT_FIRM_LINE = ABOUT_FIRM_LINE;
 constexpr std::string_view ADVERT_CLOSING_LINE =
     "         Спасибо за игру! Для выхода нажмите любую клавишу.         ";
 static_assert(ADVERT_LINE_1.size() == 69 && ADVERT_LINE_2.size() == 71 && ADVERT_CLOSING_LINE.size() == 68);
