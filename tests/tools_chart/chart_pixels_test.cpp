@@ -198,6 +198,14 @@ TEST_F(ChartTest, BarViewMatchesTheExpectedPicture) {
     ExpectShownAs("bars_vga350.png");
 }
 
+TEST_F(ChartTest, BarViewOnEgaIsTheSamePicture) {
+    chart_test::OpenGraphics(pc::AdapterKind::Ega, pc::EGA, pc::EGAHI);
+    pctest::UseScript({});
+    EXPECT_THROW(tools::ChartShowBars(), pctest::ScriptEnded);
+    if (std::getenv("PC_UPDATE_EXPECTED") != nullptr) GTEST_SKIP();
+    ExpectShownAs("bars_vga350.png");
+}
+
 TEST_F(ChartTest, LineViewOnTheAlternateDisplayMatchesTheExpectedPicture) {
     chart_test::OpenGraphics(pc::AdapterKind::Alt, pc::VGA, pc::VGAHI);
     tools::altDisplay = 1;
