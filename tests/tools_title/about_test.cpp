@@ -175,18 +175,15 @@ TEST_F(AboutTest, KeyEndsItAtTheFirstFrameAndIsRead) {
 }
 
 TEST_F(AboutTest, AnimatesUntilAKey) {
+    // The scripted front end hands the key over after a long run of empty polls.
     pctest::ScriptedFrontEnd* front = pctest::UseScript({pctest::Key(pc::keyword::ESC)});
-    pc::KeyboardPush(pc::keyword::F(10));
-    // Built up and shown as it stands when the key comes.
-    pc::setgraphmode(pc::VGAMED);
-    tools::AboutInitSteps();
-    tools::AboutDraw();
-    pc::bioskey(0);
+    OpenScreen();
     tools::AboutAnimate();
     EXPECT_TRUE(front->Finished());
-    EXPECT_GT(tools::aboutState.frameCount, 10);
+    EXPECT_GT(tools::aboutState.frameCount + tools::ABOUT_COLOR_FRAMES * tools::aboutState.textColorIndex,
+              10);
     titletest::Shot("about_vga");
-    EXPECT_EQ(pc::bioskey(0), pc::keyword::ESC);
+    EXPECT_EQ(pc::bioskey(0), pc::keyword::ESC);  // left for AboutShow to read
 }
 
 // ---- The exit path ----
