@@ -1,0 +1,71 @@
+#include "exit_dialog.h"
+
+#include "control_shell.h"
+#include "font.h"
+#include "help_key.h"
+#include "key_legend.h"
+#include "pc.h"
+#include "ui.h"
+
+namespace control {
+namespace {
+
+constexpr int EXIT_NO = 0;
+constexpr int EXIT_YES = 1;
+
+// The context's line again: the help viewer's while it runs, else the caller's.
+void RepaintContext(int16_t context) {
+    KeyLegendShow(ui::helpViewerActive == 1 ? 6 : context);
+    if (ui::helpViewerActive != 1) ui::keyLegendContext = context;
+}
+
+}  // namespace
+
+void GameConfirmExit() {
+    const int16_t context = ui::keyLegendContext;
+    KeyLegendShow(ui::helpViewerActive == 1 ? 6 : 5);
+    const int cursorX = pc::wherex(), cursorY = pc::wherey();
+    const bool cursorHidden = ui::cursorVisible == 1;
+    if (cursorHidden) ui::CursorHide();
+
+    if (ui::exitDialogActive == 1) {
+        pc::putch(7);
+        RepaintContext(context);
+        return;
+    }
+
+    ui::exitDialogActive = 1;
+    const char* helpKey = ControlHelpKey();
+    ControlSetHelpKey("F10");
+    ui::WinOpen(WINDOW_EXIT);
+    ui::WinGotoXY(WINDOW_EXIT, 2, 0);
+    ui::WinPuts(WINDOW_EXIT, "     Закончить работу ?");
+    int answer = 0;
+    do {
+        answer = ui::HMenuRun(MENU_EXIT);
+    } while (answer != EXIT_NO && answer != EXIT_YES && answer != -1);
+
+    if (answer == EXIT_YES) {
+        ui::HMenuClose(MENU_EXIT);
+        pc::textattr(7);
+        pc::clrscr();
+        ui::CursorShow();
+        tools::FontRestore();
+        ui::ScreenRestore();
+        ControlCloseFiles();
+        ControlExit(0);
+        return;
+    }
+
+    ui::HMenuClose(MENU_EXIT);
+    ui::WinClose(WINDOW_EXIT);
+    ui::exitDialogActive = 0;
+    if (cursorHidden) {
+        pc::gotoxy(cursorX, cursorY);
+        ui::CursorShow();
+    }
+    ControlSetHelpKey(helpKey);
+    RepaintContext(context);
+}
+
+}  // namespace control
