@@ -1,0 +1,141 @@
+#include <cstring>
+
+#include "about.h"
+#include "cursor.h"
+#include "game.h"
+#include "globals.h"
+#include "keys.h"
+#include "menu.h"
+#include "pc.h"
+#include "screens.h"
+#include "window.h"
+
+namespace zemb {
+namespace {
+
+// The results report dialogs' windows and choosers.
+constexpr int16_t WIN_RESULTS_NAME = 20, WIN_RESULTS_INPUT = 19;
+constexpr int16_t WIN_PASSWORD = 3;
+constexpr int16_t PASSWORD_FIELD_X = 41, PASSWORD_FIELD_Y = 14;
+constexpr uint8_t PASSWORD_FIELD_ATTR = 52;
+
+bool NothingPlayed() {
+    return lastSlot == blockTable[currentBlock] + 1;
+}
+
+void Question(const char* text) {
+    ui::WinGotoXY(WIN_QUESTION, 0, 0);
+    ui::WinPuts(WIN_QUESTION, text);
+}
+
+// A question of window 11 with a chooser; the chooser row is closed after the answer.
+int Ask(const char* text, int16_t menu, int topicKind) {
+    Question(text);
+    const int answer = GameAskYesNo(menu, topicKind);
+    ui::HMenuClose(menu);
+    return answer;
+}
+
+bool MenuOpen(int16_t menu) {
+    const ui::MenuSlot* m = ui::MenuFind(menu);
+    return m != nullptr && m->isOpen;
+}
+
+}  // namespace
+
+int GameConfirmRestart(int kind) {
+    if (toConstruction && NothingPlayed()) return RESTART_CANCELLED;
+    if (NothingPlayed()) {
+        ui::WinOpen(WIN_QUESTION);
+        ui::WinGotoXY(WIN_QUESTION, 11, 1);
+        ui::WinPuts(WIN_QUESTION, "Начало игpы.");
+        pc::delay(2500);
+        ui::WinClose(WIN_QUESTION);
+        return RESTART_CANCELLED;
+    }
+    pc::putch(7);
+    ui::WinOpen(WIN_QUESTION);
+    hMenuItem = 0;
+    if (kind == 1) {
+        helpTopic = " F9     ";
+        if (Ask("    Переходим на начало игры ?    ", MENU_YES_NO, 4) != 0) {
+            ui::WinClose(WIN_QUESTION);
+            return RESTART_CANCELLED;
+        }
+    }
+    const int save = Ask("    Cохранить Ваши результаты ?   ", MENU_YES_NO, 6);
+    ui::WinClose(WIN_QUESTION);
+    return save == 0 ? RESTART_SAVED : RESTART_NOT_SAVED;
+}
+
+int ConfigAskPassword() {
+    hMenuItem = 0;
+    if (password[0] == '\0') return PASSWORD_WRONG;
+    helpTopic = " parol  ";
+    ui::WinOpen(WIN_PASSWORD);
+    ui::WinGotoXY(WIN_PASSWORD, 0, 1);
+    ui::WinPuts(WIN_PASSWORD, "  Введите пароль ");
+    ui::CursorShow();
+    std::array<char, PASSWORD_INPUT_LEN + 1> typed{};
+    int16_t endKey = 0;
+    InputAtXY(PASSWORD_FIELD_X, PASSWORD_FIELD_Y, PASSWORD_INPUT_LEN, typed.data(), PASSWORD_FIELD_ATTR, 1,
+              &endKey);
+    int result = PASSWORD_WRONG;
+    if (endKey == ui::KEY_ESC) {
+        result = RESTART_CANCELLED;
+    } else if (std::strcmp(typed.data(), password.data()) == 0) {
+        result = PASSWORD_RIGHT;
+    } else {
+        ui::WinGotoXY(WIN_PASSWORD, 7, 2);
+        ui::WinPuts(WIN_PASSWORD, "  ПАРОЛЬ НЕВЕРНЫЙ  ");
+        pc::delay(800);
+    }
+    ui::WinClose(WIN_PASSWORD);
+    ui::CursorHide();
+    return result;
+}
+
+void GameConfirmExit() {
+    int16_t column = 0, row = 0;
+    ui::CursorGetPos(column, row);
+    // Another question or a results dialog is on screen: F10 waits until it is answered.
+    if (MenuOpen(MENU_YES_NO) || MenuOpen(MENU_YES_NO_LOW) || MenuOpen(MENU_YES_NO_NAME) ||
+        ui::WindowIsOpen(WIN_RESULTS_NAME) || ui::WindowIsOpen(WIN_RESULTS_INPUT))
+        return;
+    const bool cursorWasVisible = ui::cursorVisible == 1;
+    if (cursorWasVisible) ui::CursorHide();
+    if (exitGuard) {
+        pc::putch(7);
+        return;
+    }
+    exitGuard = 1;
+    ui::exitDialogActive = 1;
+    const char* screenTopic = helpTopic;
+    hMenuItem = 0;
+    helpTopic = " F10    ";
+    pc::putch(7);
+    ui::WinOpen(WIN_QUESTION);
+    // Menu 10 has НЕТ first.
+    if (Ask("   Вы хотите выйти из игры ?  ", MENU_NO_YES, 5) != 1) {
+        ui::WinClose(WIN_QUESTION);
+        ui::CursorSetPos(column, row);
+        if (cursorWasVisible) ui::CursorShow();
+        helpTopic = screenTopic;
+        ui::exitDialogActive = 0;
+        exitGuard = 0;
+        return;
+    }
+    bool save = false;
+    if (!NothingPlayed() && lastSlot != 0) {
+        hMenuItem = 0;
+        ui::WinClear(WIN_QUESTION);
+        save = Ask("    Сохранить результаты игры ?  ", MENU_YES_NO, 6) == 0;
+    }
+    ui::WinClose(WIN_QUESTION);
+    if (save) ResultsAppendBlock();
+    tools::AboutExitPath(graphDriver, tools::AboutExitOrder::ScreenFirst);
+    if (workConfigWritten) pc::remove(WORK_CONFIG_FILE);
+    pc::Exit(0);
+}
+
+}  // namespace zemb

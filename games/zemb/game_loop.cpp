@@ -1,0 +1,222 @@
+#include <cstdio>
+#include <cstring>
+
+#include "game.h"
+#include "keyreader.h"
+#include "keys.h"
+#include "menu.h"
+#include "pc.h"
+#include "screens.h"
+#include "turn_calc.h"
+#include "window.h"
+
+namespace zemb {
+namespace {
+
+constexpr const char* MSG_TURN_DONE = "           Расчет произведен ";
+constexpr const char* MSG_HISTORY_FULL = " История заполнена. Повтор того же блока";
+
+// " Количество сыгранных партий :" in window 8.
+void ShowTurnCount() {
+    ui::WinOpen(WIN_TURN_COUNT);
+    ui::WinGotoXY(WIN_TURN_COUNT, 0, 0);
+    ui::WinPuts(WIN_TURN_COUNT, " Количество сыгранных партий :");
+    char text[16];
+    std::snprintf(text, sizeof text, " %d", turnsPlayed);
+    ui::WinPuts(WIN_TURN_COUNT, text);
+}
+
+void ShowTurnMessages(const TurnResult& r) {
+    if (r.overdueNotice) GameMessage(MSG_OVERDUE.text, MSG_OVERDUE.ms);
+    if (r.code != TurnCode::ok) {
+        const TurnMessage m = TurnCodeMessage(r.code);
+        GameMessage(m.text, m.ms);
+    }
+}
+
+// A new block needs room for its opening state and all its turns.
+bool HistoryHasRoomForBlock(int openingSlot) {
+    return openingSlot + MAX_TURNS < HISTORY_SLOTS;
+}
+
+// Item "Расчет следующей партии игры".
+void ComputeNextTurn() {
+    if (lastSlot + 1 >= HISTORY_SLOTS) {
+        GameMessage(MSG_BLOCK_FULL.text, MSG_BLOCK_FULL.ms);
+        return;
+    }
+    ++turnsPlayed;
+    const TurnResult r = GameComputeTurn(config, state, turnsPlayed);
+    ShowTurnMessages(r);
+    if (r.code != TurnCode::ok) {
+        --turnsPlayed;
+        return;
+    }
+    ++lastSlot;
+    blockTable[currentBlock + 1] = lastSlot;
+    HistoryRecordTurn();
+    GameMessage(MSG_TURN_DONE, 800);
+    ui::VMenuClose(MENU_GAME);
+    vMenuItem = 2;
+}
+
+// Item "Переход к конструированию новой игры": false when play goes on.
+bool LeaveForConstruction() {
+    const int answer = ConfigAskPassword();
+    if (password[0] == '\0') {
+        ui::WinOpen(18);
+        ui::WinGotoXY(18, 0, 0);
+        ui::WinPuts(18, "Базовая конфигурация");
+        pc::delay(2500);
+        ui::WinClose(18);
+    }
+    if (answer != PASSWORD_RIGHT) return false;
+    toConstruction = 1;
+    if (GameConfirmRestart(2) == RESTART_SAVED) ResultsAppendBlock();
+    toConstruction = 0;
+    std::strcpy(configPath.data(), WORK_CONFIG_FILE);
+    GameConfigRead();
+    GameStartBlock(config, state, 0);
+    blockTable[1] = -1;
+    currentBlock = 1;
+    turnsPlayed = 0;
+    lastSlot = 0;
+    blockTable[2] = 0;
+    ui::VMenuClose(MENU_GAME);
+    vMenuItem = 0;
+    ui::WinClose(WIN_MENU_FRAME);
+    ui::WinClose(WIN_TURN_COUNT);
+    return true;
+}
+
+// F9.
+void RestartBlock() {
+    const int answer = GameConfirmRestart(1);
+    vMenuItem = 0;
+    if (answer == RESTART_CANCELLED) return;
+    bool sameBlock = answer != RESTART_SAVED;
+    if (answer == RESTART_SAVED) {
+        ResultsAppendBlock();
+        if (HistoryHasRoomForBlock(lastSlot + 1)) {
+            ++lastSlot;
+            ++currentBlock;
+        } else {
+            GameMessage(MSG_HISTORY_FULL, 2000);
+            sameBlock = true;
+        }
+    }
+    if (sameBlock) lastSlot = static_cast<int16_t>(blockTable[currentBlock] + 1);
+    GameOpenBlock();
+}
+
+}  // namespace
+
+int GameOpenBlock() {
+    turnsPlayed = 1;
+    std::strcpy(configPath.data(), WORK_CONFIG_FILE);
+    GameConfigRead();
+    if (gameMode == MODE_PLAY) ConfigSetDefaults(config);
+    GameStartBlock(config, state, turnsPlayed);
+    const TurnResult r = GameComputeOpening(config, state);
+    ShowTurnMessages(r);
+    if (r.code != TurnCode::ok) {
+        turnsPlayed = 0;
+        return static_cast<int>(r.code);
+    }
+    HistoryRecordTurn();
+    blockTable[currentBlock + 1] = lastSlot;
+    turnsPlayed = 0;
+    return 0;
+}
+
+void GameLoop() {
+    turnsPlayed = 1;
+    lastSlot = 0;
+    currentBlock = 1;
+    blockTable[1] = -1;
+    const TurnResult opening = GameComputeOpening(config, state);
+    ShowTurnMessages(opening);
+    if (opening.code != TurnCode::ok) {
+        GameMessage(MSG_OPENING_NOT_FINANCED.text, MSG_OPENING_NOT_FINANCED.ms);
+        turnsPlayed = 0;
+        GameConfigRead();
+        GameStartBlock(config, state, 0);
+        vMenuItem = 0;
+        return;
+    }
+    HistoryRecordTurn();
+    blockTable[2] = lastSlot;
+    turnsPlayed = 0;
+    vMenuItem = 0;
+
+    for (;;) {
+        pc::textbackground(7);
+        pc::textcolor(0);
+        ShowTurnCount();
+        KeyLegendShow(2);
+        ui::WinOpen(WIN_MENU_FRAME);
+        int key;
+        do {
+            key = ui::VMenuRun(MENU_GAME);
+        } while (key != 0 && key != 1 && key != 2 && key != 3 && key != ui::KEY_F4 && key != ui::KEY_F9);
+        switch (key) {
+            case 0:
+                ui::VMenuClose(MENU_GAME);
+                ui::WinClose(WIN_TURN_COUNT);
+                ui::WinClose(WIN_MENU_FRAME);
+                PlanMenu();
+                break;
+            case 1:
+                ComputeNextTurn();
+                break;
+            case 2:
+                ui::VMenuClose(MENU_GAME);
+                ui::WinClose(WIN_MENU_FRAME);
+                GameShowInfoMenu();
+                break;
+            case 3:
+                if (LeaveForConstruction()) return;
+                break;
+            case ui::KEY_F4:
+                helpTopic = " F4     ";
+                HistoryShowTable();
+                break;
+            case ui::KEY_F9:
+                helpTopic = " F9     ";
+                RestartBlock();
+                break;
+        }
+    }
+}
+
+void GameShowInfoMenu() {
+    ShowTurnCount();
+    KeyLegendShow(1);
+    vMenuItem = 0;
+    for (;;) {
+        ui::WinOpen(WIN_MENU_FRAME);
+        const int key = ui::VMenuRun(MENU_INFO);
+        if (key == 0) {
+            helpTopic = " 28     ";
+            ShowMarketStatistics();
+            vMenuItem = 1;
+        } else if (key == 1) {
+            helpTopic = " 29     ";
+            ShowFinances();
+            vMenuItem = 2;
+        } else if (key == 2) {
+            helpTopic = " 30     ";
+            ShowOperationalInfo();
+            vMenuItem = 0;
+        } else if (key == -1) {
+            ui::VMenuClose(MENU_INFO);
+            ui::WinClose(WIN_MENU_FRAME);
+            pc::textbackground(7);
+            return;
+        } else {
+            KeyLegendShow(1);
+        }
+    }
+}
+
+}  // namespace zemb

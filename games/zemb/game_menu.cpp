@@ -1,0 +1,87 @@
+#include <cstdio>
+
+#include "game.h"
+#include "keyreader.h"
+#include "keys.h"
+#include "menu.h"
+#include "screen.h"
+
+namespace zemb {
+namespace {
+
+constexpr const char* CONSTRUCTION_TOPICS[] = {" fki    ", " 1      ", " 2      ", " 3      ",
+                                               " 4      ", " 5      ", " per    "};
+constexpr const char* GAME_TOPICS[] = {" 18     ", " 19     ", " 20     ", " 21     "};
+
+void SetMenuTopic(int menu, int item) {
+    if (menu == MENU_CONSTRUCTION && item >= 0 && item < 7) helpTopic = CONSTRUCTION_TOPICS[item];
+    if (menu == MENU_GAME && item >= 0 && item < 4) helpTopic = GAME_TOPICS[item];
+    if (menu == MENU_INFO) helpTopic = " 26     ";
+}
+
+// The counts of competitors and markets inside their construction menu items.
+void ShowConstructionCounts() {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", EnterprisesInPlay(config) - 1);
+    ui::ScrPutText(49, 9, text, vMenuItem == 1 ? 113 : 30);
+    std::snprintf(text, sizeof text, "%d", MarketsInPlay(config));
+    ui::ScrPutText(49, 10, text, vMenuItem == 2 ? 113 : 30);
+}
+
+}  // namespace
+
+int GameVMenuSelect(int menu) {
+    const ui::MenuSlot* m = ui::MenuFind(static_cast<int16_t>(menu));
+    if (m == nullptr || m->itemCount == 0) return -1;
+    const auto id = static_cast<int16_t>(menu);
+    if (vMenuItem < 0 || vMenuItem >= m->itemCount) vMenuItem = 0;
+    for (;;) {
+        ui::VMenuDrawItem(id, vMenuItem, m->hiAttr);
+        if (menu == MENU_CONSTRUCTION) ShowConstructionCounts();
+        SetMenuTopic(menu, vMenuItem);
+        const int key = ui::GetKey();
+        if (key == ui::KEY_ENTER) return vMenuItem;
+        if (key == ui::KEY_ESC) return -1;
+        if (key == ui::KEY_UP || key == ui::KEY_DOWN) {
+            ui::VMenuDrawItem(id, vMenuItem, m->attr);
+            vMenuItem = static_cast<int16_t>(key == ui::KEY_UP ? vMenuItem - 1 : vMenuItem + 1);
+            if (vMenuItem < 0) vMenuItem = static_cast<int16_t>(m->itemCount - 1);
+            if (vMenuItem >= m->itemCount) vMenuItem = 0;
+            continue;
+        }
+        // Control characters would read as item numbers.
+        if (key < ui::KEY_SPACE) continue;
+        return key;
+    }
+}
+
+int GameHMenuSelect(int menu) {
+    const ui::MenuSlot* m = ui::MenuFind(static_cast<int16_t>(menu));
+    if (m == nullptr || m->itemCount == 0) return -1;
+    const auto id = static_cast<int16_t>(menu);
+    if (hMenuItem < 0 || hMenuItem >= m->itemCount) hMenuItem = 0;
+    helpTopic = " 5      ";
+    for (;;) {
+        ui::HMenuDrawItem(id, hMenuItem, m->hiAttr);
+        if (menu == MENU_PLAN_BAR) {
+            ui::ScrPutText(0, 2, "░░░░░░░", 112);
+            helpTopic = " 22     ";
+        } else if (menu == MENU_MARKET_BAR) {
+            if (hMenuItem == 2) helpTopic = " 9      ";
+            if (hMenuItem == 0 || hMenuItem == 1 || hMenuItem == 3) helpTopic = " 6      ";
+        } else if (menu == MENU_ENTERPRISE_BAR) {
+            helpTopic = " 6      ";
+        }
+        const int key = ui::GetKey();
+        if (key == ui::KEY_ENTER) return hMenuItem;
+        if (key == ui::KEY_ESC) return -1;
+        if (key == ui::KEY_LEFT || key == ui::KEY_RIGHT) {
+            ui::HMenuDrawItem(id, hMenuItem, m->attr);
+            hMenuItem = static_cast<int16_t>(key == ui::KEY_LEFT ? hMenuItem - 1 : hMenuItem + 1);
+            if (hMenuItem < 0) hMenuItem = static_cast<int16_t>(m->itemCount - 1);
+            if (hMenuItem >= m->itemCount) hMenuItem = 0;
+        }
+    }
+}
+
+}  // namespace zemb

@@ -1,0 +1,82 @@
+#include "calc.h"
+#include "chart.h"
+#include "cursor.h"
+#include "font.h"
+#include "game.h"
+#include "graphics.h"
+#include "keyreader.h"
+#include "pc.h"
+#include "screen.h"
+#include "screens.h"
+#include "settings.h"
+#include "title.h"
+#include "video.h"
+
+namespace zemb {
+
+void GameInstallFramework() {
+    ui::FrameworkInit(ui::kZembSettings);
+    ui::hooks.exitHandler = GameConfirmExit;
+    ui::hooks.keyLegendPainter = KeyLegendShow;
+    ui::hooks.fontRestore = tools::FontRestore;
+    ui::hooks.vMenuSelect = GameVMenuSelect;
+    ui::hooks.hMenuSelect = GameHMenuSelect;
+    tools::CalcInstall(tools::kZembCalcSettings, &helpTopic);
+    ui::ExitKeyArm();
+}
+
+void GameStartGraphics() {
+    tools::altDisplay = tools::VideoProbeAltDisplay();
+    pc::registerbgidriver(pc::EGAVGA_driver);
+    pc::registerbgidriver(pc::CGA_driver);
+    tools::FontInit();
+    if (tools::altDisplay) {
+        seriesColors[0] = 5;
+        seriesColors[1] = 4;
+    }
+    graphDriver = pc::DETECT;
+    pc::initgraph(&graphDriver, &graphMode, "");
+    int maxY = tools::altDisplay ? 479 : 349;
+    if (graphDriver == pc::CGA) {
+        graphMode = pc::CGAHI;
+        pc::setgraphmode(graphMode);
+        maxY = pc::getmaxy();
+    } else if (graphDriver == pc::EGA) {
+        graphMode = pc::EGAHI;
+        pc::setgraphmode(graphMode);
+    } else {
+        graphMode = pc::VGAMED;
+        pc::setgraphmode(graphMode);
+        int xAspect = 0, yAspect = 0;
+        pc::getaspectratio(&xAspect, &yAspect);
+        pc::setaspectratio(7750, yAspect);
+    }
+    tools::screenMaxX = static_cast<int16_t>(pc::getmaxx());
+    tools::screenMaxY = static_cast<int16_t>(maxY);
+    tools::chartLeft = 25;
+    tools::chartRight = 489;
+    tools::chartTop = 10;
+    tools::chartBottom = static_cast<int16_t>(maxY - 100 * tools::altDisplay - 68);
+}
+
+void GameStartText(const char* argv0) {
+    tools::FontInstallGraphics();
+    tools::TitleShow(tools::TITLE_ENTERPRISE, graphDriver);
+    tools::VideoSetTextMode();
+    tools::FontLoadCyrillic();
+    pc::textbackground(7);
+    pc::textcolor(0);
+    GameInstallFramework();
+    ui::ScrInitVideo();
+    GameDefineMenus();
+    GameDefineWindows();
+
+    GameSetPaths(argv0);
+    ConfigDescriptionOpen(configDescriptionPath.c_str());
+
+    ui::CursorHide();
+    ui::DesktopFill(0x70);
+    GameResetConfiguration();
+}
+
+}  // namespace zemb

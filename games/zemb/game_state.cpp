@@ -1,0 +1,101 @@
+#include <cstring>
+
+#include "config_file.h"
+#include "game.h"
+#include "graphics.h"
+
+namespace zemb {
+
+int16_t gameMode = MODE_PLAY;
+std::array<char, PASSWORD_LEN + 1> password{};
+std::array<char, CONFIG_PATH_LEN + 1> configPath{};
+std::array<char, CONFIG_NAME_LEN + 1> configName{};
+std::array<char, CONFIG_NAME_LEN + 1> constructionConfigName{};
+bool workConfigWritten = false;
+
+int16_t turnsPlayed = 0;
+int16_t currentBlock = 1;
+int16_t chosenBlock = 1;
+int16_t lastSlot = 0;
+std::array<int16_t, BLOCK_TABLE_SIZE> blockTable{};
+
+int16_t vMenuItem = 0;
+int16_t hMenuItem = 0;
+int16_t exitGuard = 0;
+int16_t resultsFileChosen = 0;
+int16_t toConstruction = 0;
+const char* helpTopic = " inform ";
+
+EnterpriseConfig config;
+EnterpriseState state;
+
+std::array<HistorySlotRow, HISTORY_ROWS> HistoryTable{};
+std::array<std::array<float, TURN_SLOTS>, MARKET_TABLE_ROWS> BlockMarketTable{};
+
+int graphDriver = pc::VGA;
+int graphMode = pc::VGAMED;
+std::array<int16_t, 4> seriesColors = {10, 12, 1, 13};
+
+std::string programDir;
+std::string helpPath, assignmentPath, descriptionPath, configDescriptionPath, configMask;
+
+namespace {
+
+template <std::size_t N>
+void CopyBounded(std::array<char, N>& to, const char* from) {
+    to.fill('\0');
+    if (from != nullptr) std::strncpy(to.data(), from, N - 1);
+}
+
+}  // namespace
+
+std::string GameDirectoryOf(const char* path) {
+    if (path == nullptr) return {};
+    const std::string p(path);
+    const std::size_t cut = p.find_last_of("\\:");
+    return cut == std::string::npos ? std::string() : p.substr(0, cut + 1);
+}
+
+void GameSetPaths(const char* argv0) {
+    programDir = GameDirectoryOf(argv0);
+    helpPath = programDir + "zemb.hlp";
+    assignmentPath = programDir + "zemb.za";
+    descriptionPath = programDir + "zemb.op";
+    configDescriptionPath = programDir + "zemb.ofk";
+    configMask = programDir + "*.fki";
+}
+
+void GameSetPassword(const char* argument) {
+    CopyBounded(password, argument);
+}
+
+void GameResetConfiguration() {
+    CopyBounded(configPath, WORK_CONFIG_FILE);
+    CopyBounded(configName, BASE_VARIANT_NAME);
+    CopyBounded(constructionConfigName, BASE_VARIANT_NAME);
+    ConfigSetDefaults(config);
+    turnsPlayed = 0;
+    GameStartBlock(config, state, turnsPlayed);
+    helpTopic = " inform ";
+}
+
+bool GameConfigWrite() {
+    const ConfigResult r = ConfigWrite(configPath.data(), config);
+    if (r.status != ConfigStatus::ok) {
+        GameMessage(ConfigStatusText(r.status), 2000);
+        return false;
+    }
+    if (std::strcmp(configPath.data(), WORK_CONFIG_FILE) == 0) workConfigWritten = true;
+    return true;
+}
+
+bool GameConfigRead() {
+    const ConfigResult r = ConfigRead(configPath.data(), config);
+    if (r.status != ConfigStatus::ok) {
+        GameMessage(ConfigStatusText(r.status), 2000);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace zemb

@@ -1,0 +1,42 @@
+// Entry points of the enterprise game's screens, called from the game loop and its menus.
+#pragma once
+#include <cstdint>
+
+namespace zemb {
+
+// History (history.cpp).
+// Copies the indicators of the turn just computed into slot lastSlot of the history table and
+// its market results into slot turnsPlayed of the block market table.
+void HistoryRecordTurn();
+// F4 in play: the history table of any block of the run, by pages, leading to the graphs.
+void HistoryShowTable();
+
+// Results report (report.cpp): appends the current block to the report (asking for the file on
+// the first save of the run). 1 written, -1 the player wants no report.
+int ResultsAppendBlock();
+
+// Information screens on the last turn (info_screens.cpp).
+void ShowMarketStatistics();
+void ShowFinances();
+void ShowOperationalInfo();
+
+// Construction mode (construction.cpp): the instructor's menu; runs GameLoop when the
+// instructor goes to play and takes control again when the player comes back. Never returns.
+[[noreturn]] void ConfigMenuRun();
+
+// Plan screens (plan_menu.cpp and beside it).
+void PlanMenu();
+
+// Configuration-file description viewer (config_description.cpp): opens and indexes the file once
+// and arms Alt-F7.
+void ConfigDescriptionOpen(const char* path);
+
+// Short-string input (short_input.cpp): reads at most maxLen characters at screen (x, y), echoing
+// stars with maskFlag 1; buffer holds maxLen + 1 bytes. 1 when at least one character was taken.
+// endKey, when given, receives the key that ended the input (Enter, Esc, or 0 when the field filled).
+int16_t InputAtXY(int16_t x, int16_t y, int16_t maxLen, char* buffer, uint8_t attr, int16_t maskFlag,
+                  int16_t* endKey = nullptr);
+// flag 0 keeps the console cursor position, any other value puts it back.
+void CursorPosKeep(int16_t flag);
+
+}  // namespace zemb
