@@ -1,0 +1,76 @@
+// The append of a formatted block to the results report.
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "pc.h"
+#include "results_internal.h"
+#include "results_report.h"
+#include "window.h"
+
+namespace shell {
+namespace {
+
+enum class Append { Written, DiskFull, Failed };
+
+// One append of the whole block, checked through fflush, ferror and fclose. A failed append cuts
+// the file back to its size before it, so no half block stays behind.
+Append AppendBlock(const std::string& name, std::string_view block) {
+    if (!ResultsNameUsable(name)) return Append::Failed;
+    errno = 0;
+    std::FILE* f = pc::fopen(name.c_str(), "a+");
+    if (f == nullptr) return errno == ENOSPC ? Append::DiskFull : Append::Failed;
+    long before = -1;
+    if (std::fseek(f, 0, SEEK_END) == 0) before = std::ftell(f);
+    int error = 0;
+    bool ok = true;
+    if (!block.empty() && std::fwrite(block.data(), 1, block.size(), f) != block.size()) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && std::fflush(f) != 0) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && std::ferror(f) != 0) {
+        ok = false;
+        error = errno;
+    }
+    if (std::fclose(f) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok) return Append::Written;
+    if (before >= 0 && ::truncate(pc::HostPath(name.c_str()).c_str(), before) != 0) {
+        // a device or a vanished file: nothing to cut back
+    }
+    return error == ENOSPC ? Append::DiskFull : Append::Failed;
+}
+
+void ShowAppendFailure(const ResultsGame& g, Append result) {
+    ExitKeyBlock noExit;
+    const int16_t box = g.writeFailBox.number;
+    pc::Bell();
+    ui::WinOpen(box);
+    WinPutsAt(box, g.writeFailPlace1.col, g.writeFailPlace1.row, g.writeFailText1);
+    WinPutsAt(box, g.writeFailPlace2.col, g.writeFailPlace2.row,
+              result == Append::DiskFull ? " Недостаточно места на диске." : "   Ошибка записи. ");
+    pc::delay(g.writeFailMs);
+    ui::WinClose(box);
+}
+
+}  // namespace
+
+int16_t ResultsAppendText(ResultsReport& report, std::string_view block) {
+    for (;;) {
+        if (!report.chosen && ResultsAskFileName(report) != 0) return -1;
+        report.chosen = true;
+        const Append result = AppendBlock(report.name, block);
+        if (result == Append::Written) return 1;
+        ShowAppendFailure(*report.game, result);
+        report.chosen = false;
+    }
+}
+
+}  // namespace shell

@@ -1,0 +1,45 @@
+// The results report file of a game: the dialogs that name and create it, and the append of a
+// block that the game has formatted in memory.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "results_game.h"
+
+namespace shell {
+
+// The name buffer holds at most 49 characters and its terminator.
+constexpr std::size_t RESULTS_NAME_BUFFER = 50;
+
+// One report of a program run: its name and whether the file has been chosen.
+struct ResultsReport {
+    explicit ResultsReport(const ResultsGame& gameRecord, int16_t reportKind = 0);
+    const ReportKind& Kind() const { return game->reports[static_cast<std::size_t>(kind)]; }
+
+    const ResultsGame* game;
+    int16_t kind;
+    std::string name;     // the default name until the player gives another
+    bool chosen = false;  // set once the file is chosen, cleared after a failed append
+};
+
+// 0 when the file now named exists and is empty (created or overwritten), 1 when the player wants
+// no report. F10 does nothing while it runs.
+int16_t ResultsAskFileName(ResultsReport& report);
+// 0 when a file of that exact name is found, else 1 after its message.
+int16_t ResultsCheckWritten(const ResultsReport& report);
+// 0 when the name does not lie on drive A: or B:, or that drive answered; 1 after its message.
+int16_t ResultsCheckDrive(const ResultsReport& report);
+// 1 when the player wants no report, 0 when the file is to be created.
+int16_t ResultsAskCreate(const ResultsGame& game);
+
+// Appends a block: asks for the file unless it has been chosen, then writes the block with one
+// append. A failed write leaves the file as it was, shows its message and asks for a file again.
+// 1 when the block was written, -1 when the player wants no report.
+int16_t ResultsAppendText(ResultsReport& report, std::string_view block);
+
+// Defines the windows and bars of the dialogs (for a game whose start-up does not list them).
+void ResultsDefineWindows(const ResultsGame& game);
+
+}  // namespace shell

@@ -1,0 +1,75 @@
+// The enterprise game's yes/no chooser and the framework bar as the dialogs use them.
+#include "yes_no.h"
+
+#include "help.h"
+#include "menu.h"
+#include "shell_fixture.h"
+
+namespace shelltest {
+namespace {
+
+using pc::keyword::ENTER;
+using pc::keyword::ESC;
+using pc::keyword::LEFT;
+using pc::keyword::RIGHT;
+
+class YesNo : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        shell::YesNoBarDefine({9, 36, 15, 0x4F, 0x70});
+    }
+};
+
+TEST_F(YesNo, ChooseAnswerStartsOnTheSharedItemAndWraps) {
+    struct Case {
+        int16_t start;
+        std::vector<pctest::ScriptItem> keys;
+        int result;
+        int16_t itemAfter;
+    };
+    const Case cases[] = {
+        {0, {K(ENTER)}, 0, 0},
+        {1, {K(ENTER)}, 1, 1},
+        {0, {K(RIGHT), K(ENTER)}, 1, 1},
+        {0, {K(LEFT), K(ENTER)}, 1, 1},   // wraps at the left end
+        {1, {K(RIGHT), K(ENTER)}, 0, 0},  // and at the right end
+        {0, {K(RIGHT), K(ESC)}, -1, 1},
+        {0, {pctest::Key(0x1E61), K(pc::keyword::F(4)), K(pc::keyword::DOWN), K(ENTER)}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        Script(c.keys);
+        shell::chooserItem = c.start;
+        EXPECT_EQ(shell::ChooseAnswer(9, 7), c.result);
+        EXPECT_EQ(shell::chooserItem, c.itemAfter);
+        EXPECT_STREQ(ui::currentTopicKey, " 34     ");
+        ui::HMenuClose(9);
+    }
+}
+
+TEST_F(YesNo, TopicKinds) {
+    const char* expected[] = {nullptr,    " name   ", " 31     ", " 33     ", " F9     ",
+                              " F10    ", " soh    ", " 34     ", nullptr};
+    for (int16_t kind = 0; kind <= 8; ++kind) EXPECT_STREQ(shell::ChooseAnswerTopic(kind), expected[kind]);
+}
+
+TEST_F(YesNo, ChooseAnswerDrawsTheCurrentItemHighlighted) {
+    shell::chooserItem = 1;
+    Script({});
+    EXPECT_THROW(shell::ChooseAnswer(9, 0), pctest::ScriptEnded);
+    const Cells s = ScreenCells();
+    EXPECT_EQ(RowText(s, 15, 36, 7), "  ДА   ");
+    EXPECT_EQ(AttrAt(s, 36, 15), 0x4F);
+    EXPECT_EQ(AttrAt(s, 44, 15), 0x70);
+}
+
+TEST_F(YesNo, BarAsksAgainUntilYesNoOrEsc) {
+    Use(ui::kKvlSettings);
+    shell::YesNoBarDefine({8, 33, 11, 71, 112});
+    Script({K(pc::keyword::F(9)), K(RIGHT), K(ENTER)});
+    EXPECT_EQ(shell::ChooseBar(8, "F9"), 1);
+    EXPECT_STREQ(ui::currentTopicKey, "F9");
+}
+
+}  // namespace
+}  // namespace shelltest
