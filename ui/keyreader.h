@@ -39,6 +39,11 @@ struct FrameworkHooks {
     int (*hMenuSelect)(int menu) = nullptr;
     ViewerHandler helpViewerSaveState = nullptr;  // around the help viewer, where the program keeps state
     ViewerHandler helpViewerRestoreState = nullptr;
+    // The missing-file windows of the tool modules (help, assignment, description), where the settings
+    // report a missing file that way; called by the file openers and the viewers.
+    ViewerHandler missingHelpFile = nullptr;
+    ViewerHandler missingAssignmentFile = nullptr;
+    ViewerHandler missingDescriptionFile = nullptr;
 };
 extern FrameworkHooks hooks;
 

@@ -160,6 +160,7 @@ struct FrameworkSettings {
     WindowDef viewerWindow;
     std::array<const char*, 3> viewerOpenFailText{};  // help, assignment, description (MessageWindow style)
     std::array<const char*, 3> viewerNotFoundText{};
+    const char* viewerNoTopicText = nullptr;  // F1 when the help file is open but no topic is current
     uint16_t viewerOpenFailPauseMs = 0;
     uint16_t viewerMessageMs = 2000;
     const char* viewerConsoleFailFormat = nullptr;  // ConsoleAtOpen style, with the path as %s

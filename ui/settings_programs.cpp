@@ -97,6 +97,7 @@ extern const FrameworkSettings kZembSettings = {
     .viewerNotFoundText = {"         Файл zemb.hlp не найден!         ",
                            "         Файл zemb.za не найден!          ",
                            "         Файл zemb.op не найден!          "},
+    .viewerNoTopicText = "         Тема помощи не найдена!          ",
     .viewerOpenFailPauseMs = 100,
     .viewerMessageMs = 2000,
 };
@@ -338,6 +339,7 @@ extern const FrameworkSettings kFirmaSettings = {
                            "  Не могу открыть файл firma.op!"},
     .viewerNotFoundText = {"     Файл firma.hlp не найден!", "     Файл firma.za не найден!",
                            "     Файл firma.op не найден!"},
+    .viewerNoTopicText = "     Тема помощи не найдена!",
     .viewerOpenFailPauseMs = 0,
     .viewerMessageMs = 2000,
 };
