@@ -55,12 +55,11 @@ extern int16_t lastSlot;      // the history slot written last, from 0
 // Entry 1 is -1. The entry after the current block is set when the block opens.
 extern std::array<int16_t, BLOCK_TABLE_SIZE> blockTable;
 
-extern int16_t vMenuItem;  // shared by the game, information and construction menus
-extern int16_t hMenuItem;  // shared by the bar menus and the yes/no choosers
-extern int16_t exitGuard;  // 1 while the F10 dialogue runs
+extern int16_t vMenuItem;   // shared by the game, information and construction menus
+extern int16_t& hMenuItem;  // shared by the bar menus and the yes/no choosers (the shell's chooser item)
+extern int16_t exitGuard;   // 1 while the F10 dialogue runs
 extern int16_t resultsFileChosen;
 extern int16_t toConstruction;  // set while the restart question is asked on the way to construction
-extern const char* helpTopic;   // the current help-topic key; every screen sets it before it waits
 
 extern EnterpriseConfig config;
 extern EnterpriseState state;
@@ -127,7 +126,8 @@ bool GameConfigRead();
 void GameMessage(const char* text, int ms);
 // The placeholder of a screen not yet built.
 void GameNotReady();
-// Yes/no question in an open window: ДА 0, НЕТ 1, Esc -1, starting on hMenuItem.
-int GameAskYesNo(int16_t menu, int topicKind);
+// The current help-topic key (the framework keeps it: ui::currentTopicKey): every screen sets it
+// before it waits; F1 shows the first topic whose name begins with it.
+void GameSetTopic(const char* key);
 
 }  // namespace zemb

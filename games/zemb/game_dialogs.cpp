@@ -4,11 +4,13 @@
 #include "cursor.h"
 #include "game.h"
 #include "globals.h"
+#include "help.h"
 #include "keys.h"
 #include "menu.h"
 #include "pc.h"
 #include "screens.h"
 #include "window.h"
+#include "yes_no.h"
 
 namespace zemb {
 namespace {
@@ -31,7 +33,7 @@ void Question(const char* text) {
 // A question of window 11 with a chooser; the chooser row is closed after the answer.
 int Ask(const char* text, int16_t menu, int topicKind) {
     Question(text);
-    const int answer = GameAskYesNo(menu, topicKind);
+    const int answer = shell::ChooseAnswer(menu, topicKind);
     ui::HMenuClose(menu);
     return answer;
 }
@@ -57,7 +59,7 @@ int GameConfirmRestart(int kind) {
     ui::WinOpen(WIN_QUESTION);
     hMenuItem = 0;
     if (kind == 1) {
-        helpTopic = " F9     ";
+        GameSetTopic(" F9     ");
         if (Ask("    Переходим на начало игры ?    ", MENU_YES_NO, 4) != 0) {
             ui::WinClose(WIN_QUESTION);
             return RESTART_CANCELLED;
@@ -71,7 +73,7 @@ int GameConfirmRestart(int kind) {
 int ConfigAskPassword() {
     hMenuItem = 0;
     if (password[0] == '\0') return PASSWORD_WRONG;
-    helpTopic = " parol  ";
+    GameSetTopic(" parol  ");
     ui::WinOpen(WIN_PASSWORD);
     ui::WinGotoXY(WIN_PASSWORD, 0, 1);
     ui::WinPuts(WIN_PASSWORD, "  Введите пароль ");
@@ -110,9 +112,9 @@ void GameConfirmExit() {
     }
     exitGuard = 1;
     ui::exitDialogActive = 1;
-    const char* screenTopic = helpTopic;
+    const char* screenTopic = ui::currentTopicKey;
     hMenuItem = 0;
-    helpTopic = " F10    ";
+    GameSetTopic(" F10    ");
     pc::putch(7);
     ui::WinOpen(WIN_QUESTION);
     // Menu 10 has НЕТ first.
@@ -120,7 +122,7 @@ void GameConfirmExit() {
         ui::WinClose(WIN_QUESTION);
         ui::CursorSetPos(column, row);
         if (cursorWasVisible) ui::CursorShow();
-        helpTopic = screenTopic;
+        GameSetTopic(screenTopic);
         ui::exitDialogActive = 0;
         exitGuard = 0;
         return;

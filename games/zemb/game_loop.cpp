@@ -178,11 +178,11 @@ void GameLoop() {
                 if (LeaveForConstruction()) return;
                 break;
             case ui::KEY_F4:
-                helpTopic = " F4     ";
+                GameSetTopic(" F4     ");
                 HistoryShowTable();
                 break;
             case ui::KEY_F9:
-                helpTopic = " F9     ";
+                GameSetTopic(" F9     ");
                 RestartBlock();
                 break;
         }
@@ -197,15 +197,15 @@ void GameShowInfoMenu() {
         ui::WinOpen(WIN_MENU_FRAME);
         const int key = ui::VMenuRun(MENU_INFO);
         if (key == 0) {
-            helpTopic = " 28     ";
+            GameSetTopic(" 28     ");
             ShowMarketStatistics();
             vMenuItem = 1;
         } else if (key == 1) {
-            helpTopic = " 29     ";
+            GameSetTopic(" 29     ");
             ShowFinances();
             vMenuItem = 2;
         } else if (key == 2) {
-            helpTopic = " 30     ";
+            GameSetTopic(" 30     ");
             ShowOperationalInfo();
             vMenuItem = 0;
         } else if (key == -1) {

@@ -14,9 +14,9 @@ constexpr const char* CONSTRUCTION_TOPICS[] = {" fki    ", " 1      ", " 2      
 constexpr const char* GAME_TOPICS[] = {" 18     ", " 19     ", " 20     ", " 21     "};
 
 void SetMenuTopic(int menu, int item) {
-    if (menu == MENU_CONSTRUCTION && item >= 0 && item < 7) helpTopic = CONSTRUCTION_TOPICS[item];
-    if (menu == MENU_GAME && item >= 0 && item < 4) helpTopic = GAME_TOPICS[item];
-    if (menu == MENU_INFO) helpTopic = " 26     ";
+    if (menu == MENU_CONSTRUCTION && item >= 0 && item < 7) GameSetTopic(CONSTRUCTION_TOPICS[item]);
+    if (menu == MENU_GAME && item >= 0 && item < 4) GameSetTopic(GAME_TOPICS[item]);
+    if (menu == MENU_INFO) GameSetTopic(" 26     ");
 }
 
 // The counts of competitors and markets inside their construction menu items.
@@ -60,17 +60,17 @@ int GameHMenuSelect(int menu) {
     if (m == nullptr || m->itemCount == 0) return -1;
     const auto id = static_cast<int16_t>(menu);
     if (hMenuItem < 0 || hMenuItem >= m->itemCount) hMenuItem = 0;
-    helpTopic = " 5      ";
+    GameSetTopic(" 5      ");
     for (;;) {
         ui::HMenuDrawItem(id, hMenuItem, m->hiAttr);
         if (menu == MENU_PLAN_BAR) {
             ui::ScrPutText(0, 2, "░░░░░░░", 112);
-            helpTopic = " 22     ";
+            GameSetTopic(" 22     ");
         } else if (menu == MENU_MARKET_BAR) {
-            if (hMenuItem == 2) helpTopic = " 9      ";
-            if (hMenuItem == 0 || hMenuItem == 1 || hMenuItem == 3) helpTopic = " 6      ";
+            if (hMenuItem == 2) GameSetTopic(" 9      ");
+            if (hMenuItem == 0 || hMenuItem == 1 || hMenuItem == 3) GameSetTopic(" 6      ");
         } else if (menu == MENU_ENTERPRISE_BAR) {
-            helpTopic = " 6      ";
+            GameSetTopic(" 6      ");
         }
         const int key = ui::GetKey();
         if (key == ui::KEY_ENTER) return hMenuItem;

@@ -4,6 +4,7 @@
 #include "font.h"
 #include "game.h"
 #include "graphics.h"
+#include "help.h"
 #include "keyreader.h"
 #include "pc.h"
 #include "screen.h"
@@ -21,7 +22,7 @@ void GameInstallFramework() {
     ui::hooks.fontRestore = tools::FontRestore;
     ui::hooks.vMenuSelect = GameVMenuSelect;
     ui::hooks.hMenuSelect = GameHMenuSelect;
-    tools::CalcInstall(tools::kZembCalcSettings, &helpTopic);
+    tools::CalcInstall(tools::kZembCalcSettings, &ui::currentTopicKey);
     ui::ExitKeyArm();
 }
 
@@ -72,6 +73,9 @@ void GameStartText(const char* argv0) {
     GameDefineWindows();
 
     GameSetPaths(argv0);
+    ui::HelpOpen(helpPath.c_str());
+    ui::AssignmentOpen(assignmentPath.c_str());
+    ui::DescriptionOpen(descriptionPath.c_str());
     ConfigDescriptionOpen(configDescriptionPath.c_str());
 
     ui::CursorHide();

@@ -3,6 +3,8 @@
 #include "config_file.h"
 #include "game.h"
 #include "graphics.h"
+#include "help.h"
+#include "yes_no.h"
 
 namespace zemb {
 
@@ -20,11 +22,10 @@ int16_t lastSlot = 0;
 std::array<int16_t, BLOCK_TABLE_SIZE> blockTable{};
 
 int16_t vMenuItem = 0;
-int16_t hMenuItem = 0;
+int16_t& hMenuItem = shell::chooserItem;
 int16_t exitGuard = 0;
 int16_t resultsFileChosen = 0;
 int16_t toConstruction = 0;
-const char* helpTopic = " inform ";
 
 EnterpriseConfig config;
 EnterpriseState state;
@@ -76,7 +77,11 @@ void GameResetConfiguration() {
     ConfigSetDefaults(config);
     turnsPlayed = 0;
     GameStartBlock(config, state, turnsPlayed);
-    helpTopic = " inform ";
+    GameSetTopic(" inform ");
+}
+
+void GameSetTopic(const char* key) {
+    ui::HelpSetTopic(key);
 }
 
 bool GameConfigWrite() {
