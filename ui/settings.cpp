@@ -1,6 +1,7 @@
 #include "settings.h"
 
 #include "globals.h"
+#include "help.h"
 #include "keyreader.h"
 #include "menu.h"
 #include "screen_save.h"
@@ -21,6 +22,7 @@ void FrameworkInit(const FrameworkSettings& settings) {
     KeyReaderReset();
     StatusBarReset();
     ScreenSaveReset();
+    HelpReset();
     keyLegendContext = 0;
     exitDialogActive = 0;
     topRowInUse = 0;
