@@ -2,7 +2,7 @@
 
 #include "exit_dialog.h"
 #include "font.h"
-#include "help_key.h"
+#include "help.h"
 #include "key_legend.h"
 #include "pc.h"
 #include "test_run.h"
@@ -68,7 +68,7 @@ void ControlStartUp(int argc, char** argv) {
     ui::CursorHide();
     ui::DesktopFill(0x71);
 
-    ui::ExitKeyArm();
+    ui::HelpOpen(HELP_FILE);  // arms F1, and F10 with the exit question
 
     ControlDefineScreens();
     testedGame.fill(0);
@@ -97,7 +97,7 @@ void ControlMainLoop() {
     for (;;) {
         KeyLegendShow(0);
         KeyLegendShow(2);
-        ControlSetHelpKey("demo");
+        ui::HelpSetTopic("demo");
         const int result = ui::VMenuRun(MENU_GAMES);
         ui::VMenuClose(MENU_GAMES);
         // Only the two games are taken; Esc, function keys and other keys show the menu again.
@@ -114,6 +114,8 @@ void ControlExit(int code) {
     pc::Exit(code);
 }
 
-void ControlCloseFiles() {}
+void ControlCloseFiles() {
+    ui::HelpCloseFiles();
+}
 
 }  // namespace control

@@ -45,7 +45,7 @@ void ControlGameChosen(int game);
 
 // The program's end: pc::Exit, or hooks.programExit when one is set.
 void ControlExit(int code);
-// Closes the files the program keeps open (the help file).
+// Closes the files the program keeps open: the help file.
 void ControlCloseFiles();
 
 }  // namespace control

@@ -2,7 +2,7 @@
 
 #include "control_shell.h"
 #include "font.h"
-#include "help_key.h"
+#include "help.h"
 #include "key_legend.h"
 #include "pc.h"
 #include "ui.h"
@@ -13,10 +13,11 @@ namespace {
 constexpr int EXIT_NO = 0;
 constexpr int EXIT_YES = 1;
 
-// The context's line again: the help viewer's while it runs, else the caller's.
+// The line again: the help viewer's while it runs, else the caller's. The caller's context stays the
+// current one either way, so that the line put back when the viewer closes is still the one in force.
 void RepaintContext(int16_t context) {
     KeyLegendShow(ui::helpViewerActive == 1 ? 6 : context);
-    if (ui::helpViewerActive != 1) ui::keyLegendContext = context;
+    ui::keyLegendContext = context;
 }
 
 }  // namespace
@@ -35,8 +36,8 @@ void GameConfirmExit() {
     }
 
     ui::exitDialogActive = 1;
-    const char* helpKey = ControlHelpKey();
-    ControlSetHelpKey("F10");
+    const char* helpKey = ui::currentTopicKey;
+    ui::HelpSetTopic("F10");
     ui::WinOpen(WINDOW_EXIT);
     ui::WinGotoXY(WINDOW_EXIT, 2, 0);
     ui::WinPuts(WINDOW_EXIT, "     Закончить работу ?");
@@ -64,7 +65,7 @@ void GameConfirmExit() {
         pc::gotoxy(cursorX, cursorY);
         ui::CursorShow();
     }
-    ControlSetHelpKey(helpKey);
+    ui::HelpSetTopic(helpKey);
     RepaintContext(context);
 }
 

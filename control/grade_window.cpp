@@ -2,7 +2,7 @@
 
 #include "control_shell.h"
 #include "grade.h"
-#include "help_key.h"
+#include "help.h"
 #include "key_legend.h"
 #include "pc.h"
 #include "test_run.h"
@@ -19,7 +19,7 @@ void TestShowGrade() {
     pc::cprintf("Количество правильных ответов: %3d", static_cast<int>(rightAnswers));
     ui::WinGotoXY(WINDOW_GRADE, 10, 2);
     ui::WinPuts(WINDOW_GRADE, TestGradeText(TestGrade(rightAnswers, questionBank.thresholds)));
-    ControlSetHelpKey("3");
+    ui::HelpSetTopic("3");
     while (ui::GetKey() != ui::KEY_ENTER) {
     }
     ui::WinClose(WINDOW_GRADE);

@@ -3,7 +3,7 @@
 #include "answer_pick.h"
 #include "control_shell.h"
 #include "grade_window.h"
-#include "help_key.h"
+#include "help.h"
 #include "key_legend.h"
 #include "pc.h"
 #include "question_file.h"
@@ -68,7 +68,7 @@ void AnswerMessage(bool right) {
 
 void QuestionShow(int k, int question) {
     KeyLegendShow(1);
-    ControlSetHelpKey("2");
+    ui::HelpSetTopic("2");
     pc::textattr(QUESTION_ATTR);
     ui::WinGotoXY(WINDOW_QUESTION, 27, 0);
     pc::cprintf("ВОПРОС %2d", k);

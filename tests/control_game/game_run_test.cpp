@@ -306,4 +306,16 @@ TEST(ControlRun, ExitQuestionAnsweredNoReturnsToTheSameQuestion) {
     EXPECT_EQ(Bells(run), 1) << run.File("dump/sound.log");
 }
 
+TEST(ControlRun, HelpOnF1) {
+    const pctest::Run run = pctest::RunProgram(
+        "control", "F1\ndump menuHelp\nEsc\nEnter\ndump question\nF1\ndump help\nEsc\ndump back\n",
+        ShippedFiles());
+    EXPECT_EQ(Row(run, "menuHelp", 5, 11, 23), " МОДУЛЬ КОНТРОЛЯ ЗНАНИЙ");
+    EXPECT_EQ(Row(run, "help", 3, 28, 26), " ПОМОЩЬ [ ESC - возврат ] ");
+    EXPECT_EQ(Row(run, "help", 5, 11, 16), " ОТВЕТ НА ВОПРОС");
+    EXPECT_EQ(Trimmed(Row(run, "help", 24)), "   ESC-возврат   F10-выход");
+    EXPECT_EQ(run.ScreenText("back"), run.ScreenText("question"));
+    EXPECT_EQ(run.Attributes("back"), run.Attributes("question"));
+}
+
 }  // namespace

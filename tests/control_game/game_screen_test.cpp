@@ -1,11 +1,13 @@
 // The knowledge test's screens: messages, feedback, the tested-game rule, key lines and the exit question.
 #include <filesystem>
+#include <fstream>
 #include <set>
+#include <sstream>
 
 #include "control_shell.h"
 #include "exit_dialog.h"
 #include "game_fixtures.h"
-#include "help_key.h"
+#include "help.h"
 #include "key_legend.h"
 #include "pc.h"
 #include "screen_fixture.h"
@@ -181,7 +183,7 @@ TEST_F(ControlScreens, UnusableQuestionsAreNeverAskedAndNoneTwice) {
     EXPECT_EQ(Text(grade, 21, 12, 34), "Количество правильных ответов:  10");
     EXPECT_EQ(Text(grade, 21, 13, 21), "Ваша оценка : отлично");
     EXPECT_EQ(Attr(grade, 21, 13), 0x71);
-    EXPECT_STREQ(control::ControlHelpKey(), "3");
+    EXPECT_STREQ(ui::currentTopicKey, "3");
 }
 
 TEST_F(ControlScreens, KeyLines) {
@@ -252,7 +254,7 @@ TEST_F(ControlScreens, ExitQuestionAnsweredNoDuringAQuestion) {
     EXPECT_EQ(Text(at.at(7), 0, 24, 20), "  F1-помощь    CTRL+");
     EXPECT_EQ(ui::keyLegendContext, 1);
     EXPECT_EQ(ui::exitDialogActive, 0);
-    EXPECT_STREQ(control::ControlHelpKey(), "2");
+    EXPECT_STREQ(ui::currentTopicKey, "2");
     // Enter took option 2: wrong; the next question waits.
     EXPECT_EQ(control::rightAnswers, 0);
 }
@@ -260,26 +262,107 @@ TEST_F(ControlScreens, ExitQuestionAnsweredNoDuringAQuestion) {
 TEST_F(ControlScreens, ExitQuestionKeepsTheHelpKeyAndTheViewersLine) {
     Start();
     control::KeyLegendShow(2);
-    control::ControlSetHelpKey("demo");
+    ui::HelpSetTopic("demo");
     Script(Keys({kw::RIGHT}));
     try {
         control::GameConfirmExit();
     } catch (const pctest::ScriptEnded&) {
     }
-    EXPECT_STREQ(control::ControlHelpKey(), "F10");
+    EXPECT_STREQ(ui::currentTopicKey, "F10");
     EXPECT_EQ(ui::exitDialogActive, 1);
 
     // While the help viewer runs, the line is the viewer's and stays so after "  НЕТ  ".
     Start();
     control::KeyLegendShow(1);
-    control::ControlSetHelpKey("2");
+    ui::HelpSetTopic("2");
     ui::helpViewerActive = 1;
     Script(Keys({kw::ENTER}));
     control::GameConfirmExit();
     EXPECT_EQ(Text(gametest::ScreenBytes(), 0, 24, 14), "  ESC-возврат ");
-    EXPECT_EQ(ui::keyLegendContext, 6);
-    EXPECT_STREQ(control::ControlHelpKey(), "2");
+    EXPECT_EQ(ui::keyLegendContext, 1);
+    EXPECT_STREQ(ui::currentTopicKey, "2");
     EXPECT_FALSE(ui::WindowIsOpen(control::WINDOW_EXIT));
+}
+
+std::string ShippedHelp() {
+    std::ifstream in(std::string(PC_BIN_DIR) + "/control.hlp", std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TEST_F(ControlScreens, HelpTopicFollowsTheScreen) {
+    struct Case {
+        const char* name;
+        std::vector<pctest::ScriptItem> keys;  // to the screen
+        const char* firstLine;
+        const char* statusBar;
+    };
+    std::vector<pctest::ScriptItem> toGrade = Keys({kw::ENTER});
+    for (int k = 0; k < 10; ++k) toGrade.push_back(pctest::Key(kw::ENTER));
+    const Case cases[] = {
+        {"menu", {}, " МОДУЛЬ КОНТРОЛЯ ЗНАНИЙ", "   ESC-возврат   F10-выход"},
+        {"question", Keys({kw::ENTER, kw::DOWN}), " ОТВЕТ НА ВОПРОС", "   ESC-возврат   F10-выход"},
+        {"grade", toGrade, " ОЦЕНКА", "   ESC-возврат   F10-выход"},
+        {"exit question", Keys({kw::F(10)}), " ОКОНЧАНИЕ РАБОТЫ", " ESC-выход"},
+        {"exit question in a question", Keys({kw::ENTER, kw::F(10)}), " ОКОНЧАНИЕ РАБОТЫ", " ESC-выход"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PutFile("firma.con", gamefix::AllFirstFile());
+        PutFile("control.hlp", ShippedHelp());
+        const std::size_t f1 = c.keys.size();
+        Script(c.keys + Keys({kw::F(1), kw::ESC, 'x'}));
+        Start();
+        EXPECT_EQ(RunMainLoop(), -1);
+        const gametest::Screen& viewer = frontEnd->atKey.at(f1 + 1);
+        EXPECT_EQ(Text(viewer, 28, 3, 26), " ПОМОЩЬ [ ESC - возврат ] ");
+        const std::string first = c.firstLine;
+        EXPECT_EQ(Text(viewer, 11, 5, static_cast<int>(first.size())), first);
+        const std::string bar = c.statusBar;
+        EXPECT_EQ(Text(viewer, 0, 24, 80), bar + Blanks(80 - static_cast<int>(bar.size())));
+        // Esc gives the screen back as it was.
+        EXPECT_EQ(frontEnd->atKey.at(f1 + 2), frontEnd->atKey.at(f1));
+    }
+}
+
+TEST_F(ControlScreens, ExitQuestionInsideTheHelpViewer) {
+    PutFile("firma.con", gamefix::AllFirstFile());
+    PutFile("control.hlp", ShippedHelp());
+    // In a question: F1, F10, "  НЕТ  ", Esc; then F10 and "  НЕТ  " from the question itself.
+    Script(Keys({kw::ENTER, kw::F(1), kw::F(10), kw::ENTER, kw::ESC, kw::F(10), kw::ENTER, 'x'}));
+    Start();
+    EXPECT_EQ(RunMainLoop(), -1);
+    const auto& at = frontEnd->atKey;
+    const std::string viewerLine = "  ESC-возврат" + Blanks(67);
+    EXPECT_EQ(Text(at.at(3), 0, 24, 80), viewerLine);  // the exit question over the viewer
+    EXPECT_EQ(Text(at.at(3), 27, 10, 23), "     Закончить работу ?");
+    EXPECT_EQ(Text(at.at(4), 0, 24, 80), viewerLine);  // the viewer again, its line kept
+    EXPECT_EQ(Text(at.at(4), 28, 3, 26), " ПОМОЩЬ [ ESC - возврат ] ");
+    // The viewer closed: the question with its own line, also after a second exit question.
+    EXPECT_EQ(at.at(5), at.at(1));
+    EXPECT_EQ(at.at(7), at.at(1));
+    EXPECT_EQ(Text(at.at(7), 0, 24, 20), "  F1-помощь    CTRL+");
+    EXPECT_EQ(ui::keyLegendContext, 1);
+}
+
+TEST_F(ControlScreens, MissingHelpFile) {
+    PutFile("firma.con", gamefix::AllFirstFile());
+    Script(Keys({kw::F(1), kw::ENTER, kw::F(1), 'x'}));
+    Start();
+    EXPECT_EQ(RunMainLoop(), -1);
+    ASSERT_EQ(frontEnd->shots.size(), 2u);
+    for (const gametest::Shot& shot : frontEnd->shots) {
+        EXPECT_EQ(shot.ms, 3000u);
+        EXPECT_EQ(Text(shot.screen, 28, 10, 27), "Не могу открыть файл помощи");
+        EXPECT_EQ(Text(shot.screen, 24, 9, 1), "╔");
+        EXPECT_EQ(Text(shot.screen, 37, 9, 8), " ОШИБКА ");
+        EXPECT_EQ(Attr(shot.screen, 28, 10), 0x4F);
+    }
+    EXPECT_EQ(frontEnd->Bells(), 2);
+    // In the menu F1 then ends the menu, which comes again; in a question it puts the highlight on option 1.
+    EXPECT_EQ(frontEnd->atKey.at(1), frontEnd->atKey.at(0));
+    EXPECT_EQ(Attr(frontEnd->atKey.at(3), 9, 11), 0x1E);
 }
 
 TEST_F(ControlScreens, EndsPutTheScreenBack) {
