@@ -4,10 +4,7 @@
 #include <cstring>
 
 #include "globals.h"
-#if __has_include("help.h")
 #include "help.h"
-#define CALC_HAVE_HELP 1
-#endif
 #include "keyreader.h"
 #include "keys.h"
 #include "pc.h"
@@ -36,11 +33,7 @@ constexpr int16_t KEY_TAB = 9;
 constexpr int16_t KEY_POINT = '.';
 
 void SelectTopic(const char* key) {
-#ifdef CALC_HAVE_HELP
     if (key != nullptr) ui::HelpSelectTopic(key);
-#else
-    (void)key;
-#endif
 }
 
 // The key that ended an error message, read as the key reader reads it.

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "help.h"
+
 namespace tools {
 
 constexpr int CALC_WIDTH = 27;
@@ -92,9 +94,10 @@ struct CalcState {
 };
 extern CalcState calcState;
 
-// Takes the program's variant and the address of its current help-topic key (may be nullptr), and
-// registers CalcRun as the key reader's Alt-F3 hook. Called after FrameworkInit.
-void CalcInstall(const CalcSettings& settings, const char** currentTopicKey);
+// Takes the program's variant and the address of the program's current help-topic key (the
+// framework's by default; nullptr: none), and registers CalcRun as the key reader's Alt-F3 hook.
+// Called after FrameworkInit.
+void CalcInstall(const CalcSettings& settings, const char** currentTopicKey = &ui::currentTopicKey);
 const CalcSettings& CalcCurrentSettings();
 
 // Opens the calculator, runs it until Esc and closes it; does nothing while it is open.

@@ -230,6 +230,36 @@ TEST_F(CalcWindowTest, TopicPointerDuringExitDialogue) {
     EXPECT_STREQ(topic, "start");
 }
 
+// The calculator's topic while it runs; afterwards the program's topic again, or the exit
+// dialogue's.
+TEST_F(CalcWindowTest, SelectsHelpTopics) {
+    auto openHelp = [&] {
+        ui::HelpOpen(PC_TEST_DATA_DIR "/calc_test.hlp");
+        ASSERT_EQ(ui::HelpTopicCount(), 4);
+        ui::HelpSelectTopic(topic);
+    };
+    openHelp();
+    int16_t current = -2;
+    auto run = [&] {
+        Script({Key(kw::ESC)});
+        frontEnd->onWait = [&] { current = ui::HelpCurrentTopic(); };
+        tools::CalcRun();
+    };
+    run();
+    EXPECT_EQ(current, 0);
+    EXPECT_EQ(ui::HelpCurrentTopic(), 1);
+
+    ui::exitDialogActive = 1;
+    run();
+    EXPECT_EQ(ui::HelpCurrentTopic(), 2);
+
+    Use(ui::kZembSettings, tools::kZembCalcSettings);
+    openHelp();
+    run();
+    EXPECT_EQ(current, 3);
+    EXPECT_EQ(ui::HelpCurrentTopic(), 1);
+}
+
 TEST_F(CalcWindowTest, OpenedByAltF3FromTheKeyReader) {
     Script({Key(kw::AltF(3)), Key(pc::KeyWordForChar('2')), Key(kw::AltF(3)), Key(pc::KeyWordForChar('3')),
             Key(kw::ESC), Key(pc::KeyWordForChar('q'))});
