@@ -59,7 +59,7 @@ void ControlStartUp(int argc, char** argv) {
     ui::FrameworkInit(ui::kControlSettings);
     ui::hooks.exitHandler = GameConfirmExit;
     ui::hooks.keyLegendPainter = KeyLegendShow;
-    ui::hooks.fontRestore = [] { tools::FontRestore(); };
+    ui::hooks.fontRestore = tools::FontRestore;
     ui::hooks.closeFiles = ControlCloseFiles;
 
     ui::ScreenSave();
