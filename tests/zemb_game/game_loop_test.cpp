@@ -1,0 +1,144 @@
+// The game loop: turns, the block table, restarting a block, the block's last turn and the way to
+// the construction mode.
+#include <algorithm>
+
+#include "game_fixture.h"
+#include "screens.h"
+#include "turn_calc.h"
+
+namespace zembtest {
+namespace {
+
+using pc::keyword::DOWN;
+using pc::keyword::ENTER;
+using pc::keyword::RIGHT;
+using pc::keyword::UP;
+
+class Loop : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        // The password lets the loop return: item 4 with the right password.
+        zemb::GameSetPassword("pw");
+        zemb::gameMode = zemb::MODE_CONSTRUCTION;
+        zemb::GameStartBlock(zemb::config, zemb::state, 0);
+        ASSERT_TRUE(zemb::GameConfigWrite());
+    }
+    void TearDown() override { std::remove(zemb::WORK_CONFIG_FILE); }
+    // From the item the cursor stands on to "Переход к конструированию новой игры", the password,
+    // and no saving.
+    static std::vector<pctest::ScriptItem> ToConstruction(int downs, bool played) {
+        auto keys = Repeat(DOWN, downs) + std::vector{K(ENTER)} + pctest::Keys("pw") + std::vector{K(ENTER)};
+        if (played) keys = keys + std::vector{K(RIGHT), K(ENTER)};
+        return keys;
+    }
+    // "Расчет следующей партии игры" from item 0, then again from item 2 where the cursor stands.
+    static std::vector<pctest::ScriptItem> FirstTurn() { return {K(DOWN), K(ENTER)}; }
+    static std::vector<pctest::ScriptItem> NextTurn() { return {K(UP), K(ENTER)}; }
+};
+
+TEST_F(Loop, TurnsFillTheHistoryAndTheBlockTable) {
+    const auto keys = FirstTurn() + NextTurn() + ToConstruction(1, true);
+    Script(keys);
+    zemb::GameLoop();
+    // Waits: 0 menu, 2 after turn 1, 4 after turn 2.
+    const GameSnapshot start = frontEnd->snapshots.at(0);
+    EXPECT_EQ(start.turnsPlayed, 0);
+    EXPECT_EQ(start.lastSlot, 0);
+    EXPECT_EQ(start.blockTable[1], -1);
+    EXPECT_EQ(start.blockTable[2], 0);  // set when the block opens
+    const GameSnapshot one = frontEnd->snapshots.at(2);
+    EXPECT_EQ(one.turnsPlayed, 1);
+    EXPECT_EQ(one.lastSlot, 1);
+    EXPECT_EQ(one.blockTable[2], 1);
+    const GameSnapshot two = frontEnd->snapshots.at(4);
+    EXPECT_EQ(two.turnsPlayed, 2);
+    EXPECT_EQ(two.lastSlot, 2);
+    EXPECT_EQ(two.blockTable[2], 2);
+    // Production plan of good 1 recorded for the opening state and both turns.
+    for (int slot = 0; slot <= 2; ++slot)
+        EXPECT_FLOAT_EQ(zemb::HistoryTable[zemb::ROW_PRODUCTION][slot], 20.0f);
+    EXPECT_GT(zemb::BlockMarketTable[0][2], 0.0f);  // demand of good 1, market 1, turn 2
+    // Back to construction: the run's history is dropped.
+    EXPECT_EQ(zemb::lastSlot, 0);
+    EXPECT_EQ(zemb::currentBlock, 1);
+    EXPECT_EQ(zemb::turnsPlayed, 0);
+    EXPECT_EQ(zemb::blockTable[1], -1);
+    EXPECT_EQ(zemb::blockTable[2], 0);
+    EXPECT_EQ(zemb::vMenuItem, 0);
+    EXPECT_TRUE(frontEnd->Finished());
+}
+
+TEST_F(Loop, AfterATurnTheCursorStandsOnTheStatistics) {
+    Script(FirstTurn() + ToConstruction(1, true));
+    zemb::GameLoop();
+    EXPECT_EQ(RowOf(frontEnd->screen, 2, 23, 33), " Количество сыгранных партий : 1 ");
+    EXPECT_EQ(Messages(), std::vector<std::string>{"           Расчет произведен"});
+}
+
+TEST_F(Loop, RestartWithoutSavingPlaysTheSameBlockAgain) {
+    // A turn, F9 ДА НЕТ, then F9 again before a turn (nothing to ask), then to construction.
+    const auto keys = FirstTurn() + std::vector{K(pc::keyword::F(9)), K(ENTER), K(RIGHT), K(ENTER)} +
+                      std::vector{K(pc::keyword::F(9))} + ToConstruction(3, false);
+    Script(keys);
+    zemb::GameLoop();
+    const GameSnapshot restarted = frontEnd->snapshots.at(6);  // the menu after the restart
+    EXPECT_EQ(restarted.turnsPlayed, 0);
+    EXPECT_EQ(restarted.currentBlock, 1);
+    EXPECT_EQ(restarted.lastSlot, 0);
+    EXPECT_EQ(restarted.blockTable[2], 0);
+    // The second F9 showed "Начало игpы." and asked nothing.
+    bool beginning = false;
+    for (const auto& screen : frontEnd->delayScreens)
+        beginning = beginning || RowOf(screen, 14, 37, 12) == "Начало игpы.";
+    EXPECT_TRUE(beginning);
+    EXPECT_TRUE(frontEnd->Finished());
+}
+
+TEST_F(Loop, TheTurnAfterTheTwelfthIsRefused) {
+    // A plan that costs nothing passes every check in every turn.
+    zemb::EnterpriseState& s = zemb::state;
+    for (int g = 0; g < zemb::GOODS; ++g) {
+        s.prodPlan[0][g] = s.amortPlan[g] = s.devPlan[g] = s.reconPlan[g] = s.rnd[0][g] = s.design[g] = 0;
+        s.adv[g] = {};
+        s.salesPlan[0][g] = {};
+    }
+    auto keys = FirstTurn();
+    for (int t = 2; t <= 13; ++t) keys = keys + NextTurn();
+    // The refused turn left the cursor on item 1.
+    keys = keys + ToConstruction(2, true);
+    Script(keys);
+    zemb::GameLoop();
+    const GameSnapshot last = frontEnd->snapshots.at(keys.size() - 8);  // before the way out
+    EXPECT_EQ(last.turnsPlayed, zemb::MAX_TURNS);
+    EXPECT_EQ(last.lastSlot, zemb::MAX_TURNS);
+    const auto messages = Messages();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back(), std::string(zemb::MSG_BLOCK_FULL.text));
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), std::string(zemb::MSG_BLOCK_FULL.text)), 1);
+    EXPECT_TRUE(frontEnd->Finished());
+}
+
+TEST_F(Loop, WrongPasswordKeepsPlaying) {
+    const auto keys = FirstTurn() + std::vector{K(DOWN), K(ENTER)} + pctest::Keys("px") +
+                      std::vector{K(ENTER)} + ToConstruction(0, true);
+    Script(keys);
+    zemb::GameLoop();
+    const GameSnapshot after = frontEnd->snapshots.at(7);  // the menu again, the turn kept
+    EXPECT_EQ(after.turnsPlayed, 1);
+    EXPECT_EQ(after.lastSlot, 1);
+}
+
+TEST_F(Loop, WithoutAPasswordTheBaseConfigurationIsShown) {
+    zemb::GameSetPassword(nullptr);
+    zemb::gameMode = zemb::MODE_PLAY;
+    Script(Repeat(DOWN, 3) + std::vector{K(ENTER)});
+    EXPECT_THROW(zemb::GameLoop(), pctest::ScriptEnded);
+    bool shown = false;
+    for (const auto& screen : frontEnd->delayScreens)
+        shown = shown || RowOf(screen, 11, 30, 20) == "Базовая конфигурация";
+    EXPECT_TRUE(shown);
+}
+
+}  // namespace
+}  // namespace zembtest

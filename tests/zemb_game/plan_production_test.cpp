@@ -1,0 +1,96 @@
+// The production form: what each field takes and what it refuses.
+#include "game_fixture.h"
+#include "plan.h"
+
+namespace zembtest {
+namespace {
+
+using pc::keyword::DOWN;
+using pc::keyword::ESC;
+using pc::keyword::RIGHT;
+
+std::string Trimmed(const char* s) {
+    std::string t(s);
+    while (!t.empty() && t.back() == ' ') t.pop_back();
+    return t;
+}
+
+struct ProductionCase {
+    const char* name;
+    int row;  // 0 production, 1 amortisation, 2 development, 3 reconstruction
+    int good;
+    const char* typed;
+    float expected;
+    bool refused;
+};
+
+class ProductionForm : public GameTest, public ::testing::WithParamInterface<ProductionCase> {};
+
+// Capacities at the start of a block: 20, 31 and 50.
+const ProductionCase PRODUCTION_CASES[] = {
+    {"BelowCapacity", 0, 0, "19.5", 19.5f, false},
+    {"EqualToCapacity", 0, 1, "31", 31.0f, false},
+    {"AboveCapacity", 0, 0, "21", 20.0f, true},
+    {"JustAboveCapacity", 0, 2, "50.1", 50.0f, true},
+    {"AmortisationAnyValue", 1, 0, "9999999", 9999999.0f, false},
+    {"DevelopmentAnyValue", 2, 1, "12345", 12345.0f, false},
+    {"ReconstructionAnyValue", 3, 2, "0", 0.0f, false},
+};
+
+float& FieldOf(int row, int good) {
+    using zemb::state;
+    return row == 0   ? state.prodPlan[0][good]
+           : row == 1 ? state.amortPlan[good]
+           : row == 2 ? state.devPlan[good]
+                      : state.reconPlan[good];
+}
+
+TEST_P(ProductionForm, TakesOrRefusesTheValue) {
+    const ProductionCase& c = GetParam();
+    Script(Repeat(DOWN, c.row) + Repeat(RIGHT, c.good) + Type(c.typed) + std::vector{K(ESC)});
+    zemb::EditProductionPlan();
+    EXPECT_FLOAT_EQ(FieldOf(c.row, c.good), c.expected);
+    if (c.refused) {
+        EXPECT_EQ(Messages(), std::vector<std::string>{Trimmed(zemb::MSG_OVER_CAPACITY)});
+    } else {
+        EXPECT_TRUE(Messages().empty());
+    }
+    EXPECT_TRUE(frontEnd->Finished());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, ProductionForm, ::testing::ValuesIn(PRODUCTION_CASES),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(GameTest, RefusedProductionIsBlankedAndAskedAgain) {
+    Script(Type("25") + Type("18") + std::vector{K(ESC)});
+    zemb::EditProductionPlan();
+    EXPECT_FLOAT_EQ(zemb::state.prodPlan[0][0], 18.0f);
+    EXPECT_EQ(Messages().size(), 1u);
+}
+
+TEST_F(GameTest, ProductionIsCheckedAgainstTheCapacityOfTheLastTurn) {
+    zemb::turnsPlayed = 3;
+    zemb::state.cap[0][2] = 24.5f;  // slot turnsPlayed - 1
+    zemb::state.cap[0][3] = 40.0f;
+    Script(Type("24.5") + std::vector{K(pc::keyword::LEFT)} + Type("25") + std::vector{K(ESC)});
+    zemb::EditProductionPlan();
+    EXPECT_FLOAT_EQ(zemb::state.prodPlan[0][0], 24.5f);
+    EXPECT_EQ(Messages().size(), 1u);
+}
+
+TEST_F(GameTest, ProductionFormShowsCapacityCapitalStaffCostAndStock) {
+    zemb::state.stock[0][1] = 7;
+    Script({K(ESC)});
+    zemb::EditProductionPlan();
+    // Window 46 starts at row 15; the values stand at window column 32 + 14 x good.
+    EXPECT_EQ(ScreenRow(16, 6, 21), "Мощность производства");
+    EXPECT_EQ(ScreenRow(16, 37, 7), "   20.0");
+    EXPECT_EQ(ScreenRow(16, 51, 7), "   31.0");
+    EXPECT_EQ(ScreenRow(17, 65, 7), "15240.0");
+    EXPECT_EQ(ScreenRow(20, 51, 7), "      7");
+    // The form itself: production of good 1 in its field is blanked for typing, good 2 shows 30.
+    EXPECT_EQ(ScreenRow(5, 51, 7), "   30.0");
+}
+
+}  // namespace
+}  // namespace zembtest

@@ -1,0 +1,149 @@
+// The enterprise game run whole, headless: start, turns, restart, the exit questions.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "run_program.h"
+
+namespace {
+
+// The title runs to its end before the first key.
+const std::string START = "wait 30000\n";
+// From the game menu: a turn from item 0, then another from item 2 where the cursor then stands.
+const std::string FIRST_TURN = "Down Enter wait 1000\n";
+const std::string NEXT_TURN = "Up Enter wait 1000\n";
+// The exit question (НЕТ first), answered ДА; the exit screen waits for a key.
+const std::string EXIT_YES = "F10 Right Enter\n";
+const std::string EXIT_SCREEN_KEY = "wait 500 Esc\n";
+
+// Cells x .. x + n - 1 of a dumped line (UTF-8, one character a cell).
+std::string Cells(const std::string& line, std::size_t x, std::size_t n) {
+    std::string out;
+    std::size_t cell = 0;
+    for (std::size_t i = 0; i < line.size();) {
+        std::size_t len = 1;
+        const auto c = static_cast<unsigned char>(line[i]);
+        if (c >= 0xF0)
+            len = 4;
+        else if (c >= 0xE0)
+            len = 3;
+        else if (c >= 0xC0)
+            len = 2;
+        if (cell >= x && cell < x + n) out += line.substr(i, len);
+        i += len;
+        ++cell;
+    }
+    return out;
+}
+
+int Count(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (std::size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
+    return n;
+}
+
+TEST(ZembProgram, StartShowsTheGameMenuAsTabulated) {
+    const pctest::Run run = pctest::RunProgram("zemb", START + "dump start\n" + EXIT_YES + EXIT_SCREEN_KEY);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    const auto s = run.Screen("start");
+    ASSERT_EQ(s.size(), 25u);
+    // Window 8 (22,1-58,3) with the turn count.
+    EXPECT_EQ(Cells(s[1], 22, 1), "╔");
+    EXPECT_EQ(Cells(s[2], 22, 37), "║ Количество сыгранных партий : 0   ║");
+    // Window 21 (10,7-73,17) behind menu 2 (x 20, y 9).
+    EXPECT_EQ(Cells(s[7], 10, 1), "╔");
+    EXPECT_EQ(Cells(s[17], 73, 1), "╝");
+    EXPECT_EQ(Cells(s[10], 21, 43), "     Планирование производства и сбыта     ");
+    EXPECT_EQ(Cells(s[13], 21, 43), "     Переход к конструированию новой игры  ");
+    // Desktop of character 176 and the key line of the game menu.
+    EXPECT_EQ(Count(s[0], "░"), 80);
+    EXPECT_EQ(s[24], " F1-помощь  F3-задания   F4-история   F5-описание     F9-начало игры  F10-выход ");
+    EXPECT_FALSE(run.HasFile("temp.tmp"));
+}
+
+TEST(ZembProgram, TwoTurnsThenExitWithoutSaving) {
+    const std::string script = START + FIRST_TURN + NEXT_TURN + "dump two\n" + "F10 dump exit\n" +
+                               "Right Enter dump save\n" + "Right Enter\n" + EXIT_SCREEN_KEY;
+    const pctest::Run run = pctest::RunProgram("zemb", script);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_NE(run.ScreenText("two").find("Количество сыгранных партий : 2"), std::string::npos);
+    EXPECT_EQ(Cells(run.Screen("exit")[13], 26, 30), "   Вы хотите выйти из игры ?  ");
+    EXPECT_EQ(Cells(run.Screen("exit")[15], 36, 14), "  НЕТ     ДА  ");
+    EXPECT_EQ(Cells(run.Screen("save")[13], 26, 33), "    Сохранить результаты игры ?  ");
+    EXPECT_FALSE(run.HasFile("temp.tmp"));  // written at the start, deleted at the end
+    EXPECT_FALSE(run.HasFile("zemb.rez"));  // nothing written when the player says no
+}
+
+TEST(ZembProgram, WorkingConfigurationIsWrittenAtTheStart) {
+    // The script ends while the game runs: the file is still there.
+    const pctest::Run run = pctest::RunProgram("zemb", START + "Down\n");
+    EXPECT_EQ(run.exitCode, 3);
+    ASSERT_TRUE(run.HasFile("temp.tmp"));
+    const std::string file = run.File("temp.tmp");
+    EXPECT_EQ(file.substr(0, 5), " 1 5\n");
+    EXPECT_EQ(Count(file, "\n"), 21);
+}
+
+TEST(ZembProgram, ExitAnsweredNoGoesOn) {
+    const std::string script = START + "F10 Enter dump back\n" + FIRST_TURN + "dump turn\n" + EXIT_YES +
+                               "Right Enter\n" + EXIT_SCREEN_KEY;
+    const pctest::Run run = pctest::RunProgram("zemb", script);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_EQ(Cells(run.Screen("back")[10], 21, 43), "     Планирование производства и сбыта     ");
+    EXPECT_NE(run.ScreenText("turn").find("Количество сыгранных партий : 1"), std::string::npos);
+}
+
+TEST(ZembProgram, NoTurnPlayedNoSaveQuestion) {
+    // ДА to the exit question goes straight to the exit screen.
+    const pctest::Run run = pctest::RunProgram("zemb", START + EXIT_YES + "dump after\n" + EXIT_SCREEN_KEY);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_EQ(run.ScreenText("after").find("Сохранить результаты игры"), std::string::npos);
+}
+
+TEST(ZembProgram, ExitKeyInsideTheExitQuestionBeeps) {
+    const pctest::Run run =
+        pctest::RunProgram("zemb", START + "F10 F10 dump still\n" + EXIT_YES.substr(4) + EXIT_SCREEN_KEY);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_EQ(Cells(run.Screen("still")[13], 26, 30), "   Вы хотите выйти из игры ?  ");
+    // One bell before the question, one for the F10 inside it.
+    EXPECT_EQ(Count(run.File("dump/sound.log"), "bell"), 2);
+}
+
+TEST(ZembProgram, ExitKeyIsIgnoredDuringTheRestartQuestion) {
+    const std::string script = START + FIRST_TURN + "F9 dump restart\n" + "F10 dump ignored\n" +
+                               "Right Enter dump cancelled\n" + EXIT_YES + "Right Enter\n" + EXIT_SCREEN_KEY;
+    const pctest::Run run = pctest::RunProgram("zemb", script);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_EQ(Cells(run.Screen("restart")[13], 26, 34), "    Переходим на начало игры ?    ");
+    EXPECT_EQ(run.ScreenText("ignored"), run.ScreenText("restart"));
+    EXPECT_NE(run.ScreenText("cancelled").find("Количество сыгранных партий : 1"), std::string::npos);
+}
+
+TEST(ZembProgram, RestartWithoutSavingStartsTheBlockAgain) {
+    const std::string script = START + FIRST_TURN + NEXT_TURN + "F9 Enter Right Enter dump restarted\n" +
+                               FIRST_TURN + "dump again\n" + EXIT_YES + "Right Enter\n" + EXIT_SCREEN_KEY;
+    const pctest::Run run = pctest::RunProgram("zemb", script);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_NE(run.ScreenText("restarted").find("Количество сыгранных партий : 0"), std::string::npos);
+    EXPECT_NE(run.ScreenText("again").find("Количество сыгранных партий : 1"), std::string::npos);
+    EXPECT_FALSE(run.HasFile("zemb.rez"));
+    EXPECT_FALSE(run.HasFile("temp.tmp"));
+}
+
+TEST(ZembProgram, PlanScreensAreReachedFromTheGameMenu) {
+    const std::string script = START + "Enter dump bar\n" + "Enter dump production\n" +
+                               "Esc Right Enter dump finance\n" + "Esc Right Enter dump marketing\n" +
+                               "Esc Right Enter dump preview\n" + "Esc Right Enter dump back\n" + EXIT_YES +
+                               EXIT_SCREEN_KEY;
+    const pctest::Run run = pctest::RunProgram("zemb", script);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_EQ(Cells(run.Screen("bar")[1], 0, 16), "  Производство  ");
+    EXPECT_EQ(Cells(run.Screen("production")[0], 21, 36), "перемещение стрелками, выход  - ESC ");
+    EXPECT_NE(run.ScreenText("production").find("Производство продукции"), std::string::npos);
+    EXPECT_NE(run.ScreenText("finance").find("Виды кредита"), std::string::npos);
+    EXPECT_NE(run.ScreenText("marketing").find("МАРКЕТИНГ и СБЫТ"), std::string::npos);
+    EXPECT_NE(run.ScreenText("preview").find("БАЛАНС КАПИТАЛОВ"), std::string::npos);
+    EXPECT_EQ(Cells(run.Screen("back")[10], 21, 43), "     Планирование производства и сбыта     ");
+}
+
+}  // namespace
