@@ -35,6 +35,8 @@ int GameVMenuSelect(int menu) {
     if (m == nullptr || m->itemCount == 0) return -1;
     const auto id = static_cast<int16_t>(menu);
     if (vMenuItem < 0 || vMenuItem >= m->itemCount) vMenuItem = 0;
+    // An item chosen before stays highlighted while its screen runs; only the current one is now.
+    for (int16_t i = 0; i < m->itemCount; ++i) ui::VMenuDrawItem(id, i, m->attr);
     for (;;) {
         ui::VMenuDrawItem(id, vMenuItem, m->hiAttr);
         if (menu == MENU_CONSTRUCTION) ShowConstructionCounts();

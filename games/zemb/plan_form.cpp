@@ -47,9 +47,7 @@ void PlanFormShowField(const PlanField& f) {
 }
 
 void PlanFormShowAll(const PlanForm& form) {
-    for (const PlanField& f : form.fields) {
-        if (f.enabled) PlanFormShowField(f);
-    }
+    for (const PlanField& f : form.fields) PlanFormShowField(f);
 }
 
 FormExit PlanFormRun(PlanForm& form, int& index) {
