@@ -129,5 +129,15 @@ void GameNotReady();
 // The current help-topic key (the framework keeps it: ui::currentTopicKey): every screen sets it
 // before it waits; F1 shows the first topic whose name begins with it.
 void GameSetTopic(const char* key);
+const char* GameTopic();
+// The same as a variable: `const char* saved = helpTopic; helpTopic = " F6     "; helpTopic = saved;`
+struct HelpTopicKey {
+    HelpTopicKey& operator=(const char* key) {
+        GameSetTopic(key);
+        return *this;
+    }
+    operator const char*() const { return GameTopic(); }
+};
+extern HelpTopicKey helpTopic;
 
 }  // namespace zemb

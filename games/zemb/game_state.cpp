@@ -80,8 +80,14 @@ void GameResetConfiguration() {
     GameSetTopic(" inform ");
 }
 
+HelpTopicKey helpTopic;
+
 void GameSetTopic(const char* key) {
     ui::HelpSetTopic(key);
+}
+
+const char* GameTopic() {
+    return ui::currentTopicKey;
 }
 
 bool GameConfigWrite() {
