@@ -1,13 +1,22 @@
-// Results report of the enterprise game.
+// Results report of the enterprise game: the current block appended to the report file.
 #include "game.h"
+#include "report_format.h"
+#include "results_game.h"
+#include "results_report.h"
 #include "screens.h"
+#include "yes_no.h"
 
 namespace zemb {
 
-// Placeholder until the report is built: nothing is written.
 int ResultsAppendBlock() {
-    GameNotReady();
-    return -1;
+    static shell::ResultsReport report(shell::kZembResults);
+    report.chosen = resultsFileChosen != 0;
+    // The name question starts on the item of the last yes/no question.
+    shell::chooserItem = hMenuItem;
+    const int16_t result = shell::ResultsAppendText(report, ResultsFormatBlock(currentBlock));
+    hMenuItem = shell::chooserItem;
+    resultsFileChosen = report.chosen ? 1 : 0;
+    return result == 1 ? 1 : -1;
 }
 
 }  // namespace zemb

@@ -10,9 +10,19 @@ namespace zemb {
 void HistoryRecordTurn();
 // F4 in play: the history table of any block of the run, by pages, leading to the graphs.
 void HistoryShowTable();
+// The indicator picker (history_picker.cpp): the 58 captions in window 10; the picked history rows
+// go into tools::ChartSlotTable (count and indicator). 0 when at least one was picked, -1 on Esc.
+int ChartPickIndicators();
+
+// Indicator graph (graphs.cpp): the rows picked into tools::ChartSlotTable over the turns of
+// chosenBlock, with a scale per line (commonScale 0, F6) or one scale (1, F7); xStep is the pixel
+// step between turns. Returns when the player leaves the graph; after the F7 graphs the history
+// table puts the plot frame back to 25..489.
+void GraphShowPicked(int16_t commonScale, int16_t xStep);
 
 // Results report (report.cpp): appends the current block to the report (asking for the file on
-// the first save of the run). 1 written, -1 the player wants no report.
+// the first save of the run; a failed write is shown and the file asked for again). 1 written,
+// -1 the player wants no report.
 int ResultsAppendBlock();
 
 // Information screens on the last turn (info_screens.cpp).

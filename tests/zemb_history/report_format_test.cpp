@@ -1,0 +1,121 @@
+// The text of a block in the results report, byte for byte.
+#include "report_format.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "game.h"
+#include "history_fixture.h"
+
+namespace zhtest {
+namespace {
+
+// The 58 captions as the report prints them.
+const char* const CAPTIONS[58] = {
+    " производство т1        ", " производство т2        ", " производство т3        ",
+    " амортизация т1         ", " амортизация т2         ", " амортизация т3         ",
+    " развитие про-ва т1     ", " развитие про-ва т2     ", " развитие про-ва т3     ",
+    " реконстр. т1           ", " реконстр. т2           ", " реконстр. т3           ",
+    " заемный капитал        ", " депозитный вклад       ", " затраты на науку       ",
+    " дизайн (всего)         ", " реклама (всего)        ", " ср. цена т1 (игрок)    ",
+    " ср. цена т2 (игрок)    ", " ср. цена т3 (игрок)    ", " потребность т1         ",
+    " потребность т2         ", " потребность т3         ", " предложение т1 (всего) ",
+    " предложение т2 (всего) ", " предложение т3 (всего) ", " продано т1 (игрок)     ",
+    " продано т2 (игрок)     ", " продано т3 (игрок)     ", " ср. цена т1 (рыночная) ",
+    " ср. цена т2 (рыночная) ", " ср. цена т3 (рыночная) ", " поступления итоговые  ",
+    " затраты итоговые       ", " рентабельность         ", " выручка итоговая       ",
+    " прибыль                ", " налог                  ", " чистая прибыль         ",
+    " новый оборотный капитал", " основные фонды (всего) ", " обслуживание кредита   ",
+    " депозитный процент     ", " мощность про-ва т1     ", " мощность про-ва т2     ",
+    " мощность про-ва т3     ", " основной капитал т1    ", " основной капитал т2    ",
+    " основной капитал т3    ", " численность занятых т1 ", " численность занятых т2 ",
+    " численность занятых т3 ", " себестоимость т1       ", " себестоимость т2       ",
+    " себестоимость т3       ", " запасы на складах т1   ", " запасы на складах т2   ",
+    " запасы на складах т3   ",
+};
+
+// A number right-aligned in 8 columns (wider numbers keep all their digits).
+std::string Field(long n) {
+    std::string digits = std::to_string(n);
+    return digits.size() >= 8 ? digits : std::string(8 - digits.size(), ' ') + digits;
+}
+
+class ReportFormatTest : public HistoryTest {
+protected:
+    // Turn k (from 1) of the block in slot first + k - 1: even rows row x 100 + k + 0.25, odd rows
+    // -(row x 100 + k) - 0.75; printed as row x 100 + k and -(row x 100 + k + 1).
+    void FillBlock(int firstSlot, int turns) {
+        for (int row = 0; row < 58; ++row) {
+            for (int k = 1; k <= turns; ++k) {
+                const float base = static_cast<float>(row * 100 + k);
+                zemb::HistoryTable[row][firstSlot + k - 1] = row % 2 == 0 ? base + 0.25f : -base - 0.75f;
+            }
+        }
+    }
+    static long Printed(int row, int k) { return row % 2 == 0 ? row * 100L + k : -(row * 100L + k + 1); }
+
+    static std::string Header(const char* configName, int block) {
+        return "\n------------------------------------------------------------------\n"
+               " файл конфигурации: " +
+               std::string(configName) +
+               "\n                     Результаты игры в блоке  N: " + std::to_string(block) + " \n\n";
+    }
+    static std::string Group(int from, int to) {
+        std::string s = "\n  номера партий:\t";
+        for (int k = from; k <= to; ++k) s += Field(k);
+        s += "\n";
+        for (int row = 0; row < 58; ++row) {
+            s += "\n";
+            s += CAPTIONS[row];
+            for (int k = from; k <= to; ++k) s += Field(Printed(row, k));
+        }
+        return s + "\n\n";
+    }
+};
+
+TEST_F(ReportFormatTest, SevenTurnsGiveTwoGroups) {
+    Blocks({7});
+    FillBlock(1, 7);
+    const std::string text = zemb::ResultsFormatBlock(1);
+    EXPECT_EQ(text, Header("базовый вариант", 1) + Group(1, 5) + Group(6, 7));
+    // The first lines literally.
+    const std::string start =
+        "\n------------------------------------------------------------------\n"
+        " файл конфигурации: базовый вариант\n"
+        "                     Результаты игры в блоке  N: 1 \n\n"
+        "\n  номера партий:\t       1       2       3       4       5\n"
+        "\n производство т1               1       2       3       4       5"
+        "\n производство т2            -102    -103    -104    -105    -106"
+        "\n производство т3             201     202     203     204     205";
+    EXPECT_EQ(text.substr(0, start.size()), start);
+    EXPECT_NE(text.find("\n запасы на складах т3      -5707   -5708\n\n"), std::string::npos);
+}
+
+TEST_F(ReportFormatTest, LaterBlockAndItsConfigurationName) {
+    // Block 1: slots 0-3; block 2: opening in slot 4, turns 1-12 in slots 5-16.
+    Blocks({3, 12});
+    FillBlock(5, 12);
+    std::strcpy(zemb::configName.data(), "kurs2.fki");
+    EXPECT_EQ(zemb::ResultsFormatBlock(2),
+              Header("kurs2.fki", 2) + Group(1, 5) + Group(6, 10) + Group(11, 12));
+}
+
+TEST_F(ReportFormatTest, WideAndZeroValues) {
+    Blocks({1});
+    zemb::HistoryTable[40][1] = 123456792.0f;
+    zemb::HistoryTable[36][1] = -1234567.0f;
+    const std::string text = zemb::ResultsFormatBlock(1);
+    EXPECT_NE(text.find("\n основные фонды (всего) 123456792\n"), std::string::npos);
+    EXPECT_NE(text.find("\n прибыль                -1234567\n"), std::string::npos);
+    EXPECT_NE(text.find("\n налог                         0\n"), std::string::npos);
+}
+
+TEST_F(ReportFormatTest, ABlockWithoutTurnsHasItsHeaderOnly) {
+    Blocks({2, 0});
+    EXPECT_EQ(zemb::ResultsFormatBlock(2), Header("базовый вариант", 2));
+}
+
+}  // namespace
+}  // namespace zhtest
