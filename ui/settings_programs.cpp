@@ -26,9 +26,64 @@ constexpr StatusLine kGameStatusExit{"", 80, 0x77, {}};
 // The window the viewers of two programs define for themselves.
 constexpr WindowDef kViewerWindow{10, 3, 70, 21, 1, 1, 0x7F, 0x71};
 
+// What the nine games share: assignment files, the text field as wide as the window, the calculator
+// unless a viewer runs, the game's status bar and the screen saved at start.
+constexpr FrameworkSettings Game(const char* baseName, int16_t windowSlots, int16_t menuSlots,
+                                 int16_t helpTopicsMax) {
+    FrameworkSettings s;
+    s.windowSlots = windowSlots;
+    s.menuSlots = menuSlots;
+    s.helpTopicsMax = helpTopicsMax;
+    s.textForm = TextForm::WidthLimited;
+    s.textKeys = kTextKeys;
+    s.calculatorKey = CalculatorKey::UnlessViewerBusy;
+    s.statusBarNormal = kGameStatus;
+    s.statusBarExit = kGameStatusExit;
+    s.screenSaveAtStart = true;
+    s.baseName = baseName;
+    s.hasAssignmentFiles = true;
+    return s;
+}
+
+// Six of the later games: windows 40-43, refusals on standard output, menus selecting by hot
+// letter, missing viewer files in the missing-file windows, viewers keeping the cursor by console calls.
+constexpr FrameworkSettings LaterGame(const char* baseName, int16_t windowSlots, int16_t menuSlots,
+                                      int16_t helpTopicsMax, const KeySet& numberKeys) {
+    FrameworkSettings s = Game(baseName, windowSlots, menuSlots, helpTopicsMax);
+    s.messageWindow = 43;
+    s.helpWindow = 40;
+    s.assignmentWindow = 41;
+    s.descriptionWindow = 42;
+    s.refusalReport = RefusalReport::StandardOutput;
+    s.vMenuKeys = kMenuKeysShell;
+    s.vMenuHotLetters = true;
+    s.hMenuKeys = kMenuKeysShort;
+    s.hMenuHotLetters = true;
+    s.numberKeys = numberKeys;
+    s.missingViewerFile = MissingFileStyle::FileMissingWindows;
+    s.viewerCursorViaConsole = true;
+    return s;
+}
+
+// The two games whose viewers have a key line of their own and report in the message window:
+// no status bar, no screen saved at start, the older number form, refusals in window 0.
+constexpr FrameworkSettings OwnLineGame(const char* baseName, int16_t windowSlots, int16_t menuSlots,
+                                        int16_t helpTopicsMax) {
+    FrameworkSettings s = Game(baseName, windowSlots, menuSlots, helpTopicsMax);
+    s.desktopAttr = 0x70;
+    s.refusalReport = RefusalReport::Window0;
+    s.numberForm = NumberForm::Older;
+    s.statusBarNormal = {};
+    s.statusBarExit = {};
+    s.screenSaveAtStart = false;
+    s.missingViewerFile = MissingFileStyle::MessageWindow;
+    s.viewerOwnStatusLine = true;
+    return s;
+}
+
 }  // namespace
 
-extern const FrameworkSettings kControlSettings = {
+extern constinit const FrameworkSettings kControlSettings = {
     .windowSlots = 15,
     .menuSlots = 10,
     .helpTopicsMax = 100,
@@ -60,288 +115,120 @@ extern const FrameworkSettings kControlSettings = {
     .helpViewerActiveFlag = true,
 };
 
-extern const FrameworkSettings kZembSettings = {
-    .windowSlots = 100,
-    .menuSlots = 50,
-    .helpTopicsMax = 70,
-    .messageWindow = 7,
-    .helpWindow = 24,
-    .assignmentWindow = 25,
-    .descriptionWindow = 25,
-    .desktopAttr = 0x70,
-    .refusalReport = RefusalReport::Window0,
-    .shadowStyle = ShadowStyle::SolidBlack,
-    .explodingOpen = false,
-    .vMenuKeys = {},
-    .vMenuHotLetters = true,
-    .hMenuKeys = kMenuKeysBase,
-    .hMenuHotLetters = false,
-    .numberForm = NumberForm::Older,
-    .numberKeys = {KEY_UP, KEY_LEFT, KEY_RIGHT, KEY_DOWN},
-    .numberEscResult = 1,
-    .textForm = TextForm::WidthLimited,
-    .textKeys = kTextKeys,
-    .textEnterFirstResult = -1,
-    .calculatorKey = CalculatorKey::UnlessViewerBusy,
-    .altF7Viewer = true,
-    .statusBarNormal = {},
-    .statusBarExit = {},
-    .screenSaveAtStart = false,
-    .baseName = "zemb",
-    .hasAssignmentFiles = true,
-    .missingViewerFile = MissingFileStyle::MessageWindow,
-    .viewerOwnStatusLine = true,
-    .viewerOpenFailText = {"      Не могу открыть файл zemb.hlp!      ",
-                           "      Не могу открыть файл zemb.za!       ",
-                           "      Не могу открыть файл zemb.op!       "},
-    .viewerNotFoundText = {"         Файл zemb.hlp не найден!         ",
-                           "         Файл zemb.za не найден!          ",
-                           "         Файл zemb.op не найден!          "},
-    .viewerNoTopicText = "         Тема помощи не найдена!          ",
-    .viewerOpenFailPauseMs = 100,
-    .viewerMessageMs = 2000,
-};
+extern constinit const FrameworkSettings kZembSettings = [] {
+    FrameworkSettings s = OwnLineGame("zemb", 100, 50, 70);
+    s.messageWindow = 7;
+    s.helpWindow = 24;
+    s.assignmentWindow = 25;
+    s.descriptionWindow = 25;
+    s.shadowStyle = ShadowStyle::SolidBlack;
+    s.explodingOpen = false;
+    s.vMenuHotLetters = true;
+    s.hMenuKeys = kMenuKeysBase;
+    s.numberKeys = {KEY_UP, KEY_LEFT, KEY_RIGHT, KEY_DOWN};
+    s.numberEscResult = 1;
+    s.textEnterFirstResult = -1;
+    s.altF7Viewer = true;
+    s.viewerOpenFailText = {"      Не могу открыть файл zemb.hlp!      ",
+                            "      Не могу открыть файл zemb.za!       ",
+                            "      Не могу открыть файл zemb.op!       "};
+    s.viewerNotFoundText = {"         Файл zemb.hlp не найден!         ",
+                            "         Файл zemb.za не найден!          ",
+                            "         Файл zemb.op не найден!          "};
+    s.viewerNoTopicText = "         Тема помощи не найдена!          ";
+    s.viewerOpenFailPauseMs = 100;
+    return s;
+}();
 
-extern const FrameworkSettings kKvlSettings = {
-    .windowSlots = 100,
-    .menuSlots = 50,
-    .helpTopicsMax = 100,
-    .messageWindow = 5,
-    .helpWindow = 6,
-    .assignmentWindow = 7,
-    .descriptionWindow = 9,
-    .desktopAttr = 0x71,
-    .refusalReport = RefusalReport::ConsoleText,
-    .hatchedOpen = true,
-    .vMenuKeys = kMenuKeysBase,
-    .vMenuHotLetters = false,
-    .hMenuKeys = kMenuKeysBase,
-    .hMenuHotLetters = false,
-    .numberKeys = {KEY_ESC, KEY_SPACE, KEY_F2, KEY_F4, KEY_F7, KEY_F8, KEY_F9, KEY_UP, KEY_LEFT, KEY_RIGHT,
-                   KEY_DOWN, KEY_CTRL_F4},
-    .textForm = TextForm::TenKeys,
-    .textKeys = kTextKeysTen,
-    .limitedKeys = kLimitedKeys,
-    .keyReaderFileMessage = true,
-    .keyReaderMessageMs = 3000,
-    .keyReaderMessageWholeSeconds = true,
-    .calculatorKey = CalculatorKey::UnlessWindowsOpen,
-    .calculatorBlockWindows = {6, 7, 9},
-    .ctrlQExit = true,
-    .ctrlQDeletesFile = "temp.ifk",
-    .statusBarNormal = kGameStatus,
-    .statusBarExit = kGameStatusExit,
-    .screenSaveAtStart = true,
-    .baseName = "kvl",
-    .hasAssignmentFiles = true,
-    .missingViewerFile = MissingFileStyle::KeyReaderMessage,
-};
+extern constinit const FrameworkSettings kKvlSettings = [] {
+    FrameworkSettings s = Game("kvl", 100, 50, 100);
+    s.messageWindow = 5;
+    s.helpWindow = 6;
+    s.assignmentWindow = 7;
+    s.descriptionWindow = 9;
+    s.hatchedOpen = true;
+    s.vMenuKeys = kMenuKeysBase;
+    s.hMenuKeys = kMenuKeysBase;
+    s.numberKeys = {KEY_ESC, KEY_SPACE, KEY_F2,   KEY_F4,    KEY_F7,   KEY_F8,
+                    KEY_F9,  KEY_UP,    KEY_LEFT, KEY_RIGHT, KEY_DOWN, KEY_CTRL_F4};
+    s.textForm = TextForm::TenKeys;
+    s.textKeys = kTextKeysTen;
+    s.limitedKeys = kLimitedKeys;
+    s.keyReaderFileMessage = true;
+    s.keyReaderMessageWholeSeconds = true;
+    s.calculatorKey = CalculatorKey::UnlessWindowsOpen;
+    s.calculatorBlockWindows = {6, 7, 9};
+    s.ctrlQExit = true;
+    s.ctrlQDeletesFile = "temp.ifk";
+    return s;
+}();
 
-extern const FrameworkSettings kDorvSettings = {
-    .windowSlots = 50,
-    .menuSlots = 50,
-    .helpTopicsMax = 40,
-    .messageWindow = 43,
-    .helpWindow = 40,
-    .assignmentWindow = 41,
-    .descriptionWindow = 42,
-    .desktopAttr = 0x71,
-    .refusalReport = RefusalReport::StandardOutput,
-    .vMenuKeys = kMenuKeysShell,
-    .vMenuHotLetters = true,
-    .hMenuKeys = kMenuKeysShort,
-    .hMenuHotLetters = true,
-    .numberKeys = {KEY_F2, KEY_F4, KEY_F7, KEY_F8, KEY_F9, KEY_UP, KEY_DOWN, KEY_CTRL_F4},
-    .textForm = TextForm::WidthLimited,
-    .textKeys = kTextKeys,
-    .calculatorKey = CalculatorKey::UnlessViewerBusy,
-    .statusBarNormal = kGameStatus,
-    .statusBarExit = kGameStatusExit,
-    .screenSaveAtStart = true,
-    .baseName = "dorv",
-    .hasAssignmentFiles = true,
-    .missingViewerFile = MissingFileStyle::FileMissingWindows,
-    .viewerCursorViaConsole = true,
-};
+extern constinit const FrameworkSettings kDorvSettings =
+    LaterGame("dorv", 50, 50, 40, {KEY_F2, KEY_F4, KEY_F7, KEY_F8, KEY_F9, KEY_UP, KEY_DOWN, KEY_CTRL_F4});
 
-extern const FrameworkSettings kQemSettings = {
-    .windowSlots = 150,
-    .menuSlots = 150,
-    .helpTopicsMax = 40,
-    .messageWindow = 43,
-    .helpWindow = 40,
-    .assignmentWindow = 41,
-    .descriptionWindow = 42,
-    .desktopAttr = 0x71,
-    .refusalReport = RefusalReport::StandardOutput,
-    .vMenuKeys = kMenuKeysShell,
-    .vMenuHotLetters = true,
-    .hMenuKeys = kMenuKeysShort,
-    .hMenuHotLetters = true,
-    .numberKeys = {KEY_ESC, KEY_F2, KEY_F4, KEY_F9, KEY_UP, KEY_PGUP, KEY_LEFT, KEY_RIGHT, KEY_DOWN,
-                   KEY_PGDN},
-    .textForm = TextForm::WidthLimited,
-    .textKeys = kTextKeys,
-    .calculatorKey = CalculatorKey::UnlessViewerBusy,
-    .statusBarNormal = kGameStatus,
-    .statusBarExit = kGameStatusExit,
-    .screenSaveAtStart = true,
-    .baseName = "qem",
-    .hasAssignmentFiles = true,
-    .missingViewerFile = MissingFileStyle::FileMissingWindows,
-    .viewerCursorViaConsole = true,
-};
+extern constinit const FrameworkSettings kQemSettings =
+    LaterGame("qem", 150, 150, 40,
+              {KEY_ESC, KEY_F2, KEY_F4, KEY_F9, KEY_UP, KEY_PGUP, KEY_LEFT, KEY_RIGHT, KEY_DOWN, KEY_PGDN});
 
-extern const FrameworkSettings kKlintSettings = {
-    .windowSlots = 150,
-    .menuSlots = 150,
-    .helpTopicsMax = 50,
-    .messageWindow = 43,
-    .helpWindow = 40,
-    .assignmentWindow = 41,
-    .descriptionWindow = 42,
-    .desktopAttr = 0x71,
-    .refusalReport = RefusalReport::Window0,
-    .vMenuKeys = kMenuKeysShort,
-    .vMenuHotLetters = true,
-    .hMenuKeys = kMenuKeysShort,
-    .hMenuHotLetters = true,
-    .numberKeys = {KEY_ESC, KEY_F4, KEY_F7, KEY_F9, KEY_UP, KEY_LEFT, KEY_RIGHT, KEY_DOWN},
-    .fixedNumberKeys = {KEY_F4, KEY_F9},
-    .fixedNumberDigits = 4,
-    .textForm = TextForm::WidthLimited,
-    .textKeys = kTextKeys,
-    .calculatorKey = CalculatorKey::UnlessViewerBusy,
-    .statusBarNormal = kGameStatus,
-    .statusBarExit = kGameStatusExit,
-    .screenSaveAtStart = true,
-    .baseName = "klint",
-    .hasAssignmentFiles = true,
-    .missingViewerFile = MissingFileStyle::FileMissingWindows,
-    .viewerCursorViaConsole = true,
-};
+extern constinit const FrameworkSettings kKlintSettings = [] {
+    FrameworkSettings s = LaterGame("klint", 150, 150, 50,
+                                    {KEY_ESC, KEY_F4, KEY_F7, KEY_F9, KEY_UP, KEY_LEFT, KEY_RIGHT, KEY_DOWN});
+    s.refusalReport = RefusalReport::Window0;
+    s.vMenuKeys = kMenuKeysShort;
+    s.fixedNumberKeys = {KEY_F4, KEY_F9};
+    return s;
+}();
 
-extern const FrameworkSettings kTevSettings = {
-    .windowSlots = 150,
-    .menuSlots = 150,
-    .helpTopicsMax = 40,
-    .messageWindow = 43,
-    .helpWindow = 40,
-    .assignmentWindow = 41,
-    .descriptionWindow = 42,
-    .desktopAttr = 0x71,
-    .refusalReport = RefusalReport::StandardOutput,
-    .vMenuKeys = kMenuKeysShell,
-    .vMenuHotLetters = true,
-    .hMenuKeys = kMenuKeysShortF7,
-    .hMenuHotLetters = true,
-    .numberKeys = {KEY_ESC, KEY_F2, KEY_F4, KEY_F9, KEY_UP, KEY_PGUP, KEY_LEFT, KEY_RIGHT, KEY_DOWN,
-                   KEY_PGDN},
-    .textForm = TextForm::WidthLimited,
-    .textKeys = kTextKeys,
-    .calculatorKey = CalculatorKey::UnlessViewerBusy,
-    .statusBarNormal = kGameStatus,
-    .statusBarExit = kGameStatusExit,
-    .screenSaveAtStart = true,
-    .baseName = "tev",
-    .hasAssignmentFiles = true,
-    .missingViewerFile = MissingFileStyle::FileMissingWindows,
-    .viewerCursorViaConsole = true,
-};
+extern constinit const FrameworkSettings kTevSettings = [] {
+    FrameworkSettings s = LaterGame(
+        "tev", 150, 150, 40,
+        {KEY_ESC, KEY_F2, KEY_F4, KEY_F9, KEY_UP, KEY_PGUP, KEY_LEFT, KEY_RIGHT, KEY_DOWN, KEY_PGDN});
+    s.hMenuKeys = kMenuKeysShortF7;
+    return s;
+}();
 
-extern const FrameworkSettings kYalSettings = {
-    .windowSlots = 200,
-    .menuSlots = 200,
-    .helpTopicsMax = 35,
-    .messageWindow = -1,
-    .helpWindow = 101,
-    .assignmentWindow = 61,
-    .descriptionWindow = 88,
-    .desktopAttr = 0x70,
-    .refusalReport = RefusalReport::StandardOutput,
-    .vMenuKeys = kMenuKeysShort,
-    .vMenuHotLetters = true,
-    .hMenuKeys = kMenuKeysShort,
-    .hMenuHotLetters = true,
-    .numberKeys = {KEY_ESC, KEY_SPACE, KEY_F2, KEY_F4, KEY_F7, KEY_F8, KEY_F9, KEY_UP, KEY_DOWN, KEY_CTRL_F4},
-    .textForm = TextForm::WidthLimited,
-    .textKeys = kTextKeys,
-    .calculatorKey = CalculatorKey::UnlessWindowsOpen,
-    .calculatorBlockWindows = {101, 102, 103},
-    .ctrlQExit = true,
-    .statusBarNormal = kGameStatus,
-    .statusBarExit = kGameStatusExit,
-    .screenSaveAtStart = true,
-    .baseName = "yal",
-    .hasAssignmentFiles = true,
-    .missingViewerFile = MissingFileStyle::ConsoleAtOpen,
-    .viewerDefinesWindow = VIEWER_HELP,
-    .viewerWindow = kViewerWindow,
-    .viewerConsoleFailFormat = "\n\n\n\n Unable     open FILE : %s ",
-};
+extern constinit const FrameworkSettings kYalSettings = [] {
+    FrameworkSettings s = LaterGame(
+        "yal", 200, 200, 35,
+        {KEY_ESC, KEY_SPACE, KEY_F2, KEY_F4, KEY_F7, KEY_F8, KEY_F9, KEY_UP, KEY_DOWN, KEY_CTRL_F4});
+    s.messageWindow = -1;
+    s.helpWindow = 101;
+    s.assignmentWindow = 61;
+    s.descriptionWindow = 88;
+    s.desktopAttr = 0x70;
+    s.vMenuKeys = kMenuKeysShort;
+    s.calculatorKey = CalculatorKey::UnlessWindowsOpen;
+    s.calculatorBlockWindows = {101, 102, 103};
+    s.ctrlQExit = true;
+    s.missingViewerFile = MissingFileStyle::ConsoleAtOpen;
+    s.viewerCursorViaConsole = false;
+    s.viewerDefinesWindow = VIEWER_HELP;
+    s.viewerWindow = kViewerWindow;
+    s.viewerConsoleFailFormat = "\n\n\n\n Unable     open FILE : %s ";
+    return s;
+}();
 
-extern const FrameworkSettings kNelbSettings = {
-    .windowSlots = 45,
-    .menuSlots = 45,
-    .helpTopicsMax = 40,
-    .messageWindow = 43,
-    .helpWindow = 40,
-    .assignmentWindow = 41,
-    .descriptionWindow = 42,
-    .desktopAttr = 0x71,
-    .refusalReport = RefusalReport::StandardOutput,
-    .vMenuKeys = kMenuKeysShell,
-    .vMenuHotLetters = true,
-    .hMenuKeys = kMenuKeysShort,
-    .hMenuHotLetters = true,
-    .numberKeys = {KEY_F4, KEY_F9},
-    .textForm = TextForm::WidthLimited,
-    .textKeys = kTextKeys,
-    .calculatorKey = CalculatorKey::UnlessViewerBusy,
-    .statusBarNormal = kGameStatus,
-    .statusBarExit = kGameStatusExit,
-    .screenSaveAtStart = true,
-    .baseName = "nelb",
-    .hasAssignmentFiles = true,
-    .missingViewerFile = MissingFileStyle::FileMissingWindows,
-    .viewerCursorViaConsole = true,
-};
+extern constinit const FrameworkSettings kNelbSettings = LaterGame("nelb", 45, 45, 40, {KEY_F4, KEY_F9});
 
-extern const FrameworkSettings kFirmaSettings = {
-    .windowSlots = 50,
-    .menuSlots = 30,
-    .helpTopicsMax = 25,
-    .messageWindow = 4,
-    .helpWindow = 14,
-    .assignmentWindow = 15,
-    .descriptionWindow = 17,
-    .desktopAttr = 0x70,
-    .refusalReport = RefusalReport::Window0,
-    .vMenuKeys = kMenuKeysShort,
-    .vMenuHotLetters = true,
-    .hMenuKeys = kMenuKeysShort,
-    .hMenuHotLetters = true,
-    .numberForm = NumberForm::Older,
-    .numberKeys = {KEY_F2, KEY_F4, KEY_F9, KEY_UP, KEY_DOWN},
-    .textForm = TextForm::WidthLimited,
-    .textKeys = kTextKeys,
-    .calculatorKey = CalculatorKey::UnlessViewerBusy,
-    .statusBarNormal = {},
-    .statusBarExit = {},
-    .screenSaveAtStart = false,
-    .baseName = "firma",
-    .hasAssignmentFiles = true,
-    .missingViewerFile = MissingFileStyle::MessageWindow,
-    .viewerOwnStatusLine = true,
-    .viewerDefinesWindow = VIEWER_HELP | VIEWER_ASSIGNMENT | VIEWER_DESCRIPTION,
-    .viewerWindow = kViewerWindow,
-    .viewerOpenFailText = {"  Не могу открыть файл firma.hlp!", "  Не могу открыть файл firma.za!",
-                           "  Не могу открыть файл firma.op!"},
-    .viewerNotFoundText = {"     Файл firma.hlp не найден!", "     Файл firma.za не найден!",
-                           "     Файл firma.op не найден!"},
-    .viewerNoTopicText = "     Тема помощи не найдена!",
-    .viewerOpenFailPauseMs = 0,
-    .viewerMessageMs = 2000,
-};
+extern constinit const FrameworkSettings kFirmaSettings = [] {
+    FrameworkSettings s = OwnLineGame("firma", 50, 30, 25);
+    s.messageWindow = 4;
+    s.helpWindow = 14;
+    s.assignmentWindow = 15;
+    s.descriptionWindow = 17;
+    s.vMenuKeys = kMenuKeysShort;
+    s.vMenuHotLetters = true;
+    s.hMenuKeys = kMenuKeysShort;
+    s.hMenuHotLetters = true;
+    s.numberKeys = {KEY_F2, KEY_F4, KEY_F9, KEY_UP, KEY_DOWN};
+    s.viewerDefinesWindow = VIEWER_HELP | VIEWER_ASSIGNMENT | VIEWER_DESCRIPTION;
+    s.viewerWindow = kViewerWindow;
+    s.viewerOpenFailText = {"  Не могу открыть файл firma.hlp!", "  Не могу открыть файл firma.za!",
+                            "  Не могу открыть файл firma.op!"};
+    s.viewerNotFoundText = {"     Файл firma.hlp не найден!", "     Файл firma.za не найден!",
+                            "     Файл firma.op не найден!"};
+    s.viewerNoTopicText = "     Тема помощи не найдена!";
+    return s;
+}();
 
 }  // namespace ui
