@@ -29,6 +29,11 @@ int ResultsAppendBlock();
 void ShowMarketStatistics();
 void ShowFinances();
 void ShowOperationalInfo();
+// F4 on the market statistics: menu 4 leads to the turn tables of one market or one good of the
+// current block (info_screens_history.cpp).
+void ChooseMarketOrGood();
+void ShowMarketHistory(int16_t market);
+void ShowGoodHistory(int16_t good);
 
 // Construction mode (construction.cpp): the instructor's menu; runs GameLoop when the
 // instructor goes to play and takes control again when the player comes back. Never returns.

@@ -1,0 +1,154 @@
+// The finance statement and the operational information of the last computed turn.
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "game.h"
+#include "help.h"
+#include "keyreader.h"
+#include "keys.h"
+#include "screen.h"
+#include "screens.h"
+#include "window.h"
+
+namespace zemb {
+namespace {
+
+constexpr int16_t WIN_INFLOWS = 38, WIN_COSTS = 39, WIN_BALANCE = 40;
+constexpr int16_t WIN_OPERATIONS = 49;
+constexpr const char* FINANCE_TITLE = " ФИНАНСЫ ПРЕДПРИЯТИЯ  (выход ESC) ";
+constexpr const char* OPERATIONS_TITLE = " ОПЕРАТИВНАЯ ИНФОРМАЦИЯ (выход ESC) ";
+constexpr uint8_t FINANCE_TITLE_ATTR = 49;  // the backdrop's attribute
+constexpr int PANEL_VALUE_COL = 28, BALANCE_VALUE_COL = 20;
+
+void PutAt(int16_t window, int col, int row, const char* text) {
+    ui::WinGotoXY(window, static_cast<int16_t>(col), static_cast<int16_t>(row));
+    ui::WinPuts(window, text);
+}
+
+void PrintAt(int16_t window, int col, int row, const char* format, double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, format, value);
+    PutAt(window, col, row, text);
+}
+
+struct Line {
+    const char* first;
+    const char* second;  // nullptr: one line
+    double value;
+};
+
+template <std::size_t N>
+void Panel(int16_t window, int headingCol, const char* heading, const Line (&lines)[N], int valueCol) {
+    ui::WinOpen(window);
+    PutAt(window, headingCol, 0, heading);
+    int row = 1;
+    for (const Line& line : lines) {
+        PutAt(window, 1, row, line.first);
+        if (line.second != nullptr) PutAt(window, 1, ++row, line.second);
+        PrintAt(window, valueCol, row, "%10.1f", line.value);
+        ++row;
+    }
+}
+
+// Esc closes; F4 shows the history table under its own help topic.
+void WaitForEsc(const char* topic) {
+    for (;;) {
+        GameSetTopic(topic);
+        KeyLegendShow(3);
+        const int key = ui::GetKey();
+        if (key == ui::KEY_ESC) return;
+        if (key == ui::KEY_F4) {
+            GameSetTopic(" F4     ");
+            HistoryShowTable();
+        }
+    }
+}
+
+// The slot of the last computed turn in the per-slot tables of the assets.
+std::size_t LastTurnSlot() {
+    return static_cast<std::size_t>(std::clamp<int>(turnsPlayed, 1, MAX_TURNS));
+}
+
+}  // namespace
+
+void ShowFinances() {
+    const EnterpriseState& s = state;
+    ui::WinOpen(WIN_BACKDROP);
+    ui::ScrPutText(static_cast<int16_t>((ui::SCREEN_COLUMNS - std::strlen(FINANCE_TITLE)) / 2), 0,
+                   FINANCE_TITLE, FINANCE_TITLE_ATTR);
+    const Line inflows[] = {{"Начальный оборотный капитал", nullptr, s.curWorkCap},
+                            {"Kредит", nullptr, s.lastCreditTaken},
+                            {"Возврат депозита", nullptr, s.lastDepositWithdrawn},
+                            {"ИТОГО", nullptr, s.totalInflows}};
+    const Line costs[] = {
+        {"Затраты на изготовление", nullptr, s.prodCost},    {"Транспортные затраты", nullptr, s.transTotal},
+        {"Затраты на реконструкцию", nullptr, s.reconTotal}, {"Затраты на НИОКР", nullptr, s.rndTotal},
+        {"Затраты на дизайн", nullptr, s.designTotal[0]},    {"Затpаты на рекламу", nullptr, s.advTotal[0]},
+        {"Затраты на хранение", nullptr, s.storageCost},     {"Амортизация", nullptr, s.amortTotal},
+        {"Развитие производства", nullptr, s.devTotal},      {"ИТОГО", nullptr, s.totalCosts}};
+    const Line balance[] = {{"Выручка от продаж", nullptr, s.revenueTotal},
+                            {"Поступления", "от депозита", s.depositInterest},
+                            {"Затраты", nullptr, s.totalCosts},
+                            {"ПРИБЫЛЬ", nullptr, s.profit},
+                            {"Налог", nullptr, s.tax},
+                            {"Обслуживание", "кредита", s.creditService},
+                            {"ЧИСТАЯ ПРИБЫЛЬ", nullptr, s.netProfit},
+                            {"Поступления", nullptr, s.totalInflows},
+                            {"Депозитный вклад", nullptr, s.lastDepositPut},
+                            {"НОВЫЙ ОБОРОТНЫЙ", "КАПИТАЛ", s.newWorkCap},
+                            {"Основные фонды", nullptr, s.fixedAssets},
+                            {"Уровень депозита", nullptr, s.lastDeposit},
+                            {"Обязательства", "перед банком", s.borrowed}};
+    Panel(WIN_INFLOWS, 14, "ПОСТУПЛЕНИЯ", inflows, PANEL_VALUE_COL);
+    Panel(WIN_COSTS, 9, "ЗАТРАТЫ (ОТЧИСЛЕНИЯ)", costs, PANEL_VALUE_COL);
+    Panel(WIN_BALANCE, 7, "БАЛАНС КАПИТАЛОВ", balance, BALANCE_VALUE_COL);
+    WaitForEsc(" 29     ");
+    ui::WinClose(WIN_BALANCE);
+    ui::WinClose(WIN_COSTS);
+    ui::WinClose(WIN_INFLOWS);
+    ui::WinClose(WIN_BACKDROP);
+}
+
+void ShowOperationalInfo() {
+    const EnterpriseState& s = state;
+    const std::size_t slot = LastTurnSlot();
+    ui::WinOpen(WIN_OPERATIONS);
+    const ui::WindowSlot& w = ui::WindowAt(WIN_OPERATIONS);
+    const int width = w.x2 - w.x1 + 1;
+    ui::ScrPutText(static_cast<int16_t>(w.x1 + (width - static_cast<int>(std::strlen(OPERATIONS_TITLE))) / 2),
+                   w.y1, OPERATIONS_TITLE, w.winAttr);
+    // The goods' columns end under the ends of "товар  1" to "товар  3".
+    constexpr int HEADER_COL = 26, GOOD_PITCH = 14, LABEL_WIDTH = 8;
+    PutAt(WIN_OPERATIONS, HEADER_COL, 1, "товар  1      товар  2      товар  3");
+    struct Row {
+        const char* label;
+        const char* format;
+        int width;
+        double value[GOODS];
+    };
+    Row rows[7] = {{"Мощность производства", "%5.1f", 5, {}}, {"Производство продукции ", "%5.0f", 5, {}},
+                   {"Основной капитал     ", "%7.1f", 7, {}}, {"Численность занятых  ", "%5.0f", 5, {}},
+                   {"Себестоимость", "%5.1f", 5, {}},         {"Средняя цена  ", "%5.0f", 5, {}},
+                   {"Запасы на складах   ", "%5.0f", 5, {}}};
+    for (int g = 0; g < GOODS; ++g) {
+        rows[0].value[g] = s.cap[g][slot - 1];
+        rows[1].value[g] = s.prodPlan[0][g];
+        rows[2].value[g] = s.fixCap[g][slot];
+        rows[3].value[g] = s.staff[g];
+        rows[4].value[g] = s.unitCost[g];
+        rows[5].value[g] = PlayerAveragePrice(config, s, g);
+        rows[6].value[g] = s.stock[0][g];
+    }
+    for (int r = 0; r < 7; ++r) {
+        PutAt(WIN_OPERATIONS, 1, 3 + r, rows[r].label);
+        for (int g = 0; g < GOODS; ++g) {
+            const int end = HEADER_COL + GOOD_PITCH * g + LABEL_WIDTH;
+            PrintAt(WIN_OPERATIONS, end - rows[r].width, 3 + r, rows[r].format, rows[r].value[g]);
+        }
+    }
+    WaitForEsc(" 30     ");
+    ui::WinClose(WIN_OPERATIONS);
+}
+
+}  // namespace zemb
