@@ -1,4 +1,5 @@
-#include "cursor.h"
+// Short-string input at a fixed screen position (password, file and market names) and the
+// console cursor keeper.
 #include "keyreader.h"
 #include "keys.h"
 #include "pc.h"
@@ -10,6 +11,7 @@ namespace {
 
 int16_t keptColumn = 1, keptRow = 1;
 
+// Keys the input passes over without a change.
 bool Ignored(int key) {
     switch (key) {
         case ui::KEY_F2:
@@ -33,31 +35,42 @@ bool Ignored(int key) {
     }
 }
 
+// A character the field takes: a typed character, not a function or control key.
+bool Storable(int key) {
+    if (ui::LastKeyExtended()) return false;
+    return key >= ui::KEY_SPACE && key != 0x7F;
+}
+
+void PutCursor(int16_t x, int16_t y) {
+    pc::gotoxy(x + 1, y + 1);
+}
+
 }  // namespace
 
 int16_t InputAtXY(int16_t x, int16_t y, int16_t maxLen, char* buffer, uint8_t attr, int16_t maskFlag,
                   int16_t* endKey) {
+    if (maxLen < 0) maxLen = 0;
     for (int i = 0; i < maxLen; ++i) ui::ScrPutChar(static_cast<int16_t>(x + i), y, ' ', attr);
-    pc::gotoxy(x + 1, y + 1);
+    PutCursor(x, y);
     int n = 0;
     if (endKey != nullptr) *endKey = 0;
     while (n < maxLen) {
         const int key = ui::GetKey();
-        if (Ignored(key)) continue;
         if (key == ui::KEY_ENTER || key == ui::KEY_ESC) {
             if (endKey != nullptr) *endKey = static_cast<int16_t>(key);
             break;
         }
         if (key == ui::KEY_BACKSPACE) {
             if (n > 0) --n;
-            pc::gotoxy(x + n + 1, y + 1);
+            PutCursor(static_cast<int16_t>(x + n), y);
             ui::ScrPutChar(static_cast<int16_t>(x + n), y, ' ', attr);
             continue;
         }
+        if (Ignored(key) || !Storable(key)) continue;
         buffer[n] = static_cast<char>(key);
         ui::ScrPutChar(static_cast<int16_t>(x + n), y, maskFlag == 1 ? '*' : static_cast<uint8_t>(key), attr);
         ++n;
-        pc::gotoxy(x + n + 1, y + 1);
+        PutCursor(static_cast<int16_t>(x + n), y);
     }
     buffer[n] = '\0';
     return n > 0 ? 1 : 0;
