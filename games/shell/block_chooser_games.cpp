@@ -22,12 +22,15 @@ constexpr BlockChooserGame Centre(const char* game, int16_t window, uint8_t winA
     return g;
 }
 
-constexpr BlockChooserGame Zemb() {
+// The chooser of window 3 at columns 22-57, rows 12-16.
+constexpr BlockChooserGame Lower(const char* game, uint8_t winAttr, uint8_t textAttr, const char* topicKey,
+                                 uint8_t numberAttr) {
     BlockChooserGame g;
-    g.game = "zemb";
-    g.window = {3, 22, 12, 57, 16, 1, 1, 127, 113};
-    g.topicKey = " blok   ";
+    g.game = game;
+    g.window = {3, 22, 12, 57, 16, 1, 1, winAttr, textAttr};
+    g.topicKey = topicKey;
     g.labelText = kLabelLong;
+    g.numberAttr = numberAttr;
     return g;
 }
 
@@ -46,19 +49,9 @@ constexpr BlockChooserGame Yal() {
     return g;
 }
 
-constexpr BlockChooserGame Firma() {
-    BlockChooserGame g;
-    g.game = "firma";
-    g.window = {3, 22, 12, 57, 16, 1, 1, 0x4E, 0x4F};
-    g.topicKey = " 11     ";
-    g.labelText = kLabelLong;
-    g.numberAttr = 0x4E;
-    return g;
-}
-
 }  // namespace
 
-extern const BlockChooserGame kZembBlockChooser = Zemb();
+extern const BlockChooserGame kZembBlockChooser = Lower("zemb", 127, 113, " blok   ", 0x74);
 extern const BlockChooserGame kKvlBlockChooser = Centre("kvl", 16, 32, 32, "BLOK", true, kLabelLong, 0x2E);
 extern const BlockChooserGame kDorvBlockChooser =
     Centre("dorv", 16, 33, 32, nullptr, false, kLabelShort, 0x2E);
@@ -71,7 +64,7 @@ extern const BlockChooserGame kTevBlockChooser =
 extern const BlockChooserGame kYalBlockChooser = Yal();
 extern const BlockChooserGame kNelbBlockChooser =
     Centre("nelb", 16, 0x31, 0x30, nullptr, false, kLabelShort, 0x3E);
-extern const BlockChooserGame kFirmaBlockChooser = Firma();
+extern const BlockChooserGame kFirmaBlockChooser = Lower("firma", 0x4E, 0x4F, " 11     ", 0x4E);
 
 extern const std::array<const BlockChooserGame*, 9> kBlockChoosers = {
     &kZembBlockChooser, &kKvlBlockChooser, &kDorvBlockChooser, &kQemBlockChooser,  &kKlintBlockChooser,
