@@ -72,4 +72,27 @@ bool EditField::RestTooLong(std::size_t p) const {
     return static_cast<std::size_t>(std::find(rest, end, '\0') - rest) > interior;
 }
 
+void EditField::EraseLast(std::size_t& p, int minCol) {
+    if (p == 0) return;
+    --p;
+    Erase(minCol);
+}
+
+void EditField::EndEntry(std::size_t p) {
+    Terminate(p);
+    EndLine();
+}
+
+void EditField::Store(std::size_t& p, uint8_t ch) {
+    Echo(ch);
+    buffer_[p++] = static_cast<char>(ch);
+}
+
+bool EditField::StoreEndsFull(std::size_t& p, uint8_t ch) {
+    Store(p, ch);
+    if (!RestTooLong(p)) return false;
+    Terminate(p);
+    return true;
+}
+
 }  // namespace ui

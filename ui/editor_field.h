@@ -26,6 +26,17 @@ public:
     // The text already in the buffer from p on is longer than the interior is wide.
     bool RestTooLong(std::size_t p) const;
 
+    // The steps the editors share, p being the count of characters typed.
+    // Backspace: the last character is taken back and its cell blanked (not left of minCol).
+    void EraseLast(std::size_t& p, int minCol);
+    // Enter: the text ends at p and the cursor goes to the next row.
+    void EndEntry(std::size_t p);
+    // A character taken: echoed and stored at p, p advanced.
+    void Store(std::size_t& p, uint8_t ch);
+    // Store, then the full-field step: true when the entry ends there because the text already in
+    // the buffer behind p runs past the interior (terminated at p).
+    bool StoreEndsFull(std::size_t& p, uint8_t ch);
+
 private:
     void KeepRowAndPlace();
     int16_t window_;

@@ -30,16 +30,14 @@ int16_t NumberDigits(int16_t window, char* buffer, std::size_t bufferSize, int m
                 n = 0;
                 continue;
             }
-            --p;
-            if (buffer[p] == '.') pointAt = -1;
+            if (buffer[p - 1] == '.') pointAt = -1;
+            f.EraseLast(p, f.StartCol());
             if (p == 0) zeroOnly = false;  // the lone zero is gone
             n = std::max(n - 2, 0);
-            f.Erase(f.StartCol());
             continue;
         }
         if (k == KEY_ENTER) {
-            f.Terminate(p);
-            f.EndLine();
+            f.EndEntry(p);
             if (n == 1) return EDIT_ENTER_FIRST;
             if (zeroOnly && n == 2) return EDIT_LONE_ZERO;
             return result;
@@ -56,18 +54,13 @@ int16_t NumberDigits(int16_t window, char* buffer, std::size_t bufferSize, int m
             --n;
             continue;
         }
-        f.Echo(static_cast<uint8_t>(k));
-        buffer[p] = static_cast<char>(k);
+        const bool full = f.StoreEndsFull(p, static_cast<uint8_t>(k));
         if (n == 1 && k == '0') zeroOnly = true;
         if (point) {
             result = EDIT_REAL;
             if (pointAt < 0) pointAt = n;
         }
-        ++p;
-        if (f.RestTooLong(p)) {
-            f.Terminate(p);
-            return result;
-        }
+        if (full) return result;
     }
 }
 
@@ -82,23 +75,18 @@ int16_t NumberOlder(int16_t window, char* buffer, std::size_t bufferSize, int ma
     for (;;) {
         const int16_t k = f.ReadKey();
         if (k == KEY_BACKSPACE) {
-            if (p > 0) {
-                --p;
-                f.Erase(f.StartCol());
-            }
+            f.EraseLast(p, f.StartCol());
             continue;
         }
         if (k == KEY_ENTER) {
-            f.Terminate(p);
-            f.EndLine();
+            f.EndEntry(p);
             return p == 0 ? EDIT_ENTER_FIRST : EDIT_INTEGER;
         }
         if (k == KEY_ESC && escResult != 0) return escResult;
         if (keys.Contains(k)) return k;
         if (!IsDigit(k) && k != '.') continue;
         if (p >= f.Capacity()) continue;
-        f.Echo(static_cast<uint8_t>(k));
-        buffer[p++] = static_cast<char>(k);
+        f.Store(p, static_cast<uint8_t>(k));
         if (p >= limit) {
             f.Terminate(p);
             return EDIT_REAL;

@@ -27,16 +27,12 @@ int16_t TextWidthLimited(int16_t window, char* buffer, std::size_t bufferSize, c
         const int16_t k = f.ReadKey();
         ++n;
         if (k == KEY_BACKSPACE) {
-            if (p > 0) {
-                --p;
-                f.Erase(0);
-            }
+            f.EraseLast(p, 0);
             n = std::max(n - 2, 0);
             continue;
         }
         if (k == KEY_ENTER) {
-            f.Terminate(p);
-            f.EndLine();
+            f.EndEntry(p);
             return n == 1 ? s.textEnterFirstResult : EDIT_TEXT_DONE;
         }
         if (s.textKeys.Contains(k)) return k;
@@ -45,13 +41,9 @@ int16_t TextWidthLimited(int16_t window, char* buffer, std::size_t bufferSize, c
             continue;
         }
         if (p >= f.Capacity()) continue;  // the field is full
-        f.Echo(static_cast<uint8_t>(k));
-        buffer[p++] = static_cast<char>(k);
+        const bool full = f.StoreEndsFull(p, static_cast<uint8_t>(k));
         if (k == '.') result = EDIT_REAL;
-        if (f.RestTooLong(p)) {
-            f.Terminate(p);
-            return result;
-        }
+        if (full) return result;
     }
 }
 
@@ -66,10 +58,7 @@ int16_t TextTenKeys(int16_t window, char* buffer, std::size_t bufferSize, const 
         const int16_t k = f.ReadKey();
         ++n;
         if (k == KEY_BACKSPACE) {
-            if (p > 0) {
-                --p;
-                f.Erase(0);
-            }
+            f.EraseLast(p, 0);
             continue;
         }
         if (k == KEY_LEFT) {
@@ -91,8 +80,7 @@ int16_t TextTenKeys(int16_t window, char* buffer, std::size_t bufferSize, const 
         if (k == KEY_DOWN) return KEY_DOWN;
         if ((k == KEY_ENTER || k == KEY_SPACE) && n == 1) return KEY_DOWN;
         if (k == KEY_ENTER) {
-            f.Terminate(p);
-            f.EndLine();
+            f.EndEntry(p);
             return EDIT_TEXT_DONE;
         }
         if (s.textKeys.Contains(k)) return k;
@@ -105,13 +93,9 @@ int16_t TextTenKeys(int16_t window, char* buffer, std::size_t bufferSize, const 
             return result;
         }
         if (p >= f.Capacity()) continue;
-        f.Echo(static_cast<uint8_t>(k));
-        buffer[p++] = static_cast<char>(k);
+        const bool full = f.StoreEndsFull(p, static_cast<uint8_t>(k));
         if (k == '.') result = EDIT_REAL;
-        if (f.RestTooLong(p)) {
-            f.Terminate(p);
-            return result;
-        }
+        if (full) return result;
     }
 }
 
@@ -134,16 +118,12 @@ int16_t WinInputLimited(int16_t window, char* buffer, std::size_t bufferSize, in
         const int16_t k = f.ReadKey();
         ++n;
         if (k == KEY_BACKSPACE) {
-            if (p > 0) {
-                --p;
-                f.Erase(0);
-            }
+            f.EraseLast(p, 0);
             n = std::max(n - 2, 0);
             continue;
         }
         if (k == KEY_ENTER) {
-            f.Terminate(p);
-            f.EndLine();
+            f.EndEntry(p);
             return n == 1 ? EDIT_ENTER_FIRST : EDIT_TEXT_DONE;
         }
         if (s.limitedKeys.Contains(k)) return k;
@@ -151,12 +131,7 @@ int16_t WinInputLimited(int16_t window, char* buffer, std::size_t bufferSize, in
             --n;
             continue;
         }
-        f.Echo(static_cast<uint8_t>(k));
-        buffer[p++] = static_cast<char>(k);
-        if (f.RestTooLong(p)) {
-            f.Terminate(p);
-            return EDIT_TEXT_DONE;
-        }
+        if (f.StoreEndsFull(p, static_cast<uint8_t>(k))) return EDIT_TEXT_DONE;
     }
 }
 
