@@ -19,6 +19,7 @@
 #include "graphics.h"
 #include "screen.h"
 #include "screens.h"
+#include "video.h"
 #include "window.h"
 
 namespace {
@@ -200,6 +201,30 @@ TEST_F(GraphTest, SubjectGraphLeavesOnAnyKey) {
     zemb::ChartDrawSubject(0, 0);
     EXPECT_TRUE(frontEnd->Finished());
     EXPECT_EQ(graphtest::RowNow(5, 0, 26), "the screen under the graph");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(IndicatorGraphTest, CgaShowsOnlyItsOwnGraph) {
+    StartGraphics(pc::AdapterKind::Cga);
+    tools::chartNextView = tools::CHART_VIEW_LEAVE;
+    Script({K(pc::keyword::LEFT)});
+    zemb::GraphShowPicked(1, 232);
+    EXPECT_TRUE(frontEnd->Finished());
+    EXPECT_EQ(tools::chartNextView, tools::CHART_VIEW_LEAVE);  // no view was opened
+    EXPECT_EQ(tools::chartBottom, 199 - 68);
+}
+
+TEST_F(IndicatorGraphTest, AlternateDisplayTakesItsColoursAndTaller) {
+    StartGraphics(pc::AdapterKind::Alt);
+    ASSERT_EQ(tools::altDisplay, 1);
+    Script({});
+    ShowAndWait(0);
+    EXPECT_EQ(pc::getmaxy(), 479);
+    EXPECT_EQ(tools::chartBottom, 479 - 100 - 68);
+    EXPECT_EQ(Pixel(257, 11), 5);  // A's top on a plot of 301 pixels, in the first alternate colour
 }
 
 }  // namespace
