@@ -4,6 +4,7 @@
 #include <numbers>
 #include <string>
 
+#include "emblem.h"
 #include "font.h"
 #include "graphics.h"
 #include "pc.h"
@@ -105,17 +106,7 @@ void AboutRedrawFrame() {
 void AboutDraw() {
     pc::setactivepage(1);
     DrawFigure(aboutState.x, aboutState.y, TextColor());
-    // The emblem.
-    pc::setcolor(1);
-    pc::setlinestyle(pc::DOTTED_LINE, 0, pc::THICK_WIDTH);
-    pc::circle(35, 25, 30);
-    pc::setlinestyle(pc::SOLID_LINE, 0, pc::THICK_WIDTH);
-    pc::line(20, 5, 20, 45);
-    pc::line(20, 25, 50, 7);
-    pc::line(20, 25, 50, 43);
-    pc::setfillstyle(pc::SOLID_FILL, 3);
-    pc::floodfill(16, 25, 1);
-    pc::floodfill(24, 25, 1);
+    EmblemDraw(35, 25, 16, 24);
     AboutRedrawFrame();
     pc::setvisualpage(1);
 }

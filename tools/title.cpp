@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "emblem.h"
 #include "graphics.h"
 #include "pc.h"
 #include "video.h"
@@ -190,19 +191,6 @@ bool EgaWord(int k, int y) {
     return true;
 }
 
-void EgaEmblem() {
-    pc::setcolor(1);
-    pc::setlinestyle(pc::DOTTED_LINE, 0, pc::THICK_WIDTH);
-    pc::circle(60, 50, 30);
-    pc::setlinestyle(pc::SOLID_LINE, 0, pc::THICK_WIDTH);
-    pc::line(45, 30, 45, 70);
-    pc::line(45, 50, 75, 32);
-    pc::line(45, 50, 75, 68);
-    pc::setfillstyle(pc::SOLID_FILL, 3);
-    pc::floodfill(38, 50, 1);
-    pc::floodfill(62, 50, 1);
-}
-
 void EgaPicture(const TitleGame& game) {
     pc::setlinestyle(pc::SOLID_LINE, 0, pc::THICK_WIDTH);
     pc::setcolor(57);
@@ -243,7 +231,7 @@ void TitleEga(const TitleGame& game, int graphDriver) {
     pc::setactivepage(1);
     pc::cleardevice();
     pc::setbkcolor(0);
-    EgaEmblem();
+    EmblemDraw(60, 50, 38, 62);
     std::vector<uint8_t> emblem(pc::imagesize(EMBLEM_LEFT, EMBLEM_TOP, EMBLEM_RIGHT, EMBLEM_BOTTOM));
     pc::getimage(EMBLEM_LEFT, EMBLEM_TOP, EMBLEM_RIGHT, EMBLEM_BOTTOM, emblem.data());
     pc::cleardevice();  // the emblem comes in by the slide
