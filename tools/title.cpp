@@ -77,6 +77,68 @@ bool RandomPixels(int count, Pixel pixel) {
     return true;
 }
 
+// The picture the melt uncovers: three thick frames, the maker's name, the dashes under it, the
+// words of the business game, the game's title and the rights line, each text twice in two colours.
+struct TextPlace {
+    int size, color, x, y;
+};
+struct Frame {
+    int color, x1, y1, x2, y2;
+};
+struct Segment {
+    int x1, y1, x2, y2;
+};
+struct Picture {
+    std::array<Frame, 3> frames;
+    std::array<TextPlace, 2> name;
+    int dashWidth, dashColor;
+    std::array<Segment, 4> dashes;
+    std::array<TextPlace, 2> businessGame;
+    std::array<TextPlace, 2> title;  // x: the game's
+    TextPlace rights;
+};
+
+constexpr Picture CGA_PICTURE = {
+    .frames = {{{3, 1, 1, 318, 198}, {1, 5, 5, 314, 194}, {2, 9, 9, 310, 190}}},
+    .name = {{{4, 1, 70, 70}, {4, 2, 75, 73}}},
+    .dashWidth = pc::NORM_WIDTH,
+    .dashColor = 3,
+    .dashes = {{{100, 109, 200, 109}, {115, 112, 140, 112}, {150, 112, 175, 112}, {130, 115, 159, 115}}},
+    .businessGame = {{{1, 3, 15, 120}, {1, 2, 16, 121}}},
+    .title = {{{2, 3, 0, 140}, {2, 2, 0, 142}}},
+    .rights = {1, 1, 48, 172},
+};
+
+constexpr Picture EGA_PICTURE = {
+    .frames = {{{57, 5, 5, 630, 345}, {58, 10, 10, 623, 340}, {62, 15, 15, 616, 335}}},
+    .name = {{{11, 61, 105, 97}, {11, 57, 110, 100}}},
+    .dashWidth = pc::THICK_WIDTH,
+    .dashColor = 2,
+    .dashes = {{{200, 200, 400, 200}, {230, 210, 280, 210}, {300, 210, 350, 210}, {260, 220, 318, 220}}},
+    .businessGame = {{{2, 63, 28, 249}, {2, 4, 30, 250}}},
+    .title = {{{4, 62, 0, 278}, {4, 2, 0, 280}}},
+    .rights = {1, 59, 208, 320},
+};
+
+void Text(const TextPlace& t, int x, const char* text) {
+    Text(t.size, t.color, x, t.y, text);
+}
+
+void PictureDraw(const Picture& p, const char* title, const std::array<int, 2>& titleX) {
+    pc::setlinestyle(pc::SOLID_LINE, 0, pc::THICK_WIDTH);
+    for (const Frame& f : p.frames) {
+        pc::setcolor(f.color);
+        pc::rectangle(f.x1, f.y1, f.x2, f.y2);
+    }
+    for (const TextPlace& t : p.name) Text(t, t.x, MAKER_NAME);
+    pc::setlinestyle(pc::DASHED_LINE, 0, p.dashWidth);
+    pc::setcolor(p.dashColor);
+    for (const Segment& d : p.dashes) pc::line(d.x1, d.y1, d.x2, d.y2);
+    for (const TextPlace& t : p.businessGame) Text(t, t.x, BUSINESS_GAME);
+    for (std::size_t i = 0; i < p.title.size(); ++i) Text(p.title[i], titleX[i], title);
+    Text(p.rights, p.rights.x, RIGHTS_LINE);
+}
+
 // ---- CGA, 320 x 200 ----
 
 // Initial k (0-4) at y, in its shadow and face colours.
@@ -101,27 +163,7 @@ void CgaPicture(const TitleGame& game) {
     pc::line(43, 40, 59, 49);
     pc::setlinestyle(pc::SOLID_LINE, 0, pc::NORM_WIDTH);
     pc::arc(43, 40, 300, 60, 7);
-    // Frames.
-    pc::setlinestyle(pc::SOLID_LINE, 0, pc::THICK_WIDTH);
-    pc::setcolor(3);
-    pc::rectangle(1, 1, 318, 198);
-    pc::setcolor(1);
-    pc::rectangle(5, 5, 314, 194);
-    pc::setcolor(2);
-    pc::rectangle(9, 9, 310, 190);
-    Text(4, 1, 70, 70, MAKER_NAME);
-    Text(4, 2, 75, 73, MAKER_NAME);
-    pc::setlinestyle(pc::DASHED_LINE, 0, pc::NORM_WIDTH);
-    pc::setcolor(3);
-    pc::line(100, 109, 200, 109);
-    pc::line(115, 112, 140, 112);
-    pc::line(150, 112, 175, 112);
-    pc::line(130, 115, 159, 115);
-    Text(1, 3, 15, 120, BUSINESS_GAME);
-    Text(1, 2, 16, 121, BUSINESS_GAME);
-    Text(2, 3, game.cgaTitleX[0], 140, game.title);
-    Text(2, 2, game.cgaTitleX[1], 142, game.title);
-    Text(1, 1, 48, 172, RIGHTS_LINE);
+    PictureDraw(CGA_PICTURE, game.title, game.cgaTitleX);
 }
 
 void TitleCga(const TitleGame& game) {
@@ -191,29 +233,6 @@ bool EgaWord(int k, int y) {
     return true;
 }
 
-void EgaPicture(const TitleGame& game) {
-    pc::setlinestyle(pc::SOLID_LINE, 0, pc::THICK_WIDTH);
-    pc::setcolor(57);
-    pc::rectangle(5, 5, 630, 345);
-    pc::setcolor(58);
-    pc::rectangle(10, 10, 623, 340);
-    pc::setcolor(62);
-    pc::rectangle(15, 15, 616, 335);
-    Text(11, 61, 105, 97, MAKER_NAME);
-    Text(11, 57, 110, 100, MAKER_NAME);
-    pc::setlinestyle(pc::DASHED_LINE, 0, pc::THICK_WIDTH);
-    pc::setcolor(2);
-    pc::line(200, 200, 400, 200);
-    pc::line(230, 210, 280, 210);
-    pc::line(300, 210, 350, 210);
-    pc::line(260, 220, 318, 220);
-    Text(2, 63, 28, 249, BUSINESS_GAME);
-    Text(2, 4, 30, 250, BUSINESS_GAME);
-    Text(4, 62, game.egaTitleX[0], 278, game.title);
-    Text(4, 2, game.egaTitleX[1], 280, game.title);
-    Text(1, 59, 208, 320, RIGHTS_LINE);
-}
-
 void TitleEga(const TitleGame& game, int graphDriver) {
     const bool vga = graphDriver == pc::VGA;
     if (KeyCut()) return;
@@ -256,7 +275,7 @@ void TitleEga(const TitleGame& game, int graphDriver) {
     pc::putimage(x, y, emblem.data(), pc::COPY_PUT);
 
     if (KeyCut()) return;
-    EgaPicture(game);
+    PictureDraw(EGA_PICTURE, game.title, game.egaTitleX);
     if (vga && game.vgaPause == TitleVgaPause::BeforeMelt && !Wait(game, PAUSE_MS)) return;
     if (game.variant == TitleVariant::B) pc::setlinestyle(pc::SOLID_LINE, 0, pc::THICK_WIDTH);
     pc::srand(TITLE_SEED);
