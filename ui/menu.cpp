@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <stdexcept>
 
 #include "frame.h"
 #include "keyreader.h"
@@ -10,11 +9,12 @@
 #include "save_under.h"
 #include "screen.h"
 #include "settings.h"
+#include "slot_table.h"
 
 namespace ui {
 namespace {
 
-std::vector<MenuSlot> menus;
+SlotTable<MenuSlot> menus;
 int hMenuItem = 0;  // the current item of a horizontal menu, 0 at every entry
 
 CoveredArea VAreaOf(const MenuSlot& m) {
@@ -53,24 +53,20 @@ int DispatchOther(const MenuSlot& m, int key, const KeySet& functionKeys, bool h
 }  // namespace
 
 void MenuTableReset(int slots) {
-    menus.clear();
-    menus.shrink_to_fit();
-    menus.resize(static_cast<std::size_t>(slots > 0 ? slots : 0));
+    menus.Reset(slots);
     hMenuItem = 0;
 }
 
 MenuSlot& MenuAt(int16_t menu) {
-    if (menu < 0 || static_cast<std::size_t>(menu) >= menus.size()) throw std::out_of_range("menu number");
-    return menus[static_cast<std::size_t>(menu)];
+    return menus.At(menu, "menu number");
 }
 
 MenuSlot* MenuFind(int16_t menu) {
-    if (menu < 0 || static_cast<std::size_t>(menu) >= menus.size()) return nullptr;
-    return &menus[static_cast<std::size_t>(menu)];
+    return menus.Find(menu);
 }
 
 int MenuSlots() {
-    return static_cast<int>(menus.size());
+    return menus.Size();
 }
 
 int16_t VMenuDefine(int16_t menu, const char* const* items, const char* hotkeys, int16_t shadow,

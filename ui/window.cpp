@@ -1,17 +1,16 @@
 #include "window.h"
 
-#include <stdexcept>
-
 #include "frame.h"
 #include "pc.h"
 #include "save_under.h"
 #include "screen.h"
 #include "settings.h"
+#include "slot_table.h"
 
 namespace ui {
 namespace {
 
-std::vector<WindowSlot> windows;
+SlotTable<WindowSlot> windows;
 
 CoveredArea AreaOf(const WindowSlot& w) {
     return {w.x1, w.y1, w.x2, w.y2, static_cast<int16_t>(w.shadow ? 1 : 0)};
@@ -65,24 +64,19 @@ void WriteInterior(const WindowSlot& w, int col, int row, uint8_t ch, uint8_t at
 }  // namespace
 
 void WindowTableReset(int slots) {
-    windows.clear();
-    windows.shrink_to_fit();
-    windows.resize(static_cast<std::size_t>(slots > 0 ? slots : 0));
+    windows.Reset(slots);
 }
 
 WindowSlot& WindowAt(int16_t window) {
-    if (window < 0 || static_cast<std::size_t>(window) >= windows.size())
-        throw std::out_of_range("window number");
-    return windows[static_cast<std::size_t>(window)];
+    return windows.At(window, "window number");
 }
 
 WindowSlot* WindowFind(int16_t window) {
-    if (window < 0 || static_cast<std::size_t>(window) >= windows.size()) return nullptr;
-    return &windows[static_cast<std::size_t>(window)];
+    return windows.Find(window);
 }
 
 int WindowSlots() {
-    return static_cast<int>(windows.size());
+    return windows.Size();
 }
 
 bool WindowIsOpen(int16_t window) {
