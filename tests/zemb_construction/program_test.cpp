@@ -62,7 +62,9 @@ dump play1
 Down Enter "пароль" Enter   # back to construction
 Right Enter   # results not saved
 dump back
-Enter   # the chooser
+Down Down Enter "2" Enter Right Enter   # two markets for now
+dump two_markets
+Up Up Up Enter   # the chooser
 dump chooser
 Alt-F7
 dump description1
@@ -92,6 +94,7 @@ Enter Enter
 
     // Back in the construction mode the chooser lists the new file beside the shipped ones.
     EXPECT_TRUE(Has(run.Screen("back"), "КОНСТРУИРОВАНИЕ ДЕЛОВОЙ ИГРЫ"));
+    EXPECT_NE(run.Screen("two_markets").at(10).find("( 2 )"), std::string::npos);
     const auto chooser = run.Screen("chooser");
     EXPECT_TRUE(Has(chooser, "Список файлов конфигурации деловой игры"));
     EXPECT_TRUE(Has(chooser, "konkur3.fki"));
