@@ -72,6 +72,22 @@ void DrawMarquee() {
     }
 }
 
+// One coordinate of a point by one step: towards low while dir is 1, else towards high; at an
+// edge the direction turns instead of the step.
+void MoveAlong(int& v, int& dir, int step, int low, int high) {
+    if (dir == 1) {
+        if (v < low + step) {
+            dir = 0;
+        } else {
+            v -= step;
+        }
+    } else if (v > high - step - 1) {
+        dir = 1;
+    } else {
+        v += step;
+    }
+}
+
 }  // namespace
 
 const char* const AboutMarquee = MARQUEE_TEXT.data();
@@ -112,29 +128,8 @@ void AboutDraw() {
 }
 
 void AboutMovePoint(int& x, int& y, int& yDir, int& xDir) {
-    const AboutState& s = aboutState;
-    if (xDir == 1) {
-        if (x < ABOUT_LEFT_LIMIT + s.xStep) {
-            xDir = 0;
-        } else {
-            x -= s.xStep;
-        }
-    } else if (x > ABOUT_RIGHT - s.xStep - 1) {
-        xDir = 1;
-    } else {
-        x += s.xStep;
-    }
-    if (yDir == 1) {
-        if (y < ABOUT_TOP_LIMIT + s.yStep) {
-            yDir = 0;
-        } else {
-            y -= s.yStep;
-        }
-    } else if (y > ABOUT_BOTTOM - s.yStep - 1) {
-        yDir = 1;
-    } else {
-        y += s.yStep;
-    }
+    MoveAlong(x, xDir, aboutState.xStep, ABOUT_LEFT_LIMIT, ABOUT_RIGHT);
+    MoveAlong(y, yDir, aboutState.yStep, ABOUT_TOP_LIMIT, ABOUT_BOTTOM);
 }
 
 void AboutAnimateFrame() {
