@@ -147,3 +147,46 @@ TEST(ZembProgram, PlanScreensAreReachedFromTheGameMenu) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ZembProgram, RightPasswordLeadsBackToConstruction) {
+    // Construction first: "Переход к игре" (Up wraps to it), no new configuration file.
+    const std::string script = START + "Up Enter Right Enter wait 500\n" + FIRST_TURN +
+                               "Down Enter \"pw\" Enter dump saveq\n" + "Right Enter wait 500 dump back\n" +
+                               EXIT_YES + EXIT_SCREEN_KEY;
+    const pctest::Run run = pctest::RunProgram("zemb", script, {.args = {"pw"}});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_EQ(Cells(run.Screen("saveq")[13], 26, 34), "    Cохранить Ваши результаты ?   ");
+    EXPECT_NE(run.ScreenText("back").find("КОНСТРУИРОВАНИЕ ДЕЛОВОЙ ИГРЫ"), std::string::npos);
+    EXPECT_FALSE(run.HasFile("temp.tmp"));  // written on the way to play, deleted at the end
+}
+
+TEST(ZembProgram, WrongPasswordKeepsThePlayerInTheGame) {
+    const std::string script = START + "Up Enter Right Enter wait 500\n" + FIRST_TURN +
+                               "Down Enter \"px\" Enter wait 1000 dump still\n" + EXIT_YES + "Right Enter\n" +
+                               EXIT_SCREEN_KEY;
+    const pctest::Run run = pctest::RunProgram("zemb", script, {.args = {"pw"}});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_NE(run.ScreenText("still").find("Количество сыгранных партий : 1"), std::string::npos);
+}
+
+TEST(ZembProgram, LongArgumentIsNoLockOut) {
+    // 20 characters given, 15 kept: typing them ends the field by itself.
+    const std::string script = START + "Up Enter Right Enter wait 500\n" + FIRST_TURN +
+                               "Down Enter \"abcdefghijklmno\" Right Enter wait 500 dump back\n" + EXIT_YES +
+                               EXIT_SCREEN_KEY;
+    const pctest::Run run = pctest::RunProgram("zemb", script, {.args = {"abcdefghijklmnopqrst"}});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_NE(run.ScreenText("back").find("КОНСТРУИРОВАНИЕ ДЕЛОВОЙ ИГРЫ"), std::string::npos);
+}
+
+TEST(ZembProgram, WorkingFileOfOthersIsKept) {
+    // Started for construction and left before play: this run never wrote "temp.tmp".
+    const pctest::Run run = pctest::RunProgram("zemb", START + EXIT_YES + EXIT_SCREEN_KEY,
+                                               {.args = {"pw"}, .files = {{"temp.tmp", "x\n"}}});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_EQ(run.File("temp.tmp"), "x\n");
+}
+
+}  // namespace
