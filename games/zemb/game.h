@@ -124,8 +124,6 @@ bool GameConfigRead();
 // --- messages ---
 // Text in the message box (window 7) for ms milliseconds.
 void GameMessage(const char* text, int ms);
-// The placeholder of a screen not yet built.
-void GameNotReady();
 // The current help-topic key (the framework keeps it: ui::currentTopicKey): every screen sets it
 // before it waits; F1 shows the first topic whose name begins with it.
 void GameSetTopic(const char* key);

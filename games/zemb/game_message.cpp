@@ -12,8 +12,4 @@ void GameMessage(const char* text, int ms) {
     ui::WinClose(WIN_MESSAGE);
 }
 
-void GameNotReady() {
-    GameMessage("           Раздел в разработке", 1500);
-}
-
 }  // namespace zemb
