@@ -249,5 +249,14 @@ TEST_F(GameTest, KeyLinesNameTheirKeys) {
     EXPECT_EQ(RowNow(24), before);
 }
 
+// Where a key line carries its key names in its text, the bright names stand on them.
+TEST_F(GameTest, KeyNamesStandOnTheirTextInEveryLine) {
+    zemb::KeyLegendShow(6);
+    EXPECT_EQ(RowNow(24), "     F4 - история     Alt+F3 - калькулятор    ESC - возврат     F10 - выход     ");
+    const uint8_t* row = pc::TextMemory() + 24 * 160;
+    for (int col : {46, 47, 48, 64, 65, 66}) EXPECT_EQ(row[col * 2 + 1], 116) << col;
+    for (int col : {45, 49, 63, 67}) EXPECT_EQ(row[col * 2 + 1], 112) << col;
+}
+
 }  // namespace
 }  // namespace zembtest
