@@ -1,35 +1,17 @@
 // One composite screen of every primitive, compared with the expected PNG kept beside this file.
 // PC_UPDATE_EXPECTED=1 writes the file anew instead of comparing.
-#include <png.h>
-
 #include <array>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "expected_png.h"
 #include "graphics_fixture.h"
 #include "render.h"
 
 namespace {
 
 const std::string EXPECTED = std::string(PC_TEST_DATA_DIR) + "/composite_vga350.png";
-
-bool ReadPng(const std::string& path, pc::Image& image) {
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    if (png_image_begin_read_from_file(&png, path.c_str()) == 0) return false;
-    png.format = PNG_FORMAT_RGB;
-    std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(png));
-    if (png_image_finish_read(&png, nullptr, rgb.data(), 0, nullptr) == 0) return false;
-    image.width = static_cast<int>(png.width);
-    image.height = static_cast<int>(png.height);
-    image.pixels.resize(static_cast<size_t>(image.width) * image.height);
-    for (size_t i = 0; i < image.pixels.size(); ++i) {
-        image.pixels[i] = static_cast<uint32_t>(rgb[3 * i] << 16 | rgb[3 * i + 1] << 8 | rgb[3 * i + 2]);
-    }
-    return true;
-}
 
 // Glyphs 128-130 of the test's graphics character table: B, G, I.
 std::array<uint8_t, 128 * 8> LetterTable() {
@@ -139,29 +121,7 @@ TEST_F(GraphicsTest, CompositeScreenMatchesTheExpectedPicture) {
     pc::RenderDisplay(shown, true);
     ASSERT_EQ(shown.width, 640);
     ASSERT_EQ(shown.height, 350);
-    const char* update = std::getenv("PC_UPDATE_EXPECTED");
-    if (update != nullptr && std::string(update) == "1") {
-        ASSERT_TRUE(pc::WritePng(EXPECTED, shown));
-        GTEST_SKIP() << "wrote " << EXPECTED;
-    }
-    pc::Image expected;
-    ASSERT_TRUE(ReadPng(EXPECTED, expected)) << EXPECTED;
-    ASSERT_EQ(expected.width, shown.width);
-    ASSERT_EQ(expected.height, shown.height);
-    int differing = 0;
-    int firstX = -1;
-    int firstY = -1;
-    for (int y = 0; y < shown.height; ++y) {
-        for (int x = 0; x < shown.width; ++x) {
-            const size_t i = static_cast<size_t>(y) * shown.width + x;
-            if (shown.pixels[i] == expected.pixels[i]) continue;
-            if (differing++ == 0) {
-                firstX = x;
-                firstY = y;
-            }
-        }
-    }
-    EXPECT_EQ(differing, 0) << "first at " << firstX << "," << firstY;
+    pctest::ExpectShownAs(EXPECTED);
 }
 
 }  // namespace
