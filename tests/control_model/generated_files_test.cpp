@@ -86,6 +86,23 @@ TEST_P(GeneratedFileTest, EveryQuestionReadsBackWithItsKey) {
     EXPECT_TRUE(control::TestDrawQuestions(*bank, chosen));
 }
 
+// Picking the same option number every time must not earn a passing grade: with N questions drawn,
+// the expected right answers of any one option number stay below the satisfactory threshold.
+TEST_P(GeneratedFileTest, NoOptionNumberPassesTheTestByItself) {
+    const std::string game = GetParam();
+    auto bank = std::make_unique<control::QuestionBank>();
+    const std::string file = std::string(PC_BIN_DIR) + "/" + game + ".con";
+    ASSERT_EQ(control::TestLoadQuestionFile(file.c_str(), *bank), control::QuestionFileStatus::LOADED);
+    const int usable = control::TestCountUsable(*bank);
+    ASSERT_GT(usable, 0);
+    for (int option = 1; option <= control::OPTION_SLOTS; ++option) {
+        int right = 0;
+        for (int q = 0; q < bank->count; ++q) right += bank->correctOption[q] == option ? 1 : 0;
+        EXPECT_LT(control::QUESTIONS_PER_TEST * right, bank->thresholds.satisfactory * usable)
+            << game << ": option " << option << " is right in " << right << " of " << usable;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Games, GeneratedFileTest, ::testing::Values("firma", "yal"));
 
 }  // namespace
