@@ -191,9 +191,10 @@ void GameLoop() {
 
 void GameShowInfoMenu() {
     ShowTurnCount();
-    KeyLegendShow(1);
     vMenuItem = 0;
     for (;;) {
+        // The screens leave their own key line behind.
+        KeyLegendShow(1);
         ui::WinOpen(WIN_MENU_FRAME);
         const int key = ui::VMenuRun(MENU_INFO);
         if (key == 0) {
@@ -213,8 +214,6 @@ void GameShowInfoMenu() {
             ui::WinClose(WIN_MENU_FRAME);
             pc::textbackground(7);
             return;
-        } else {
-            KeyLegendShow(1);
         }
     }
 }

@@ -219,6 +219,21 @@ TEST_F(GameTest, InfoMenuTopic) {
     EXPECT_STREQ(ui::currentTopicKey, " 26     ");
 }
 
+// Each screen of the information menu paints its own key line; back in the menu, the menu's comes back.
+TEST_F(GameTest, InfoMenuKeyLineComesBackAfterEachScreen) {
+    const std::string infoLine = " F1-помощь  F3-задания  Alt+F3-калькулятор  F5-описание  ESC-возврат  F10-выход ";
+    for (int screens = 1; screens <= 3; ++screens) {
+        std::vector<pctest::ScriptItem> keys;
+        for (int i = 0; i < screens; ++i) keys = keys + std::vector{K(ENTER), K(ESC)};
+        Script(keys);
+        EXPECT_THROW(zemb::GameShowInfoMenu(), pctest::ScriptEnded);
+        EXPECT_EQ(ScreenRow(24), infoLine) << screens;
+        ui::VMenuClose(zemb::MENU_INFO);
+        ui::WinClose(zemb::WIN_MENU_FRAME);
+        ui::WinClose(zemb::WIN_TURN_COUNT);
+    }
+}
+
 TEST_F(GameTest, BarMenusWrapAndSetTopics) {
     ui::HMenuRun(zemb::MENU_MARKET_BAR, [](int) { return 0; });
     zemb::hMenuItem = 0;
