@@ -221,7 +221,8 @@ TEST_F(GameTest, InfoMenuTopic) {
 
 // Each screen of the information menu paints its own key line; back in the menu, the menu's comes back.
 TEST_F(GameTest, InfoMenuKeyLineComesBackAfterEachScreen) {
-    const std::string infoLine = " F1-помощь  F3-задания  Alt+F3-калькулятор  F5-описание  ESC-возврат  F10-выход ";
+    const std::string infoLine =
+        " F1-помощь  F3-задания  Alt+F3-калькулятор  F5-описание  ESC-возврат  F10-выход ";
     for (int screens = 1; screens <= 3; ++screens) {
         std::vector<pctest::ScriptItem> keys;
         for (int i = 0; i < screens; ++i) keys = keys + std::vector{K(ENTER), K(ESC)};
