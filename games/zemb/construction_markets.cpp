@@ -254,7 +254,9 @@ void EditDemandDynamics() {
     ui::WinOpen(WIN_DYNAMICS);
     ConsPutAt(WIN_DYNAMICS, 26, 0, DYNAMICS_TITLE);
     for (int m = 0; m < dynamicsMarkets; ++m) {
-        const std::string name(config.marketNames[m].data());
+        // The leading blanks of a name go first, so that they do not push its end out.
+        std::string name(config.marketNames[m].data());
+        name.erase(0, name.find_first_not_of(' '));
         ConsPutAt(WIN_DYNAMICS, DynamicsColumn(m), DYNAMICS_NAME_ROW,
                   name.substr(0, DYNAMICS_NAME_CHARS).c_str());
     }

@@ -338,6 +338,18 @@ TEST_F(ConstructionTest, DemandSharesShowTheRestOnWholeNumbers) {
     EXPECT_TRUE(Messages().empty());
 }
 
+// Columns 9 apart hold eight characters of a name; the leading blanks of the base names do not count.
+TEST_F(ConstructionTest, DemandDynamicsHeadsTheColumnsWithTheNamesWithoutLeadingBlanks) {
+    Script(Items{ESC});
+    zemb::EditDemandDynamics();
+    // Window 28 (2,4)-(76,20): the names on interior row 2 from column 30, 9 apart.
+    const Screen& s = frontEnd->keyScreens.back();
+    EXPECT_EQ(RowText(s, 5 + 2, 3 + 30, 9), "Поволжье ");
+    EXPECT_EQ(RowText(s, 5 + 2, 3 + 39, 9), "Урал     ");
+    EXPECT_EQ(RowText(s, 5 + 2, 3 + 48, 9), "Зап.Сиби ");
+    EXPECT_EQ(RowText(s, 5 + 2, 3 + 66, 5), "Центр");
+}
+
 TEST_F(ConstructionTest, RaisingFixedCapitalRaisesCapacityAndKeepsProduction) {
     Script(Type("10400") + Items{ESC});
     zemb::EditProductionData();
