@@ -29,7 +29,8 @@ int ShownSlot() {
 }
 
 FieldCheck CheckProduction(const PlanField& f, double& value) {
-    if (f.kind == ROW_PRODUCTION && value > state.cap[f.item][ShownSlot()]) {
+    // Compared as stored: a value typed as the capacity shown is no excess.
+    if (f.kind == ROW_PRODUCTION && static_cast<float>(value) > state.cap[f.item][ShownSlot()]) {
         GameMessage(MSG_OVER_CAPACITY, 1000);
         return FieldCheck::refuse;
     }

@@ -78,6 +78,17 @@ TEST_F(GameTest, ProductionIsCheckedAgainstTheCapacityOfTheLastTurn) {
     EXPECT_EQ(Messages().size(), 1u);
 }
 
+// A capacity such as 20.4 is held a little below its decimal; typed as shown, it is no excess.
+TEST_F(GameTest, ProductionEqualToAFractionalCapacityIsAccepted) {
+    zemb::state.cap[0][0] = 20.4f;
+    zemb::state.cap[1][0] = 30.1f;
+    Script(Type("20.4") + Type("30.2") + Type("30.1") + std::vector{K(ESC)});
+    zemb::EditProductionPlan();
+    EXPECT_FLOAT_EQ(zemb::state.prodPlan[0][0], 20.4f);
+    EXPECT_FLOAT_EQ(zemb::state.prodPlan[0][1], 30.1f);
+    EXPECT_EQ(Messages(), std::vector<std::string>{Trimmed(zemb::MSG_OVER_CAPACITY)});  // 30.2 only
+}
+
 TEST_F(GameTest, ProductionFormShowsCapacityCapitalStaffCostAndStock) {
     zemb::state.stock[0][1] = 7;
     Script({K(ESC)});
