@@ -94,7 +94,6 @@ constexpr const char* YES_NO[] = {"  ДА   ", "  НЕТ  "};
 constexpr const char* NO_YES[] = {"  НЕТ  ", "  ДА   "};
 constexpr const char* GOOD_ITEMS[] = {"  товар 1 ", "  товар 2 ", "  товар 3 "};
 
-const EnterpriseConfig DEFAULT_CONFIG{};
 std::array<const char*, MAX_MARKETS> defaultMarketItems{};
 
 }  // namespace
@@ -110,7 +109,8 @@ void GameDefineWindows() {
 void GameDefineMenus() {
     for (int m = 0; m < MAX_MARKETS; ++m) {
         marketMenuItems[m] = config.marketNames[m].data();
-        defaultMarketItems[m] = DEFAULT_CONFIG.marketNames[m].data();
+        // the market choice of the good tables names the markets in play, renamed ones too
+        defaultMarketItems[m] = config.marketNames[m].data();
     }
     for (int g = 0; g < GOODS; ++g) marketMenuItems[MAX_MARKETS + g] = GOOD_ITEMS[g];
 

@@ -169,7 +169,7 @@ void ShowMarketHistory(int16_t market) {
     for (;;) {
         DrawMarketTable(market, w);
         KeyLegendShow(9);
-        GameSetTopic(" F4RIN   ");
+        GameSetTopic(" F4RIN  ");  // the topic name holds eight characters
         const int key = ui::GetKey();
         if (key == ui::KEY_ESC) break;
         if (key == ui::KEY_LEFT || key == ui::KEY_RIGHT) MoveWindow(w, key, 5);
@@ -195,7 +195,7 @@ void ShowGoodHistory(int16_t good) {
     for (;;) {
         DrawGoodTable(good, w);
         KeyLegendShow(9);
-        GameSetTopic(" F4RIN   ");
+        GameSetTopic(" F4RIN  ");  // the topic name holds eight characters
         const int key = ui::GetKey();
         if (key == ui::KEY_ESC) break;
         if (key == ui::KEY_LEFT || key == ui::KEY_RIGHT) MoveWindow(w, key, 4);

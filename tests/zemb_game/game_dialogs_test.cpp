@@ -1,5 +1,6 @@
 // The password question, the restart question, the exit question's way back, the menu loops and
 // the key lines.
+#include <cstdio>
 #include <cstring>
 
 #include "cursor.h"
@@ -272,6 +273,20 @@ TEST_F(GameTest, KeyNamesStandOnTheirTextInEveryLine) {
     const uint8_t* row = pc::TextMemory() + 24 * 160;
     for (int col : {46, 47, 48, 64, 65, 66}) EXPECT_EQ(row[col * 2 + 1], 116) << col;
     for (int col : {45, 49, 63, 67}) EXPECT_EQ(row[col * 2 + 1], 112) << col;
+}
+
+}  // namespace
+}  // namespace zembtest
+
+namespace zembtest {
+namespace {
+
+// The market choice of the good tables names the markets as they are called in the game.
+TEST_F(GameTest, MarketChoiceNamesRenamedMarkets) {
+    std::snprintf(zemb::config.marketNames[2].data(), zemb::config.marketNames[2].size(), "%s", "  Север   ");
+    const ui::MenuSlot& choice = ui::MenuAt(zemb::MENU_DEFAULT_MARKETS);
+    EXPECT_STREQ(choice.items[2], "  Север   ");
+    EXPECT_STREQ(ui::MenuAt(zemb::MENU_MARKET_OR_GOOD).items[2], "  Север   ");
 }
 
 }  // namespace
