@@ -1,6 +1,5 @@
 #include "graph_fixture.h"
 
-
 #include <cstdlib>
 #include <memory>
 
