@@ -28,7 +28,7 @@ namespace {
 
 constexpr double DEFAULT_SCALE = 2;
 constexpr uint64_t BLINK_PHASE_MS = 267;
-constexpr uint64_t FRAME_MS = 17;       // at most 60 presents a second
+constexpr uint64_t FRAME_MS = 17;        // at most 60 presents a second
 constexpr uint64_t WAIT_SLICE_MS = 100;  // longest wait before WaitForKey returns to its caller
 constexpr unsigned BELL_HZ = 800;
 constexpr unsigned BELL_MS = 100;
@@ -69,6 +69,33 @@ std::string ProgramName() {
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error || exe.filename().empty()) return "pc";
     return exe.filename().string();
+}
+
+// Windows of ours that another client may destroy (xdotool windowclose, a window manager's "destroy"):
+// requests SDL still makes on such a window fail with BadWindow, and Xlib's default handler would end
+// the process for it. Those errors are dropped; any other goes to the handler that was installed before.
+using XErrorHandlerFn = int (*)(Display*, XErrorEvent*);
+using XSetErrorHandlerFn = XErrorHandlerFn (*)(XErrorHandlerFn);
+XErrorHandlerFn previousXErrorHandler = nullptr;
+std::vector<unsigned long> ownXWindows;
+
+int TolerantXErrorHandler(Display* display, XErrorEvent* error) {
+    const bool gone = error->error_code == BadWindow || error->error_code == BadDrawable;
+    if (gone && std::find(ownXWindows.begin(), ownXWindows.end(), error->resourceid) != ownXWindows.end())
+        return 0;
+    return previousXErrorHandler != nullptr ? previousXErrorHandler(display, error) : 0;
+}
+
+// Installed once; libX11 is the one SDL has loaded already (SDL links it at run time, so do we).
+void InstallXErrorHandler() {
+    static bool installed = false;
+    if (installed) return;
+    void* library = SDL_LoadObject("libX11.so.6");
+    if (library == nullptr) return;
+    auto setHandler = reinterpret_cast<XSetErrorHandlerFn>(SDL_LoadFunction(library, "XSetErrorHandler"));
+    if (setHandler == nullptr) return;
+    previousXErrorHandler = setHandler(&TolerantXErrorHandler);
+    installed = true;
 }
 
 const GraphicsFrame* VisibleFrame() {
@@ -248,6 +275,8 @@ public:
     SdlFrontEnd& operator=(const SdlFrontEnd&) = delete;
 
     bool Open();
+    bool OpenWindow(int width, int height);
+    bool ReopenWindow();
 
     void WaitForKey() override {
         const uint64_t now = Ticks();
@@ -313,6 +342,7 @@ private:
         SDL_Event event;
         while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
             keys |= Handle(event);
+        if (windowLost) keys |= ReopenWindow();
         return keys;
     }
 
@@ -362,6 +392,13 @@ private:
                 for (uint16_t word : SdlTextKeyWords(event.text.text)) pushed |= KeyboardPush(word);
                 return pushed;
             }
+            case SDL_SYSWMEVENT:
+                if (event.syswm.msg != nullptr && event.syswm.msg->subsystem == SDL_SYSWM_X11) {
+                    const XEvent& x = event.syswm.msg->msg.x11.event;
+                    if (x.type == DestroyNotify && xWindow != 0 && x.xdestroywindow.window == xWindow)
+                        windowLost = true;
+                }
+                return false;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) surface = nullptr;
                 if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
@@ -488,7 +525,9 @@ private:
     ScreenPainter painter;
     std::vector<SDL_Rect> updateRects;
     bool sdlStarted = false;
-    int xConnection = -1;  // the X server's socket when the window is on X11
+    int xConnection = -1;       // the X server's socket when the window is on X11
+    unsigned long xWindow = 0;  // the window's X id
+    bool windowLost = false;    // another client destroyed the window
     enum class WaitKind { XConnection, Sdl, Sleep };
     WaitKind waitKind = WaitKind::Sleep;
     Image image;
@@ -541,33 +580,62 @@ bool SdlFrontEnd::Open() {
     }
     const int width = static_cast<int>(std::lround(WINDOW_BASE_WIDTH * scale));
     const int height = static_cast<int>(std::lround(WINDOW_BASE_HEIGHT * scale));
-    window = SDL_CreateWindow(ProgramName().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                              height, SDL_WINDOW_RESIZABLE);
-    if (window == nullptr) {
-        lastError = SDL_GetError();
-        return false;
-    }
-    SDL_SetWindowMinimumSize(window, WINDOW_BASE_WIDTH / 4, WINDOW_BASE_HEIGHT / 4);
-    PaintTarget target;
-    Target(target);
-    if (target.pixels == nullptr) {
-        lastError = SDL_GetError();
-        return false;
-    }
     // Only keys, text, the window and quitting matter; other events would only wake the waits.
     for (const Uint32 type : {SDL_KEYUP, SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP,
                               SDL_MOUSEWHEEL, SDL_TEXTEDITING, SDL_KEYMAPCHANGED}) {
         SDL_EventState(type, SDL_IGNORE);
     }
+    if (!OpenWindow(width, height)) {
+        lastError = SDL_GetError();
+        return false;
+    }
+    if (xWindow != 0) {
+        InstallXErrorHandler();
+        SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);  // to see the window destroyed by another client
+    }
+    return true;
+}
+
+bool SdlFrontEnd::OpenWindow(int width, int height) {
+    window = SDL_CreateWindow(ProgramName().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                              height, SDL_WINDOW_RESIZABLE);
+    if (window == nullptr) return false;
+    SDL_SetWindowMinimumSize(window, WINDOW_BASE_WIDTH / 4, WINDOW_BASE_HEIGHT / 4);
+    surface = nullptr;
+    PaintTarget target;
+    Target(target);
+    if (target.pixels == nullptr) return false;
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
         xConnection = ConnectionNumber(info.info.x11.display);
+        xWindow = info.info.x11.window;
+        ownXWindows.push_back(xWindow);
         waitKind = WaitKind::XConnection;
     }
     SDL_StartTextInput();
     Repaint(Ticks());
     return true;
+}
+
+// The window was destroyed from outside: a new one of the same size shows the display again, and F10
+// goes into the queue as when the window is closed, so the program asks its exit question there.
+bool SdlFrontEnd::ReopenWindow() {
+    windowLost = false;
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    if (staging != nullptr) SDL_FreeSurface(std::exchange(staging, nullptr));
+    surface = nullptr;
+    SDL_DestroyWindow(std::exchange(window, nullptr));
+    xWindow = 0;
+    if (!OpenWindow(std::max(width, WINDOW_BASE_WIDTH / 4), std::max(height, WINDOW_BASE_HEIGHT / 4))) {
+        // Nothing left to show on: the program still gets its F10, as for a closed window.
+        return KeyboardPush(keyword::F(10));
+    }
+    inputs.Invalidate();
+    exposed = true;
+    return KeyboardPush(keyword::F(10));
 }
 
 }  // namespace
