@@ -101,7 +101,7 @@ GradeLines Grade(const Run& run, const std::string& dump) {
 }
 
 std::string RightLine(int right) {
-    char buf[64];
+    char buf[96];
     std::snprintf(buf, sizeof buf, "Количество правильных ответов: %3d", right);
     return buf;
 }
