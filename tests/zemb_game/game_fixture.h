@@ -11,6 +11,7 @@
 #include "game.h"
 #include "keyboard.h"
 #include "scripted_frontend.h"
+#include "work_dir.h"
 
 namespace zembtest {
 
@@ -42,6 +43,9 @@ protected:
     std::string ScreenRow(int y, int x = 0, int n = 80) const;
 
     RecordingFrontEnd* frontEnd = nullptr;
+
+private:
+    pctest::ScopedWorkDir workDir_;  // the game writes its working configuration here
 };
 
 // Key helpers.
