@@ -9,17 +9,16 @@
 #include "keys.h"
 #include "screen.h"
 #include "screens.h"
+#include "statement_panels.h"
 #include "window.h"
 
 namespace zemb {
 namespace {
 
-constexpr int16_t WIN_INFLOWS = 38, WIN_COSTS = 39, WIN_BALANCE = 40;
 constexpr int16_t WIN_OPERATIONS = 49;
 constexpr const char* FINANCE_TITLE = " ФИНАНСЫ ПРЕДПРИЯТИЯ  (выход ESC) ";
 constexpr const char* OPERATIONS_TITLE = " ОПЕРАТИВНАЯ ИНФОРМАЦИЯ (выход ESC) ";
 constexpr uint8_t FINANCE_TITLE_ATTR = 49;  // the backdrop's attribute
-constexpr int PANEL_VALUE_COL = 28, BALANCE_VALUE_COL = 20;
 
 void PutAt(int16_t window, int col, int row, const char* text) {
     ui::WinGotoXY(window, static_cast<int16_t>(col), static_cast<int16_t>(row));
@@ -30,25 +29,6 @@ void PrintAt(int16_t window, int col, int row, const char* format, double value)
     char text[32];
     std::snprintf(text, sizeof text, format, value);
     PutAt(window, col, row, text);
-}
-
-struct Line {
-    const char* first;
-    const char* second;  // nullptr: one line
-    double value;
-};
-
-template <std::size_t N>
-void Panel(int16_t window, int headingCol, const char* heading, const Line (&lines)[N], int valueCol) {
-    ui::WinOpen(window);
-    PutAt(window, headingCol, 0, heading);
-    int row = 1;
-    for (const Line& line : lines) {
-        PutAt(window, 1, row, line.first);
-        if (line.second != nullptr) PutAt(window, 1, ++row, line.second);
-        PrintAt(window, valueCol, row, "%10.1f", line.value);
-        ++row;
-    }
 }
 
 // Esc closes; F4 shows the history table under its own help topic.
@@ -77,36 +57,35 @@ void ShowFinances() {
     ui::WinOpen(WIN_BACKDROP);
     ui::ScrPutText(static_cast<int16_t>((ui::SCREEN_COLUMNS - std::strlen(FINANCE_TITLE)) / 2), 0,
                    FINANCE_TITLE, FINANCE_TITLE_ATTR);
-    const Line inflows[] = {{"Начальный оборотный капитал", nullptr, s.curWorkCap},
-                            {"Kредит", nullptr, s.lastCreditTaken},
-                            {"Возврат депозита", nullptr, s.lastDepositWithdrawn},
-                            {"ИТОГО", nullptr, s.totalInflows}};
-    const Line costs[] = {
-        {"Затраты на изготовление", nullptr, s.prodCost},    {"Транспортные затраты", nullptr, s.transTotal},
-        {"Затраты на реконструкцию", nullptr, s.reconTotal}, {"Затраты на НИОКР", nullptr, s.rndTotal},
-        {"Затраты на дизайн", nullptr, s.designTotal[0]},    {"Затpаты на рекламу", nullptr, s.advTotal[0]},
-        {"Затраты на хранение", nullptr, s.storageCost},     {"Амортизация", nullptr, s.amortTotal},
-        {"Развитие производства", nullptr, s.devTotal},      {"ИТОГО", nullptr, s.totalCosts}};
-    const Line balance[] = {{"Выручка от продаж", nullptr, s.revenueTotal},
-                            {"Поступления", "от депозита", s.depositInterest},
-                            {"Затраты", nullptr, s.totalCosts},
-                            {"ПРИБЫЛЬ", nullptr, s.profit},
-                            {"Налог", nullptr, s.tax},
-                            {"Обслуживание", "кредита", s.creditService},
-                            {"ЧИСТАЯ ПРИБЫЛЬ", nullptr, s.netProfit},
-                            {"Поступления", nullptr, s.totalInflows},
-                            {"Депозитный вклад", nullptr, s.lastDepositPut},
-                            {"НОВЫЙ ОБОРОТНЫЙ", "КАПИТАЛ", s.newWorkCap},
-                            {"Основные фонды", nullptr, s.fixedAssets},
-                            {"Уровень депозита", nullptr, s.lastDeposit},
-                            {"Обязательства", "перед банком", s.borrowed}};
-    Panel(WIN_INFLOWS, 14, "ПОСТУПЛЕНИЯ", inflows, PANEL_VALUE_COL);
-    Panel(WIN_COSTS, 9, "ЗАТРАТЫ (ОТЧИСЛЕНИЯ)", costs, PANEL_VALUE_COL);
-    Panel(WIN_BALANCE, 7, "БАЛАНС КАПИТАЛОВ", balance, BALANCE_VALUE_COL);
+    StatementFigures f;
+    f.workCap = s.curWorkCap;
+    f.credit = s.lastCreditTaken;
+    f.depositReturn = s.lastDepositWithdrawn;
+    f.inflows = s.totalInflows;
+    f.production = s.prodCost;
+    f.transport = s.transTotal;
+    f.reconstruction = s.reconTotal;
+    f.rnd = s.rndTotal;
+    f.design = s.designTotal[0];
+    f.advertising = s.advTotal[0];
+    f.storage = s.storageCost;
+    f.amortisation = s.amortTotal;
+    f.development = s.devTotal;
+    f.costs = s.totalCosts;
+    f.revenue = s.revenueTotal;
+    f.depositInterest = s.depositInterest;
+    f.profit = s.profit;
+    f.tax = s.tax;
+    f.creditService = s.creditService;
+    f.netProfit = s.netProfit;
+    f.depositPut = s.lastDepositPut;
+    f.newWorkCap = s.newWorkCap;
+    f.fixedAssets = s.fixedAssets;
+    f.depositLevel = s.lastDeposit;
+    f.obligations = s.borrowed;
+    StatementShowPanels(f);
     WaitForEsc(" 29     ");
-    ui::WinClose(WIN_BALANCE);
-    ui::WinClose(WIN_COSTS);
-    ui::WinClose(WIN_INFLOWS);
+    StatementClosePanels();
     ui::WinClose(WIN_BACKDROP);
 }
 
