@@ -7,23 +7,7 @@ DEMO=$(realpath "$1")
 PROBE=$(realpath "$2")
 . "$(dirname "$0")/xvfb_common.sh"
 
-DEMO_PID=""
-WORK=$(mktemp -d)
-cleanup() {
-    if [ -n "$DEMO_PID" ] && kill -0 "$DEMO_PID" 2>/dev/null; then
-        kill "$DEMO_PID" 2>/dev/null
-        wait "$DEMO_PID" 2>/dev/null
-    fi
-    xvfb_cleanup
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAILED: $*"
-    [ -s "$WORK/demo.log" ] && sed 's/^/demo: /' "$WORK/demo.log"
-    exit 1
-}
+trap app_cleanup EXIT
 
 ensure_commands Xvfb:xvfb xdotool:xdotool || exit $?
 start_xvfb || exit 1
@@ -49,17 +33,15 @@ expect_screen() {
     return 1
 }
 
-cd "$WORK" || exit 1
 # Leak reports from the system's graphics libraries are not ours.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-PC_FRONTEND=sdl PC_SOUND=0 "$DEMO" >"$WORK/demo.log" 2>&1 &
-DEMO_PID=$!
+app_start demo "$DEMO"
 
 WID=""
 for i in $(seq 200); do
     WID=$(xdotool search --name '^pcdemo_sdl$' 2>/dev/null | head -n1)
     [ -n "$WID" ] && break
-    kill -0 "$DEMO_PID" 2>/dev/null || fail "the demo ended before its window appeared"
+    kill -0 "$APP_PID" 2>/dev/null || fail "the demo ended before its window appeared"
     sleep 0.1
 done
 [ -n "$WID" ] || fail "no window named pcdemo_sdl appeared"
@@ -82,12 +64,12 @@ seen=$(expect_screen "1300x1000 $BLACK $GREEN $CYAN $BLACK" 0.005,0.5 0.02,0.1 0
 # Closing the window types F10; the demo ends with 0 on it.
 "$PROBE" close "$WID" || fail "could not ask the window to close"
 for i in $(seq 100); do
-    kill -0 "$DEMO_PID" 2>/dev/null || break
+    kill -0 "$APP_PID" 2>/dev/null || break
     sleep 0.1
 done
-kill -0 "$DEMO_PID" 2>/dev/null && fail "the demo did not end after the window was closed"
-wait "$DEMO_PID"
+kill -0 "$APP_PID" 2>/dev/null && fail "the demo did not end after the window was closed"
+wait "$APP_PID"
 code=$?
-DEMO_PID=""
+APP_PID=""
 [ "$code" -eq 0 ] || fail "the demo ended with $code, want 0 (F10 from closing the window)"
 echo "passed"

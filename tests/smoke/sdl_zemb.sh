@@ -8,23 +8,7 @@ GAME=$(realpath "$1")
 PROBE=$(realpath "$2")
 . "$(dirname "$0")/xvfb_common.sh"
 
-GAME_PID=""
-WORK=$(mktemp -d)
-cleanup() {
-    if [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; then
-        kill "$GAME_PID" 2>/dev/null
-        wait "$GAME_PID" 2>/dev/null
-    fi
-    xvfb_cleanup
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAILED: $*"
-    [ -s "$WORK/game.log" ] && sed 's/^/zemb: /' "$WORK/game.log"
-    exit 1
-}
+trap app_cleanup EXIT
 
 ensure_commands Xvfb:xvfb xdotool:xdotool || exit $?
 start_xvfb || exit 1
@@ -48,15 +32,12 @@ focus() {
     sleep 0.2
 }
 
-cd "$WORK" || exit 1
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-PC_FRONTEND=sdl PC_SOUND=0 "$GAME" >"$WORK/game.log" 2>&1 &
-GAME_PID=$!
+app_start zemb "$GAME"
 
 WID=""
 for i in $(seq 200); do
     WID=$(find_window "") && break
-    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended before its window appeared"
+    kill -0 "$APP_PID" 2>/dev/null || fail "the game ended before its window appeared"
     sleep 0.1
 done
 [ -n "$WID" ] || fail "no window named zemb appeared"
@@ -79,7 +60,7 @@ xdotool windowclose "$WID"
 NEW=""
 for i in $(seq 100); do
     NEW=$(find_window "$WID") && break
-    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended when its window was destroyed"
+    kill -0 "$APP_PID" 2>/dev/null || fail "the game ended when its window was destroyed"
     sleep 0.1
 done
 [ -n "$NEW" ] || fail "no new window after the old one was destroyed"
@@ -97,13 +78,13 @@ xdotool key Right
 sleep 0.2
 xdotool key Return
 for i in $(seq 40); do
-    kill -0 "$GAME_PID" 2>/dev/null || break
+    kill -0 "$APP_PID" 2>/dev/null || break
     sleep 0.5
     xdotool key space 2>/dev/null
 done
-kill -0 "$GAME_PID" 2>/dev/null && fail "the game did not end after yes to the exit question"
-wait "$GAME_PID"
+kill -0 "$APP_PID" 2>/dev/null && fail "the game did not end after yes to the exit question"
+wait "$APP_PID"
 code=$?
-GAME_PID=""
+APP_PID=""
 [ "$code" -eq 0 ] || fail "the game ended with $code, want 0"
 echo "passed"

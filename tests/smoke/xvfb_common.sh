@@ -63,3 +63,33 @@ xvfb_cleanup() {
     XVFB_PID=""
     XVFB_TMP=""
 }
+
+# The program under test in the window: started in a working directory of its own, its output kept
+# for the failure report. The caller sets `trap app_cleanup EXIT`.
+APP_PID=""
+APP_NAME=""
+WORK=""
+
+# app_start NAME BINARY: starts the program with the window front end and the speaker silenced.
+app_start() {
+    APP_NAME=$1
+    WORK=$(mktemp -d)
+    cd "$WORK" || exit 1
+    PC_FRONTEND=sdl PC_SOUND=0 "$2" >"$WORK/$APP_NAME.log" 2>&1 &
+    APP_PID=$!
+}
+
+app_cleanup() {
+    if [ -n "$APP_PID" ] && kill -0 "$APP_PID" 2>/dev/null; then
+        kill "$APP_PID" 2>/dev/null
+        wait "$APP_PID" 2>/dev/null
+    fi
+    xvfb_cleanup
+    [ -n "$WORK" ] && rm -rf "$WORK"
+}
+
+fail() {
+    echo "FAILED: $*"
+    [ -n "$WORK" ] && [ -s "$WORK/$APP_NAME.log" ] && sed "s/^/$APP_NAME: /" "$WORK/$APP_NAME.log"
+    exit 1
+}
