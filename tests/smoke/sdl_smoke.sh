@@ -33,8 +33,6 @@ expect_screen() {
     return 1
 }
 
-# Leak reports from the system's graphics libraries are not ours.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 app_start demo "$DEMO"
 
 WID=""
