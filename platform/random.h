@@ -9,4 +9,24 @@ void srand(uint32_t seed);
 int rand();  // state = state * 22695477 + 1; returns (state >> 16) & 0x7FFF
 uint32_t RandomState();
 
+// Where a model takes its draws from: the program's generator, or a sequence a test gives.
+class RandomSource {
+public:
+    virtual int Draw() = 0;  // 0 .. RANDOM_MAX, as rand()
+
+protected:
+    ~RandomSource() = default;
+};
+
+// The program's own generator: rand() above.
+class ProgramRandom final : public RandomSource {
+public:
+    int Draw() override { return rand(); }
+};
+
+// n * r / 32768: a draw scaled to 0 .. n - 1, as the programs scale rand().
+inline int32_t RandomScaled(RandomSource& source, int32_t n) {
+    return static_cast<int32_t>(static_cast<int64_t>(source.Draw()) * n / 32768);
+}
+
 }  // namespace pc
