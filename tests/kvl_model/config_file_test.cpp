@@ -43,7 +43,7 @@ const std::string VALUES =
     "0 0 0 0 0 0 50\r\n"
     "2000\r\n";
 
-class ConfigFileTest : public ::testing::Test {
+class InvestmentConfigFile : public ::testing::Test {
 protected:
     static void Write(const std::string& name, const std::string& text) {
         FILE* f = std::fopen(name.c_str(), "wb");
@@ -75,7 +75,7 @@ protected:
     pctest::ScopedWorkDir dir_;
 };
 
-TEST_F(ConfigFileTest, WritesTheLayoutByteForByte) {
+TEST_F(InvestmentConfigFile, WritesTheLayoutByteForByte) {
     InvestmentConfig c;
     ConfigSetDefaults(c);
     EXPECT_EQ(ConfigWrite("base.ifk", c).status, ConfigStatus::ok);
@@ -83,7 +83,7 @@ TEST_F(ConfigFileTest, WritesTheLayoutByteForByte) {
     EXPECT_EQ(Read("base.ifk.new"), "(missing)") << "nothing is left beside it";
 }
 
-TEST_F(ConfigFileTest, RoundTripGivesWholeNumbersAndTheNames) {
+TEST_F(InvestmentConfigFile, RoundTripGivesWholeNumbersAndTheNames) {
     InvestmentConfig c;
     c.values[CONFIG_CURRENT_ACCOUNT] = 1234.6f;  // "%.0f": 1235
     c.values[CONFIG_DOLLAR_RATE] = 10.4f;        // 10
@@ -108,7 +108,7 @@ TEST_F(ConfigFileTest, RoundTripGivesWholeNumbersAndTheNames) {
 }
 
 // The defaults leave the names alone.
-TEST_F(ConfigFileTest, DefaultsKeepTheNames) {
+TEST_F(InvestmentConfigFile, DefaultsKeepTheNames) {
     InvestmentConfig c = Marked();
     ConfigSetDefaults(c);
     EXPECT_EQ(c.values, CONFIG_DEFAULTS);
@@ -116,7 +116,7 @@ TEST_F(ConfigFileTest, DefaultsKeepTheNames) {
 }
 
 // A replaced file holds the new content whole; through a link its target is replaced and the link stays.
-TEST_F(ConfigFileTest, ReplacesAnExistingFile) {
+TEST_F(InvestmentConfigFile, ReplacesAnExistingFile) {
     Write("base.ifk", "old");
     ASSERT_EQ(::chmod("base.ifk", 0640), 0);
     InvestmentConfig c;
@@ -134,7 +134,7 @@ TEST_F(ConfigFileTest, ReplacesAnExistingFile) {
     EXPECT_TRUE(S_ISLNK(st.st_mode));
 }
 
-TEST_F(ConfigFileTest, FailedWritesAreReported) {
+TEST_F(InvestmentConfigFile, FailedWritesAreReported) {
     InvestmentConfig c;
     EXPECT_EQ(ConfigWrite("no-such-dir/base.ifk", c).status, ConfigStatus::writeFailed);
     ASSERT_EQ(::mkdir("dir.ifk", 0755), 0);
@@ -153,14 +153,14 @@ TEST_F(ConfigFileTest, FailedWritesAreReported) {
 }
 
 // A full disk is told apart from other failures; the write that hits it is found by the flush.
-TEST_F(ConfigFileTest, FullDisk) {
+TEST_F(InvestmentConfigFile, FullDisk) {
     FILE* f = std::fopen("/dev/full", "wb");
     if (f == nullptr) GTEST_SKIP() << "no /dev/full";
     EXPECT_EQ(FileWriteAll(f, ConfigFormat(InvestmentConfig{})), FileStatus::diskFull);
     std::fclose(f);
 }
 
-TEST_F(ConfigFileTest, RefusedFilesLeaveTheRecord) {
+TEST_F(InvestmentConfigFile, RefusedFilesLeaveTheRecord) {
     struct Case {
         const char* what;
         std::string text;
@@ -209,7 +209,7 @@ TEST_F(ConfigFileTest, RefusedFilesLeaveTheRecord) {
     }
 }
 
-TEST_F(ConfigFileTest, OnlyRegularFilesAreRead) {
+TEST_F(InvestmentConfigFile, OnlyRegularFilesAreRead) {
     InvestmentConfig config = Marked();
     EXPECT_EQ(ConfigRead("missing.ifk", config).status, ConfigStatus::cannotOpen);
     ASSERT_EQ(::mkdir("dir.ifk", 0755), 0);
@@ -221,7 +221,7 @@ TEST_F(ConfigFileTest, OnlyRegularFilesAreRead) {
 
 // Names end at "#", followed by CR LF, a lone LF or nothing; any other count of "#" keeps the
 // names in memory while the values are taken.
-TEST_F(ConfigFileTest, NamesAndTheirLineEnds) {
+TEST_F(InvestmentConfigFile, NamesAndTheirLineEnds) {
     struct Case {
         const char* what;
         std::string names;
@@ -254,7 +254,7 @@ TEST_F(ConfigFileTest, NamesAndTheirLineEnds) {
 
 // A refused file leaves configuration and path; a taken one becomes the configuration file, and the
 // row captions take its names.
-TEST_F(ConfigFileTest, LoadTakesThePathOnlyWithTheFile) {
+TEST_F(InvestmentConfigFile, LoadTakesThePathOnlyWithTheFile) {
     KvlModelState m;
     m.configPath = "base.ifk";
     Write("bad.ifk", "nan");
