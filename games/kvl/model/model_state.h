@@ -1,0 +1,39 @@
+// Everything of the investment game's model that lives for the program run, for the session to own.
+#pragma once
+#include <string>
+
+#include "kvl/model/clock_seed.h"
+#include "kvl/model/config_file.h"
+#include "kvl/model/history_table.h"
+#include "kvl/model/investment_config.h"
+#include "kvl/model/market_update.h"
+#include "kvl/model/portfolio_state.h"
+#include "random.h"
+
+namespace kvl {
+
+struct KvlModelState {
+    InvestmentConfig config;
+    std::string configPath;  // the configuration file a new block is read from
+    PortfolioState portfolio;
+    InvestmentHistory history;
+};
+
+// Reads path into the configuration. Taken: the path becomes the configuration file path and the
+// row captions take the names. Refused: configuration and path stay as they were.
+ConfigResult ConfigLoad(KvlModelState& m, const std::string& path);
+
+enum class TurnOutcome {
+    computed,
+    historyFull,  // refused, nothing changed: show HISTORY_FULL_LINE1/2 and wait for F9
+};
+
+struct TurnResult {
+    TurnOutcome outcome = TurnOutcome::computed;
+    MarketMessages messages;  // to show one after another, in order
+};
+
+// F2: counts the turn, computes it into the next column and records it there.
+TurnResult GamePlayTurn(KvlModelState& m, pc::RandomSource& random, ClockSeed seed = nullptr);
+
+}  // namespace kvl
