@@ -1,0 +1,13 @@
+// What the market-equilibrium game's model keeps for the whole program run.
+#pragma once
+#include "dorv/model/firm_history.h"
+#include "dorv/model/firm_state.h"
+
+namespace dorv {
+
+struct DorvModelState {
+    FirmState firm;
+    FirmHistory firmHistory;
+};
+
+}  // namespace dorv
