@@ -21,12 +21,12 @@
 #include "frontend_sdl_keys.h"
 #include "keyboard.h"
 #include "render.h"
+#include "platform_settings.h"
 #include "text_adapter.h"
 
 namespace pc {
 namespace {
 
-constexpr double DEFAULT_SCALE = 2;
 constexpr uint64_t BLINK_PHASE_MS = 267;
 constexpr uint64_t FRAME_MS = 17;        // at most 60 presents a second
 constexpr uint64_t WAIT_SLICE_MS = 100;  // longest wait before WaitForKey returns to its caller
@@ -43,15 +43,6 @@ uint64_t Ticks() {
 
 bool BlinkOn(uint64_t ticks) {
     return (ticks / BLINK_PHASE_MS) % 2 == 0;
-}
-
-double InitialScale() {
-    const char* text = std::getenv("PC_SCALE");
-    if (text == nullptr || *text == '\0') return DEFAULT_SCALE;
-    char* end = nullptr;
-    const double value = std::strtod(text, &end);
-    if (*end != '\0' || !(value >= 0.25 && value <= 16)) return DEFAULT_SCALE;
-    return value;
 }
 
 bool HasEnv(const char* name) {
@@ -571,7 +562,7 @@ bool SdlFrontEnd::Open() {
     if (driver != nullptr && std::strcmp(driver, "x11") == 0)
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 
-    double scale = InitialScale();
+    double scale = SettingsScale();
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
         const double fit = std::min(static_cast<double>(usable.w) / WINDOW_BASE_WIDTH,

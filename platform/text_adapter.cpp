@@ -1,23 +1,12 @@
 #include "text_adapter.h"
 
-#include <cstdlib>
 #include <cstring>
-#include <string_view>
 
 #include "glyph_tables.h"
+#include "platform_settings.h"
 
 namespace pc {
 namespace {
-
-AdapterKind AdapterFromEnvironment() {
-    const char* value = std::getenv("PC_ADAPTER");
-    if (value == nullptr) return AdapterKind::Vga;
-    std::string_view v(value);
-    if (v == "ega") return AdapterKind::Ega;
-    if (v == "cga") return AdapterKind::Cga;
-    if (v == "alt") return AdapterKind::Alt;
-    return AdapterKind::Vga;
-}
 
 struct TextAdapter {
     bool adapterChosen = false;
@@ -58,7 +47,7 @@ TextAdapter& Ready() {
     TextAdapter& s = State();
     if (!s.initialised) {
         s.initialised = true;
-        if (!s.adapterChosen) s.adapter = AdapterFromEnvironment();
+        if (!s.adapterChosen) s.adapter = SettingsAdapter();
         s.glyphHeight = PowerOnGlyphHeight(s.adapter);
         LoadPowerOnFont(s);
         for (std::size_t i = 0; i < s.memory.size(); i += 2) {
