@@ -19,6 +19,7 @@ void RenderDisplay(Image& image, bool blinkOn);
 uint32_t TextColorRgb(int color);
 // 0x00RRGGBB of an EGA 6-bit colour value (rgbRGB).
 uint32_t EgaColorRgb(int value);
+// An indexed PNG (4 bits a pixel up to 16 colours, 8 up to 256), RGB beyond that.
 bool WritePng(const std::string& path, const Image& image);
 
 }  // namespace pc
