@@ -16,45 +16,17 @@ constexpr std::array<uint32_t, 16> kTextPalette = {
 };
 
 void RenderText(Image& image, bool blinkOn) {
-    const int h = TextGlyphHeight();
     image.width = TEXT_COLUMNS * 8;
-    image.height = TEXT_ROWS * h;
-    image.pixels.assign(static_cast<std::size_t>(image.width) * image.height, 0);
-    const uint8_t* mem = TextMemory();
-    const uint8_t* gen = CharGenerator();
-    for (int row = 0; row < TEXT_ROWS; ++row) {
-        for (int col = 0; col < TEXT_COLUMNS; ++col) {
-            const uint8_t ch = mem[row * 160 + col * 2];
-            const uint8_t attr = mem[row * 160 + col * 2 + 1];
-            const uint32_t fg = kTextPalette[attr & 0x0F];
-            const uint32_t bg = kTextPalette[(attr >> 4) & 0x07];
-            const bool hidden = (attr & 0x80) != 0 && !blinkOn;
-            const uint8_t* glyph = gen + ch * GLYPH_SLOT_BYTES;
-            for (int y = 0; y < h; ++y) {
-                const uint8_t bits = hidden ? 0 : glyph[y];
-                uint32_t* out = &image.pixels[static_cast<std::size_t>(row * h + y) * image.width + col * 8];
-                for (int x = 0; x < 8; ++x) out[x] = (bits & (0x80 >> x)) ? fg : bg;
-            }
-        }
-    }
-    const CursorState& c = Cursor();
-    if (blinkOn && CursorShown() && c.column < TEXT_COLUMNS && c.row < TEXT_ROWS) {
-        const int start = (c.startLine & 0x1F) * h / 8;
-        const int end = ((c.endLine & 0x1F) + 1) * h / 8 - 1;
-        const uint8_t attr = mem[c.row * 160 + c.column * 2 + 1];
-        const uint32_t fg = kTextPalette[attr & 0x0F];
-        for (int y = start; y <= end && y < h; ++y) {
-            uint32_t* out = &image.pixels[static_cast<std::size_t>(c.row * h + y) * image.width + c.column * 8];
-            for (int x = 0; x < 8; ++x) out[x] = fg;
-        }
-    }
+    image.height = TEXT_ROWS * TextGlyphHeight();
+    image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
+    for (int row = 0; row < TEXT_ROWS; ++row) RenderTextCells(image, row, 0, TEXT_COLUMNS - 1, blinkOn);
 }
 
 void RenderGraphics(Image& image, const GraphicsFrame& frame) {
     image.width = frame.width;
     image.height = frame.height;
     image.pixels.resize(static_cast<std::size_t>(frame.width) * frame.height);
-    for (std::size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = frame.rgb[frame.pixels[i] & 0x0F];
+    for (int y = 0; y < frame.height; ++y) RenderGraphicsPixels(image, frame, y, 0, frame.width - 1);
 }
 
 // The image's colours as a palette and each pixel's index in it; false when there are more than 256.
@@ -150,6 +122,42 @@ bool EncodePng(FILE* file, const Image& image, PngForm& form) {
 }
 
 }  // namespace
+
+void RenderTextCells(Image& image, int row, int column0, int column1, bool blinkOn) {
+    const int h = TextGlyphHeight();
+    const uint8_t* mem = TextMemory() + row * TEXT_COLUMNS * 2;
+    const uint8_t* gen = CharGenerator();
+    const auto width = static_cast<std::size_t>(image.width);
+    uint32_t* top = &image.pixels[static_cast<std::size_t>(row * h) * width];
+    for (int col = column0; col <= column1; ++col) {
+        const uint8_t ch = mem[col * 2];
+        const uint8_t attr = mem[col * 2 + 1];
+        const uint32_t fg = kTextPalette[attr & 0x0F];
+        const uint32_t bg = kTextPalette[(attr >> 4) & 0x07];
+        const bool hidden = (attr & 0x80) != 0 && !blinkOn;
+        const uint8_t* glyph = gen + ch * GLYPH_SLOT_BYTES;
+        for (int y = 0; y < h; ++y) {
+            const uint8_t bits = hidden ? 0 : glyph[y];
+            uint32_t* out = top + y * width + col * 8;
+            for (int x = 0; x < 8; ++x) out[x] = (bits & (0x80 >> x)) ? fg : bg;
+        }
+    }
+    const CursorState& c = Cursor();
+    if (blinkOn && CursorShown() && c.row == row && c.column >= column0 && c.column <= column1) {
+        const int start = (c.startLine & 0x1F) * h / 8;
+        const int end = ((c.endLine & 0x1F) + 1) * h / 8 - 1;
+        const uint32_t fg = kTextPalette[mem[c.column * 2 + 1] & 0x0F];
+        for (int y = start; y <= end && y < h; ++y) {
+            uint32_t* out = top + y * width + c.column * 8;
+            for (int x = 0; x < 8; ++x) out[x] = fg;
+        }
+    }
+}
+
+void RenderGraphicsPixels(Image& image, const GraphicsFrame& frame, int y, int x0, int x1) {
+    const std::size_t at = static_cast<std::size_t>(y) * frame.width;
+    for (std::size_t i = at + x0; i <= at + x1; ++i) image.pixels[i] = frame.rgb[frame.pixels[i] & 0x0F];
+}
 
 void RenderDisplay(Image& image, bool blinkOn) {
     const GraphicsFrame* frame = ShownGraphics();
