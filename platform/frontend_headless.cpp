@@ -10,9 +10,9 @@
 #include "host_file.h"
 #include "key_script.h"
 #include "keyboard.h"
+#include "platform_settings.h"
 #include "program.h"
 #include "render.h"
-#include "platform_settings.h"
 #include "text_adapter.h"
 
 namespace pc {

@@ -20,8 +20,8 @@
 
 #include "frontend_sdl_keys.h"
 #include "keyboard.h"
-#include "screen_renderer.h"
 #include "platform_settings.h"
+#include "screen_renderer.h"
 
 namespace pc {
 namespace {
@@ -370,7 +370,8 @@ private:
         PaintTarget target;
         const bool fresh = Target(target);
         const std::vector<PixelRect>* rects = nullptr;
-        if (target.pixels != nullptr) rects = &painter.Paint(renderer.Picture(), changed, target, fresh || exposed);
+        if (target.pixels != nullptr)
+            rects = &painter.Paint(renderer.Picture(), changed, target, fresh || exposed);
         const uint64_t t2 = SDL_GetPerformanceCounter();
         if (rects != nullptr) Update(*rects);
         const uint64_t t3 = SDL_GetPerformanceCounter();

@@ -74,7 +74,8 @@ void ScreenPainter::Scale(const Image& picture, const PaintTarget& target, int r
         if (previous != nullptr && sourceRow[y] == sourceRow[y - 1]) {
             std::memcpy(out + x0, previous + x0, static_cast<std::size_t>(x1 - x0) * sizeof(uint32_t));
         } else {
-            const uint32_t* in = picture.pixels.data() + static_cast<std::ptrdiff_t>(sourceRow[y]) * picture.width;
+            const uint32_t* in =
+                picture.pixels.data() + static_cast<std::ptrdiff_t>(sourceRow[y]) * picture.width;
             if (place.width == picture.width * 2) {
                 ScaleRowDouble(in + column0, out + x0, column1 - column0 + 1);
             } else {
@@ -91,14 +92,16 @@ void ScreenPainter::PaintAll(const Image& picture, const PaintTarget& target) {
     for (int y = 0; y < target.height; ++y) {
         std::fill_n(target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch, target.width, OPAQUE);
     }
-    if (picture.width > 0 && picture.height > 0) Scale(picture, target, 0, picture.height - 1, 0, picture.width - 1);
+    if (picture.width > 0 && picture.height > 0)
+        Scale(picture, target, 0, picture.height - 1, 0, picture.width - 1);
     written.assign(1, {0, 0, target.width, target.height});
 }
 
-const std::vector<PixelRect>& ScreenPainter::Paint(const Image& picture, const std::vector<PixelRect>& changed,
+const std::vector<PixelRect>& ScreenPainter::Paint(const Image& picture,
+                                                   const std::vector<PixelRect>& changed,
                                                    const PaintTarget& target, bool full) {
-    if (full || picture.width != pictureWidth || picture.height != pictureHeight || target.width != targetWidth ||
-        target.height != targetHeight) {
+    if (full || picture.width != pictureWidth || picture.height != pictureHeight ||
+        target.width != targetWidth || target.height != targetHeight) {
         Layout(picture, target);
         PaintAll(picture, target);
         return written;

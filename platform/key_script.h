@@ -12,7 +12,7 @@ struct ScriptStep {
     enum class Kind { Key, Dump, Shot, Trace, Wait };
     Kind kind = Kind::Key;
     uint16_t keyWord = 0;
-    std::string name;       // dump, shot and trace
+    std::string name;  // dump, shot and trace
     uint32_t waitMs = 0;
     int line = 0;
 };

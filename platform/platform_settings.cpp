@@ -49,7 +49,9 @@ std::optional<int> ScaleFromText(std::string_view text) {
     return static_cast<int>(*value);
 }
 
-std::optional<uint64_t> StartSecondsFromText(std::string_view text) { return Whole(text, MAX_START_SECONDS); }
+std::optional<uint64_t> StartSecondsFromText(std::string_view text) {
+    return Whole(text, MAX_START_SECONDS);
+}
 
 std::string SettingsFault() {
     const std::string_view adapter = Env("PC_ADAPTER");
@@ -64,8 +66,12 @@ std::string SettingsFault() {
     return {};
 }
 
-AdapterKind SettingsAdapter() { return AdapterFromName(Env("PC_ADAPTER")).value_or(AdapterKind::Vga); }
+AdapterKind SettingsAdapter() {
+    return AdapterFromName(Env("PC_ADAPTER")).value_or(AdapterKind::Vga);
+}
 
-int SettingsScale() { return ScaleFromText(Env("PC_SCALE")).value_or(DEFAULT_SCALE); }
+int SettingsScale() {
+    return ScaleFromText(Env("PC_SCALE")).value_or(DEFAULT_SCALE);
+}
 
 }  // namespace pc

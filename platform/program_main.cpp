@@ -11,8 +11,8 @@
 #include "cp866.h"
 #include "files.h"
 #include "frontend.h"
-#include "program.h"
 #include "platform_settings.h"
+#include "program.h"
 
 namespace {
 

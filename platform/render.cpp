@@ -39,7 +39,8 @@ bool IndexColors(const Image& image, std::vector<uint32_t>& palette, std::vector
     for (std::size_t i = 0; i < image.pixels.size(); ++i) {
         const uint32_t p = image.pixels[i] & 0xFFFFFF;
         if (!any || p != last) {
-            const auto index = static_cast<std::size_t>(std::find(palette.begin(), palette.end(), p) - palette.begin());
+            const auto index =
+                static_cast<std::size_t>(std::find(palette.begin(), palette.end(), p) - palette.begin());
             if (index == palette.size()) {
                 if (palette.size() == 256) return false;
                 palette.push_back(p);
@@ -67,7 +68,8 @@ void PreparePng(const Image& image, PngForm& form) {
     form.indexed = IndexColors(image, form.palette, form.indices);
     form.depth = form.indexed && form.palette.size() <= 16 ? 4 : 8;
     for (uint32_t p : form.palette) {
-        form.colors.push_back({static_cast<png_byte>(p >> 16), static_cast<png_byte>(p >> 8), static_cast<png_byte>(p)});
+        form.colors.push_back(
+            {static_cast<png_byte>(p >> 16), static_cast<png_byte>(p >> 8), static_cast<png_byte>(p)});
     }
     const auto width = static_cast<std::size_t>(image.width);
     form.row.assign(!form.indexed ? width * 3 : (width * static_cast<std::size_t>(form.depth) + 7) / 8, 0);
@@ -93,7 +95,8 @@ void WriteImage(png_structp png, png_infop info, const Image& image, PngForm& fo
             }
         } else if (form.depth == 4) {
             const uint8_t* in = form.indices.data() + at;
-            for (std::size_t x = 0; x + 1 < width; x += 2) row[x / 2] = static_cast<uint8_t>(in[x] << 4 | in[x + 1]);
+            for (std::size_t x = 0; x + 1 < width; x += 2)
+                row[x / 2] = static_cast<uint8_t>(in[x] << 4 | in[x + 1]);
             if (width % 2 != 0) row[width / 2] = static_cast<uint8_t>(in[width - 1] << 4);
         } else {
             std::copy_n(form.indices.data() + at, width, row);

@@ -8,7 +8,8 @@ namespace {
 
 const GraphicsFrame* VisibleFrame() {
     const GraphicsFrame* frame = ShownGraphics();
-    if (frame == nullptr || frame->pixels == nullptr || frame->width <= 0 || frame->height <= 0) return nullptr;
+    if (frame == nullptr || frame->pixels == nullptr || frame->width <= 0 || frame->height <= 0)
+        return nullptr;
     return frame;
 }
 
@@ -83,11 +84,11 @@ void ScreenRenderer::RenderTextChanges(bool blinkOn) {
             const int i = (row * TEXT_COLUMNS + col) * 2;
             const uint8_t ch = mem[i];
             const uint8_t attr = mem[i + 1];
-            const bool dirty = ch != cells_[i] || attr != cells_[i + 1] || glyphChanged[ch] ||
-                               (blinkTurned && (attr & 0x80) != 0) ||
-                               (cursorMoved && ((cursor.on && cursor.row == row && cursor.column == col) ||
-                                                (shownCursor_.on && shownCursor_.row == row &&
-                                                 shownCursor_.column == col)));
+            const bool dirty =
+                ch != cells_[i] || attr != cells_[i + 1] || glyphChanged[ch] ||
+                (blinkTurned && (attr & 0x80) != 0) ||
+                (cursorMoved && ((cursor.on && cursor.row == row && cursor.column == col) ||
+                                 (shownCursor_.on && shownCursor_.row == row && shownCursor_.column == col)));
             if (dirty) {
                 first = std::min(first, col);
                 last = col;
@@ -149,7 +150,8 @@ void ScreenRenderer::Capture(bool blinkOn) {
     shownCursor_ = CursorNow(blinkOn);
     glyphHeight_ = TextGlyphHeight();
     blinkMatters_ = cursorShown_;
-    for (std::size_t i = 1; i < cells_.size() && !blinkMatters_; i += 2) blinkMatters_ = (cells_[i] & 0x80) != 0;
+    for (std::size_t i = 1; i < cells_.size() && !blinkMatters_; i += 2)
+        blinkMatters_ = (cells_[i] & 0x80) != 0;
 }
 
 }  // namespace pc

@@ -82,10 +82,12 @@ TEST(Headless, TraceDumpsTheScreenAtEachLongDelay) {
 // A message that stands on the screen only during a delay: the enterprise game's "Расчет произведен"
 // after a turn.
 TEST(Headless, TraceCatchesAMessageShownDuringADelay) {
-    const auto run = RunProgram("zemb", "wait 30000 trace turn Down Enter wait 1000 F10 Right Enter Right Enter "
-                                        "wait 500 Esc");
+    const auto run = RunProgram("zemb",
+                                "wait 30000 trace turn Down Enter wait 1000 F10 Right Enter Right Enter "
+                                "wait 500 Esc");
     EXPECT_EQ(run.exitCode, 0) << run.stderrText;
-    EXPECT_NE(run.ScreenText("turn-1").find("Расчет произведен"), std::string::npos) << run.ScreenText("turn-1");
+    EXPECT_NE(run.ScreenText("turn-1").find("Расчет произведен"), std::string::npos)
+        << run.ScreenText("turn-1");
 }
 
 TEST(Headless, MissingDumpDirectoryIsMadeWithItsParents) {

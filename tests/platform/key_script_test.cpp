@@ -31,8 +31,8 @@ TEST(KeyScript, EveryNamedKeyIsKnown) {
 TEST(KeyScript, ParsesKeysTextDumpsShotsTracesWaitsAndComments) {
     std::vector<pc::ScriptStep> steps;
     pc::ScriptError error;
-    ASSERT_TRUE(pc::ParseKeyScript("wait 500 # let the title run\nF1 \"Да1\"\n  dump first shot pic\nEsc trace msg", steps,
-                                   error))
+    ASSERT_TRUE(pc::ParseKeyScript(
+        "wait 500 # let the title run\nF1 \"Да1\"\n  dump first shot pic\nEsc trace msg", steps, error))
         << error.message;
     ASSERT_EQ(steps.size(), 9u);
     EXPECT_EQ(steps[0].kind, Kind::Wait);
@@ -57,14 +57,10 @@ TEST(KeyScript, ErrorsNameTheirLine) {
         int line;
     };
     const Bad cases[] = {
-        {"Enter\nF1\nFoo", 3},
-        {"Enter\n\"unclosed\nEsc", 2},
-        {"wait\n", 1},
-        {"Esc\nwait x1", 2},
-        {"dump\n", 1},
-        {"shot ../up", 1},
-        {"Esc\ntrace", 2},
-        {"trace a/b", 1},
+        {"Enter\nF1\nFoo", 3}, {"Enter\n\"unclosed\nEsc", 2},
+        {"wait\n", 1},         {"Esc\nwait x1", 2},
+        {"dump\n", 1},         {"shot ../up", 1},
+        {"Esc\ntrace", 2},     {"trace a/b", 1},
         {"\"abc", 1},
     };
     for (const Bad& b : cases) {

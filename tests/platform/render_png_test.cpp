@@ -52,14 +52,14 @@ TEST(WritePng, FewColoursAreIndexedAndEveryPixelReadsBack) {
     const Case cases[] = {
         {640, 400, 16, PNG_COLOR_TYPE_PALETTE, 4},  // a text screen
         {641, 3, 2, PNG_COLOR_TYPE_PALETTE, 4},     // an odd width: the last pixel alone in its byte
-        {1, 1, 1, PNG_COLOR_TYPE_PALETTE, 4},
-        {320, 200, 17, PNG_COLOR_TYPE_PALETTE, 8},
-        {64, 64, 256, PNG_COLOR_TYPE_PALETTE, 8},
-        {64, 64, 257, PNG_COLOR_TYPE_RGB, 8},
+        {1, 1, 1, PNG_COLOR_TYPE_PALETTE, 4},      {320, 200, 17, PNG_COLOR_TYPE_PALETTE, 8},
+        {64, 64, 256, PNG_COLOR_TYPE_PALETTE, 8},  {64, 64, 257, PNG_COLOR_TYPE_RGB, 8},
     };
-    const std::string path = std::filesystem::temp_directory_path() / ("pcpng-" + std::to_string(::getpid()) + ".png");
+    const std::string path =
+        std::filesystem::temp_directory_path() / ("pcpng-" + std::to_string(::getpid()) + ".png");
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + ", " + std::to_string(c.colors));
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + ", " +
+                     std::to_string(c.colors));
         const pc::Image image = Pattern(c.width, c.height, c.colors);
         ASSERT_TRUE(pc::WritePng(path, image));
         std::ifstream in(path, std::ios::binary);

@@ -1,5 +1,7 @@
 // The window's picture kept from draw to draw: after any change it equals a full render, and a small
 // change draws only the cells it touched.
+#include "screen_renderer.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -8,12 +10,13 @@
 
 #include "bios.h"
 #include "render.h"
-#include "screen_renderer.h"
 #include "text_adapter.h"
 
 namespace {
 
-uint8_t* Cell(int row, int column) { return pc::TextMemory() + row * 160 + column * 2; }
+uint8_t* Cell(int row, int column) {
+    return pc::TextMemory() + row * 160 + column * 2;
+}
 
 class ScreenRendererTest : public ::testing::Test {
 protected:
@@ -50,7 +53,8 @@ protected:
                 bool inside = false;
                 for (const pc::PixelRect& r : rects)
                     inside |= x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
-                ASSERT_TRUE(inside) << what << ": pixel " << x << "," << y << " changed outside the rectangles";
+                ASSERT_TRUE(inside) << what << ": pixel " << x << "," << y
+                                    << " changed outside the rectangles";
             }
         }
     }
@@ -74,7 +78,12 @@ TEST_F(ScreenRendererTest, SmallChangesDrawOnlyTheirCells) {
     const Case cases[] = {
         {"one character", [](pc::ScreenRenderer&) { Cell(3, 10)[0] = '#'; }, true, {{80, 48, 8, 16}}},
         {"one attribute", [](pc::ScreenRenderer&) { Cell(24, 79)[1] = 0x4E; }, true, {{632, 384, 8, 16}}},
-        {"a row", [](pc::ScreenRenderer&) { for (int c = 5; c < 70; ++c) Cell(12, c)[0] = '-'; }, true, {{40, 192, 520, 16}}},
+        {"a row",
+         [](pc::ScreenRenderer&) {
+             for (int c = 5; c < 70; ++c) Cell(12, c)[0] = '-';
+         },
+         true,
+         {{40, 192, 520, 16}}},
         {"two rows next to each other make one rectangle",
          [](pc::ScreenRenderer&) {
              Cell(1, 2)[0] = '1';
@@ -105,7 +114,10 @@ TEST_F(ScreenRendererTest, SmallChangesDrawOnlyTheirCells) {
          },
          true,
          {{80, 48, 8, 16}, {560, 112, 8, 16}}},
-        {"a glyph nobody shows", [](pc::ScreenRenderer&) { pc::CharGenerator()[0xF0 * pc::GLYPH_SLOT_BYTES + 3] ^= 0xFF; }, true, {}},
+        {"a glyph nobody shows",
+         [](pc::ScreenRenderer&) { pc::CharGenerator()[0xF0 * pc::GLYPH_SLOT_BYTES + 3] ^= 0xFF; },
+         true,
+         {}},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -174,21 +186,42 @@ TEST_F(ScreenRendererTest, AfterAnyChangeThePictureEqualsAFullRender) {
     for (int step = 0; step < 400; ++step) {
         const int kind = pick(11);
         switch (kind) {
-            case 0: Cell(pick(25), pick(80))[0] = static_cast<uint8_t>(pick(256)); break;
-            case 1: Cell(pick(25), pick(80))[1] = static_cast<uint8_t>(pick(256)); break;
-            case 2: pc::BiosSetCursorPos(static_cast<uint8_t>(pick(26)), static_cast<uint8_t>(pick(81))); break;
-            case 3: pc::BiosSetCursorShape(static_cast<uint16_t>(pick(3) == 0 ? 0x2000 : pick(8) << 8 | pick(8))); break;
-            case 4: pc::CharGenerator()[pick(256 * pc::GLYPH_SLOT_BYTES)] ^= static_cast<uint8_t>(1 << pick(8)); break;
-            case 5: blinkOn = !blinkOn; break;
-            case 6: pc::SetTextGlyphHeight(pick(4) == 0 ? 14 : 16); break;
-            case 7: pc::ShowGraphics(pc::GraphicsShown() ? nullptr : &frame); break;
-            case 8: pixels[static_cast<std::size_t>(pick(640 * 350))] = static_cast<uint8_t>(pick(16)); break;
-            case 9: frame.rgb[pick(16)] = pc::EgaColorRgb(pick(64)); break;
+            case 0:
+                Cell(pick(25), pick(80))[0] = static_cast<uint8_t>(pick(256));
+                break;
+            case 1:
+                Cell(pick(25), pick(80))[1] = static_cast<uint8_t>(pick(256));
+                break;
+            case 2:
+                pc::BiosSetCursorPos(static_cast<uint8_t>(pick(26)), static_cast<uint8_t>(pick(81)));
+                break;
+            case 3:
+                pc::BiosSetCursorShape(static_cast<uint16_t>(pick(3) == 0 ? 0x2000 : pick(8) << 8 | pick(8)));
+                break;
+            case 4:
+                pc::CharGenerator()[pick(256 * pc::GLYPH_SLOT_BYTES)] ^= static_cast<uint8_t>(1 << pick(8));
+                break;
+            case 5:
+                blinkOn = !blinkOn;
+                break;
+            case 6:
+                pc::SetTextGlyphHeight(pick(4) == 0 ? 14 : 16);
+                break;
+            case 7:
+                pc::ShowGraphics(pc::GraphicsShown() ? nullptr : &frame);
+                break;
+            case 8:
+                pixels[static_cast<std::size_t>(pick(640 * 350))] = static_cast<uint8_t>(pick(16));
+                break;
+            case 9:
+                frame.rgb[pick(16)] = pc::EgaColorRgb(pick(64));
+                break;
             default:
                 for (int c = 0; c < 80; ++c) Cell(pick(25), c)[0] = static_cast<uint8_t>(pick(256));
                 break;
         }
-        ExpectUpToDate(blinkOn, ("step " + std::to_string(step) + ", change " + std::to_string(kind)).c_str());
+        ExpectUpToDate(blinkOn,
+                       ("step " + std::to_string(step) + ", change " + std::to_string(kind)).c_str());
         if (HasFatalFailure()) return;
     }
 }

@@ -55,7 +55,9 @@ void Set(pc::Image& image, int x, int y, uint32_t value) {
     image.pixels[static_cast<std::size_t>(y) * image.width + x] = value;
 }
 
-pc::PixelRect Whole(const pc::Image& image) { return {0, 0, image.width, image.height}; }
+pc::PixelRect Whole(const pc::Image& image) {
+    return {0, 0, image.width, image.height};
+}
 
 class ScreenPainterTest : public ::testing::Test {
 protected:
@@ -115,7 +117,7 @@ TEST_F(ScreenPainterTest, EachChangedPartIsARectangleOfItsOwnClippedToThePicture
     EXPECT_EQ(rects[0].y, 3);
     EXPECT_EQ(rects[0].height, 5);
     EXPECT_EQ(window.At(60, 3), OPAQUE | 0x555555);
-    EXPECT_EQ(window.At(20, 3), OPAQUE);  // inside the rectangle, unchanged colour written again
+    EXPECT_EQ(window.At(20, 3), OPAQUE);           // inside the rectangle, unchanged colour written again
     EXPECT_EQ(rects[1].x + rects[1].width, 1280);  // the part beyond the picture is left out
     EXPECT_EQ(rects[1].y + rects[1].height, 960);
 }
