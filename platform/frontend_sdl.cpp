@@ -20,13 +20,12 @@
 
 #include "frontend_sdl_keys.h"
 #include "keyboard.h"
-#include "render.h"
-#include "text_adapter.h"
+#include "platform_settings.h"
+#include "screen_renderer.h"
 
 namespace pc {
 namespace {
 
-constexpr double DEFAULT_SCALE = 2;
 constexpr uint64_t BLINK_PHASE_MS = 267;
 constexpr uint64_t FRAME_MS = 17;        // at most 60 presents a second
 constexpr uint64_t WAIT_SLICE_MS = 100;  // longest wait before WaitForKey returns to its caller
@@ -43,15 +42,6 @@ uint64_t Ticks() {
 
 bool BlinkOn(uint64_t ticks) {
     return (ticks / BLINK_PHASE_MS) % 2 == 0;
-}
-
-double InitialScale() {
-    const char* text = std::getenv("PC_SCALE");
-    if (text == nullptr || *text == '\0') return DEFAULT_SCALE;
-    char* end = nullptr;
-    const double value = std::strtod(text, &end);
-    if (*end != '\0' || !(value >= 0.25 && value <= 16)) return DEFAULT_SCALE;
-    return value;
 }
 
 bool HasEnv(const char* name) {
@@ -97,72 +87,6 @@ void InstallXErrorHandler() {
     previousXErrorHandler = setHandler(&TolerantXErrorHandler);
     installed = true;
 }
-
-const GraphicsFrame* VisibleFrame() {
-    const GraphicsFrame* frame = ShownGraphics();
-    if (frame == nullptr || frame->pixels == nullptr || frame->width <= 0 || frame->height <= 0)
-        return nullptr;
-    return frame;
-}
-
-// What RenderDisplay reads, as of the last draw: a draw is due when any of it differs.
-class DisplayInputs {
-public:
-    bool Differs() const {
-        if (!valid) return true;
-        const GraphicsFrame* frame = VisibleFrame();
-        if ((frame != nullptr) != graphics) return true;
-        if (frame != nullptr) {
-            return frame->width != width || frame->height != height || frame->rgb != rgb ||
-                   std::memcmp(frame->pixels, pixels.data(), pixels.size()) != 0;
-        }
-        const CursorState& c = Cursor();
-        return std::memcmp(TextMemory(), cells.data(), cells.size()) != 0 ||
-               std::memcmp(CharGenerator(), glyphs.data(), glyphs.size()) != 0 || c.column != cursor.column ||
-               c.row != cursor.row || c.startLine != cursor.startLine || c.endLine != cursor.endLine ||
-               CursorShown() != cursorShown || TextGlyphHeight() != glyphHeight;
-    }
-
-    void Capture() {
-        valid = true;
-        const GraphicsFrame* frame = VisibleFrame();
-        graphics = frame != nullptr;
-        blinkMatters = false;
-        if (frame != nullptr) {
-            width = frame->width;
-            height = frame->height;
-            rgb = frame->rgb;
-            pixels.assign(frame->pixels, frame->pixels + static_cast<std::size_t>(width) * height);
-            return;
-        }
-        std::memcpy(cells.data(), TextMemory(), cells.size());
-        std::memcpy(glyphs.data(), CharGenerator(), glyphs.size());
-        cursor = Cursor();
-        cursorShown = CursorShown();
-        glyphHeight = TextGlyphHeight();
-        blinkMatters = cursorShown;
-        for (std::size_t i = 1; i < cells.size() && !blinkMatters; i += 2)
-            blinkMatters = (cells[i] & 0x80) != 0;
-    }
-
-    void Invalidate() { valid = false; }
-    // The image depends on the blink phase (a cursor or a blinking cell is shown).
-    bool BlinkMatters() const { return valid && blinkMatters; }
-
-private:
-    bool valid = false;
-    bool graphics = false;
-    bool blinkMatters = false;
-    std::array<uint8_t, TEXT_VISIBLE_BYTES> cells{};
-    std::array<uint8_t, 256 * GLYPH_SLOT_BYTES> glyphs{};
-    CursorState cursor;
-    bool cursorShown = false;
-    int glyphHeight = 0;
-    int width = 0;
-    int height = 0;
-    std::array<uint32_t, 16> rgb{};
-    std::vector<uint8_t> pixels;
-};
 
 // Square-wave tones. The device opens at the first tone and closes after a while of silence,
 // so that a silent program has no audio thread running.
@@ -417,7 +341,7 @@ private:
     // at most once a frame.
     void Show(uint64_t now) {
         const bool blink = BlinkOn(now);
-        const bool changed = inputs.Differs() || (inputs.BlinkMatters() && blink != blinkShown);
+        const bool changed = renderer.Due(blink);
         if (!changed && !exposed) return;
         if (presented && now < lastPresent + FRAME_MS) {
             waitingForFrame = true;
@@ -435,21 +359,19 @@ private:
     uint64_t NextDue(uint64_t now) const {
         uint64_t due = UINT64_MAX;
         if (waitingForFrame) due = lastPresent + FRAME_MS;
-        if (inputs.BlinkMatters()) due = std::min(due, (now / BLINK_PHASE_MS + 1) * BLINK_PHASE_MS);
+        if (renderer.BlinkMatters()) due = std::min(due, (now / BLINK_PHASE_MS + 1) * BLINK_PHASE_MS);
         return due;
     }
 
     void Draw(uint64_t now, SdlDrawTiming* timing) {
         const uint64_t t0 = SDL_GetPerformanceCounter();
-        const bool blink = BlinkOn(now);
-        RenderDisplay(image, blink);
-        inputs.Capture();
-        blinkShown = blink;
+        const std::vector<PixelRect>& changed = renderer.Render(BlinkOn(now));
         const uint64_t t1 = SDL_GetPerformanceCounter();
         PaintTarget target;
         const bool fresh = Target(target);
-        const std::vector<SdlScreenRect>* rects = nullptr;
-        if (target.pixels != nullptr) rects = &painter.Paint(image, target, fresh || exposed);
+        const std::vector<PixelRect>* rects = nullptr;
+        if (target.pixels != nullptr)
+            rects = &painter.Paint(renderer.Picture(), changed, target, fresh || exposed);
         const uint64_t t2 = SDL_GetPerformanceCounter();
         if (rects != nullptr) Update(*rects);
         const uint64_t t3 = SDL_GetPerformanceCounter();
@@ -466,7 +388,7 @@ private:
     void Repaint(uint64_t now) {
         PaintTarget target;
         Target(target);
-        if (target.pixels != nullptr) Update(painter.Repaint(target));
+        if (target.pixels != nullptr) Update(painter.Repaint(renderer.Picture(), target));
         Presented(now);
     }
 
@@ -505,11 +427,11 @@ private:
         return fresh;
     }
 
-    void Update(const std::vector<SdlScreenRect>& rects) {
+    void Update(const std::vector<PixelRect>& rects) {
         if (rects.empty()) return;
         std::vector<SDL_Rect>& sdlRects = updateRects;
         sdlRects.clear();
-        for (const SdlScreenRect& r : rects) sdlRects.push_back({r.x, r.y, r.width, r.height});
+        for (const PixelRect& r : rects) sdlRects.push_back({r.x, r.y, r.width, r.height});
         if (staging != nullptr) {
             for (SDL_Rect& r : sdlRects) {
                 SDL_Rect area = r;
@@ -530,9 +452,7 @@ private:
     bool windowLost = false;    // another client destroyed the window
     enum class WaitKind { XConnection, Sdl, Sleep };
     WaitKind waitKind = WaitKind::Sleep;
-    Image image;
-    DisplayInputs inputs;
-    bool blinkShown = true;
+    ScreenRenderer renderer;
     bool exposed = false;
     bool presented = false;
     bool waitingForFrame = false;
@@ -571,7 +491,7 @@ bool SdlFrontEnd::Open() {
     if (driver != nullptr && std::strcmp(driver, "x11") == 0)
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 
-    double scale = InitialScale();
+    double scale = SettingsScale();
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
         const double fit = std::min(static_cast<double>(usable.w) / WINDOW_BASE_WIDTH,
@@ -633,7 +553,7 @@ bool SdlFrontEnd::ReopenWindow() {
         // Nothing left to show on: the program still gets its F10, as for a closed window.
         return KeyboardPush(keyword::F(10));
     }
-    inputs.Invalidate();
+    renderer.Invalidate();
     exposed = true;
     return KeyboardPush(keyword::F(10));
 }

@@ -32,8 +32,8 @@ void ScaleRowDouble(const uint32_t* in, uint32_t* out, int count) {
 
 }  // namespace
 
-SdlScreenRect SdlScreenPlace(int outputWidth, int outputHeight) {
-    SdlScreenRect place;
+PixelRect SdlScreenPlace(int outputWidth, int outputHeight) {
+    PixelRect place;
     const int steps = std::min(outputWidth / WINDOW_BASE_WIDTH, outputHeight / WINDOW_BASE_HEIGHT);
     if (steps >= 1) {
         place.width = WINDOW_BASE_WIDTH * steps;
@@ -50,16 +50,19 @@ SdlScreenRect SdlScreenPlace(int outputWidth, int outputHeight) {
     return place;
 }
 
-void ScreenPainter::Layout(const PaintTarget& target) {
+void ScreenPainter::Layout(const Image& picture, const PaintTarget& target) {
+    pictureWidth = picture.width;
+    pictureHeight = picture.height;
     targetWidth = target.width;
     targetHeight = target.height;
     place = SdlScreenPlace(target.width, target.height);
-    MapAxis(place.width, shown.width, sourceColumn, firstColumn);
-    MapAxis(place.height, shown.height, sourceRow, firstRow);
+    MapAxis(place.width, picture.width, sourceColumn, firstColumn);
+    MapAxis(place.height, picture.height, sourceRow, firstRow);
 }
 
 // Target pixels of source rows row0..row1 and columns column0..column1 (inclusive).
-void ScreenPainter::Scale(const PaintTarget& target, int row0, int row1, int column0, int column1) {
+void ScreenPainter::Scale(const Image& picture, const PaintTarget& target, int row0, int row1, int column0,
+                          int column1) {
     const int x0 = firstColumn[column0];
     const int x1 = firstColumn[column1 + 1];
     const int y0 = firstRow[row0];
@@ -72,8 +75,8 @@ void ScreenPainter::Scale(const PaintTarget& target, int row0, int row1, int col
             std::memcpy(out + x0, previous + x0, static_cast<std::size_t>(x1 - x0) * sizeof(uint32_t));
         } else {
             const uint32_t* in =
-                shown.pixels.data() + static_cast<std::ptrdiff_t>(sourceRow[y]) * shown.width;
-            if (place.width == shown.width * 2) {
+                picture.pixels.data() + static_cast<std::ptrdiff_t>(sourceRow[y]) * picture.width;
+            if (place.width == picture.width * 2) {
                 ScaleRowDouble(in + column0, out + x0, column1 - column0 + 1);
             } else {
                 for (int x = x0; x < x1; ++x) out[x] = in[sourceColumn[x]] | OPAQUE;
@@ -81,64 +84,43 @@ void ScreenPainter::Scale(const PaintTarget& target, int row0, int row1, int col
         }
         previous = out;
     }
-    changed.push_back({place.x + x0, place.y + y0, x1 - x0, y1 - y0});
+    written.push_back({place.x + x0, place.y + y0, x1 - x0, y1 - y0});
 }
 
-void ScreenPainter::PaintAll(const PaintTarget& target) {
-    changed.clear();
+void ScreenPainter::PaintAll(const Image& picture, const PaintTarget& target) {
+    written.clear();
     for (int y = 0; y < target.height; ++y) {
         std::fill_n(target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch, target.width, OPAQUE);
     }
-    if (shown.width > 0 && shown.height > 0) Scale(target, 0, shown.height - 1, 0, shown.width - 1);
-    changed.assign(1, {0, 0, target.width, target.height});
+    if (picture.width > 0 && picture.height > 0)
+        Scale(picture, target, 0, picture.height - 1, 0, picture.width - 1);
+    written.assign(1, {0, 0, target.width, target.height});
 }
 
-const std::vector<SdlScreenRect>& ScreenPainter::Paint(Image& image, const PaintTarget& target, bool full) {
-    const bool resized = image.width != shown.width || image.height != shown.height ||
-                         target.width != targetWidth || target.height != targetHeight;
-    std::swap(image, shown);
-    if (full || resized) {
-        Layout(target);
-        PaintAll(target);
-        return changed;
+const std::vector<PixelRect>& ScreenPainter::Paint(const Image& picture,
+                                                   const std::vector<PixelRect>& changed,
+                                                   const PaintTarget& target, bool full) {
+    if (full || picture.width != pictureWidth || picture.height != pictureHeight ||
+        target.width != targetWidth || target.height != targetHeight) {
+        Layout(picture, target);
+        PaintAll(picture, target);
+        return written;
     }
-    changed.clear();
-    // Runs of changed rows, each painted as one rectangle over the columns changed in it.
-    const int width = shown.width;
-    int runStart = -1;
-    int column0 = width;
-    int column1 = -1;
-    for (int row = 0; row <= shown.height; ++row) {
-        int first = -1;
-        int last = -1;
-        if (row < shown.height) {
-            const uint32_t* now = shown.pixels.data() + static_cast<std::ptrdiff_t>(row) * width;
-            const uint32_t* before = image.pixels.data() + static_cast<std::ptrdiff_t>(row) * width;
-            if (std::memcmp(now, before, static_cast<std::size_t>(width) * sizeof(uint32_t)) != 0) {
-                first = 0;
-                while (now[first] == before[first]) ++first;
-                last = width - 1;
-                while (now[last] == before[last]) --last;
-            }
-        }
-        if (first >= 0) {
-            if (runStart < 0) runStart = row;
-            column0 = std::min(column0, first);
-            column1 = std::max(column1, last);
-        } else if (runStart >= 0) {
-            Scale(target, runStart, row - 1, column0, column1);
-            runStart = -1;
-            column0 = width;
-            column1 = -1;
-        }
+    written.clear();
+    for (const PixelRect& r : changed) {
+        const int column0 = std::max(r.x, 0);
+        const int column1 = std::min(r.x + r.width, picture.width) - 1;
+        const int row0 = std::max(r.y, 0);
+        const int row1 = std::min(r.y + r.height, picture.height) - 1;
+        if (column0 <= column1 && row0 <= row1) Scale(picture, target, row0, row1, column0, column1);
     }
-    return changed;
+    return written;
 }
 
-const std::vector<SdlScreenRect>& ScreenPainter::Repaint(const PaintTarget& target) {
-    Layout(target);
-    PaintAll(target);
-    return changed;
+const std::vector<PixelRect>& ScreenPainter::Repaint(const Image& picture, const PaintTarget& target) {
+    Layout(picture, target);
+    PaintAll(picture, target);
+    return written;
 }
 
 }  // namespace pc

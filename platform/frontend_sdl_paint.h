@@ -1,5 +1,5 @@
-// The window's picture: the display's image scaled to 4:3 into the window's pixels, repainting only
-// what changed. Plain pixels here; the window hands over its surface.
+// The window's pixels: the display's picture scaled to 4:3 into them, only the parts that changed.
+// Plain pixels here; the window hands over its surface.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -12,15 +12,9 @@ namespace pc {
 constexpr int WINDOW_BASE_WIDTH = 640;
 constexpr int WINDOW_BASE_HEIGHT = 480;
 
-struct SdlScreenRect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-};
 // Where the display goes in a window of that many pixels: the largest whole multiple of the base size
 // that fits, or (in a smaller window) the largest 4:3 rectangle; centred.
-SdlScreenRect SdlScreenPlace(int outputWidth, int outputHeight);
+PixelRect SdlScreenPlace(int outputWidth, int outputHeight);
 
 // The target: 32-bit pixels 0xAARRGGBB (alpha set opaque), `pitch` pixels from row to row.
 struct PaintTarget {
@@ -32,29 +26,30 @@ struct PaintTarget {
 
 class ScreenPainter {
 public:
-    // Paints the image (nearest pixel) where SdlScreenPlace puts it and returns the parts of the target
-    // that changed. Only rows and columns that differ from the image painted last are written, unless
-    // `full` (a new or resized target, an exposed window) or the image or target size changed: then
-    // all of the target is painted, black around the picture. The image is taken over; `image` gets
-    // back an old buffer of the same size to render the next picture into.
-    const std::vector<SdlScreenRect>& Paint(Image& image, const PaintTarget& target, bool full);
-    // Paints the last image again, all of the target.
-    const std::vector<SdlScreenRect>& Repaint(const PaintTarget& target);
+    // Paints the parts `changed` of the picture (in picture pixels) where SdlScreenPlace puts it, by
+    // nearest pixel, and returns the parts of the target written. All of the target is painted, black
+    // around the picture, when `full` (a new or resized target, an exposed window) or the picture's or
+    // the target's size changed.
+    const std::vector<PixelRect>& Paint(const Image& picture, const std::vector<PixelRect>& changed,
+                                        const PaintTarget& target, bool full);
+    // Paints the picture again, all of the target.
+    const std::vector<PixelRect>& Repaint(const Image& picture, const PaintTarget& target);
 
 private:
-    void Layout(const PaintTarget& target);
-    void Scale(const PaintTarget& target, int row0, int row1, int column0, int column1);
-    void PaintAll(const PaintTarget& target);
+    void Layout(const Image& picture, const PaintTarget& target);
+    void Scale(const Image& picture, const PaintTarget& target, int row0, int row1, int column0, int column1);
+    void PaintAll(const Image& picture, const PaintTarget& target);
 
-    Image shown;
+    int pictureWidth = -1;
+    int pictureHeight = -1;
     int targetWidth = -1;
     int targetHeight = -1;
-    SdlScreenRect place;
+    PixelRect place;
     std::vector<int> sourceColumn;  // per target column of the picture
     std::vector<int> sourceRow;     // per target row of the picture
     std::vector<int> firstColumn;   // per source column and one past: its first target column
     std::vector<int> firstRow;      // per source row and one past: its first target row
-    std::vector<SdlScreenRect> changed;
+    std::vector<PixelRect> written;
 };
 
 }  // namespace pc

@@ -138,7 +138,7 @@ bool ParseKeyScript(std::string_view text, std::vector<ScriptStep>& steps, Scrip
             continue;
         }
         const std::string_view token = word();
-        if (token == "dump" || token == "shot" || token == "wait") {
+        if (token == "dump" || token == "shot" || token == "trace" || token == "wait") {
             // the argument stays on the same line
             while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
             const std::string_view arg = word();
@@ -149,7 +149,9 @@ bool ParseKeyScript(std::string_view text, std::vector<ScriptStep>& steps, Scrip
                 step.kind = ScriptStep::Kind::Wait;
             } else {
                 if (!ValidDumpName(arg)) return fail(at, std::string(token) + " needs a plain file name");
-                step.kind = token == "dump" ? ScriptStep::Kind::Dump : ScriptStep::Kind::Shot;
+                step.kind = token == "dump"   ? ScriptStep::Kind::Dump
+                            : token == "shot" ? ScriptStep::Kind::Shot
+                                              : ScriptStep::Kind::Trace;
                 step.name = std::string(arg);
             }
             steps.push_back(step);

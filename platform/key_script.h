@@ -1,4 +1,4 @@
-// The headless key script: key names, "text", dump NAME, shot NAME, wait MS, # comments.
+// The headless key script: key names, "text", dump NAME, shot NAME, trace NAME, wait MS, # comments.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -9,10 +9,10 @@
 namespace pc {
 
 struct ScriptStep {
-    enum class Kind { Key, Dump, Shot, Wait };
+    enum class Kind { Key, Dump, Shot, Trace, Wait };
     Kind kind = Kind::Key;
     uint16_t keyWord = 0;
-    std::string name;       // dump and shot
+    std::string name;  // dump, shot and trace
     uint32_t waitMs = 0;
     int line = 0;
 };

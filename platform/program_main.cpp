@@ -11,6 +11,7 @@
 #include "cp866.h"
 #include "files.h"
 #include "frontend.h"
+#include "platform_settings.h"
 #include "program.h"
 
 namespace {
@@ -25,6 +26,11 @@ std::string ExecutablePath(const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // settings both front ends read are checked before either starts
+    if (const std::string fault = pc::SettingsFault(); !fault.empty()) {
+        std::fprintf(stderr, "%s\n", fault.c_str());
+        return 2;
+    }
     const char* frontEnd = std::getenv("PC_FRONTEND");
     const std::string_view choice = frontEnd != nullptr ? frontEnd : "";
     if (choice == "headless") {

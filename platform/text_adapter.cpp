@@ -1,23 +1,12 @@
 #include "text_adapter.h"
 
-#include <cstdlib>
 #include <cstring>
-#include <string_view>
 
 #include "glyph_tables.h"
+#include "platform_settings.h"
 
 namespace pc {
 namespace {
-
-AdapterKind AdapterFromEnvironment() {
-    const char* value = std::getenv("PC_ADAPTER");
-    if (value == nullptr) return AdapterKind::Vga;
-    std::string_view v(value);
-    if (v == "ega") return AdapterKind::Ega;
-    if (v == "cga") return AdapterKind::Cga;
-    if (v == "alt") return AdapterKind::Alt;
-    return AdapterKind::Vga;
-}
 
 struct TextAdapter {
     bool adapterChosen = false;
@@ -46,9 +35,16 @@ int PowerOnGlyphHeight(AdapterKind kind) {
     return 16;
 }
 
+// The character ROM: code page 437 shapes on EGA, VGA and the alternate display, which the programs'
+// font loader replaces; the alternative code page (866) on CGA, as the Russian-market adapters held it.
+const uint8_t* PowerOnFont(AdapterKind kind, int glyphHeight) {
+    if (kind == AdapterKind::Cga) return kGlyphs866x8;
+    return glyphHeight == 16 ? kGlyphs437x16 : glyphHeight == 14 ? kGlyphs437x14 : kGlyphs437x8;
+}
+
 void LoadPowerOnFont(TextAdapter& s) {
     s.charGen.fill(0);
-    const uint8_t* rom = s.glyphHeight == 16 ? kGlyphs437x16 : s.glyphHeight == 14 ? kGlyphs437x14 : kGlyphs437x8;
+    const uint8_t* rom = PowerOnFont(s.adapter, s.glyphHeight);
     for (int c = 0; c < 256; ++c) {
         std::memcpy(&s.charGen[c * GLYPH_SLOT_BYTES], rom + c * s.glyphHeight, s.glyphHeight);
     }
@@ -58,7 +54,7 @@ TextAdapter& Ready() {
     TextAdapter& s = State();
     if (!s.initialised) {
         s.initialised = true;
-        if (!s.adapterChosen) s.adapter = AdapterFromEnvironment();
+        if (!s.adapterChosen) s.adapter = SettingsAdapter();
         s.glyphHeight = PowerOnGlyphHeight(s.adapter);
         LoadPowerOnFont(s);
         for (std::size_t i = 0; i < s.memory.size(); i += 2) {

@@ -20,7 +20,8 @@ constexpr std::size_t TEXT_VISIBLE_BYTES = TEXT_COLUMNS * TEXT_ROWS * 2;
 // Segment B800h: cell (column x, row y) is at y * 160 + x * 2, character then attribute.
 uint8_t* TextMemory();
 
-// Character generator (plane 2): 256 glyph slots of 32 rows each, bit 7 the leftmost pixel.
+// Character generator (plane 2): 256 glyph slots of 32 rows each, bit 7 the leftmost pixel. At power-on
+// and on mode 3 it holds the adapter's character ROM: code page 437 shapes, 866 on CGA.
 constexpr int GLYPH_SLOT_BYTES = 32;
 uint8_t* CharGenerator();
 // Rows per character of the current text font (16 VGA, 14 EGA, 8 CGA and the alternate display).

@@ -2,7 +2,8 @@
 # shellcheck shell=bash
 
 PC_BUILD_PACKAGES=(build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev console-setup-linux)
-PC_TEST_PACKAGES=(googletest libgtest-dev)
+# the window tests run the programs under Xvfb and type into them with xdotool
+PC_TEST_PACKAGES=(googletest libgtest-dev xvfb xdotool)
 
 pc_missing_packages() {
     local missing=()

@@ -41,7 +41,11 @@ int ProgramMain(int argc, char** argv) {
         std::snprintf(line, sizeof line, "key %04X at %llu ", word, static_cast<unsigned long long>(pc::NowMs() % 1000000));
         Put(0, 1, line, 0x07);
         if (word == pc::keyword::ESC) return 0;
+        // messages shown for a while: one long, one just long enough to be traced, one too short
         if (word == pc::keyword::F(9)) pc::delay(4000);
+        if (word == pc::keyword::F(6)) pc::delay(300);
+        if (word == pc::keyword::F(7)) pc::delay(299);
+        if (word == pc::keyword::F(5)) pc::Bell();
         if (word == pc::keyword::F(8)) pc::Exit(5);
     }
 }

@@ -28,13 +28,13 @@ TEST(KeyScript, EveryNamedKeyIsKnown) {
     EXPECT_FALSE(pc::KeyWordForName("enter").has_value());
 }
 
-TEST(KeyScript, ParsesKeysTextDumpsShotsWaitsAndComments) {
+TEST(KeyScript, ParsesKeysTextDumpsShotsTracesWaitsAndComments) {
     std::vector<pc::ScriptStep> steps;
     pc::ScriptError error;
-    ASSERT_TRUE(pc::ParseKeyScript("wait 500 # let the title run\nF1 \"Да1\"\n  dump first shot pic\nEsc", steps,
-                                   error))
+    ASSERT_TRUE(pc::ParseKeyScript(
+        "wait 500 # let the title run\nF1 \"Да1\"\n  dump first shot pic\nEsc trace msg", steps, error))
         << error.message;
-    ASSERT_EQ(steps.size(), 8u);
+    ASSERT_EQ(steps.size(), 9u);
     EXPECT_EQ(steps[0].kind, Kind::Wait);
     EXPECT_EQ(steps[0].waitMs, 500u);
     EXPECT_EQ(steps[1].keyWord, 0x3B00);
@@ -47,6 +47,8 @@ TEST(KeyScript, ParsesKeysTextDumpsShotsWaitsAndComments) {
     EXPECT_EQ(steps[6].kind, Kind::Shot);
     EXPECT_EQ(steps[7].keyWord, 0x011B);
     EXPECT_EQ(steps[7].line, 4);
+    EXPECT_EQ(steps[8].kind, Kind::Trace);
+    EXPECT_EQ(steps[8].name, "msg");
 }
 
 TEST(KeyScript, ErrorsNameTheirLine) {
@@ -55,12 +57,10 @@ TEST(KeyScript, ErrorsNameTheirLine) {
         int line;
     };
     const Bad cases[] = {
-        {"Enter\nF1\nFoo", 3},
-        {"Enter\n\"unclosed\nEsc", 2},
-        {"wait\n", 1},
-        {"Esc\nwait x1", 2},
-        {"dump\n", 1},
-        {"shot ../up", 1},
+        {"Enter\nF1\nFoo", 3}, {"Enter\n\"unclosed\nEsc", 2},
+        {"wait\n", 1},         {"Esc\nwait x1", 2},
+        {"dump\n", 1},         {"shot ../up", 1},
+        {"Esc\ntrace", 2},     {"trace a/b", 1},
         {"\"abc", 1},
     };
     for (const Bad& b : cases) {

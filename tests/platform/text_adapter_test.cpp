@@ -126,6 +126,27 @@ TEST_P(TextAdapterTest, FontInformationAndEgaInformationFollowTheAdapter) {
     EXPECT_EQ(pc::BiosProbeAltDisplay() != 2, kind == pc::AdapterKind::Alt);
 }
 
+// The character ROM: 437 shapes where the programs load their own font, 866 on CGA, where nothing can be
+// loaded; mode 3 brings it back after a program changed the glyphs.
+TEST_P(TextAdapterTest, PowerOnAndMode3FontIsTheAdaptersRom) {
+    const pc::AdapterKind kind = GetParam();
+    const int h = pc::TextGlyphHeight();
+    const uint8_t* rom = kind == pc::AdapterKind::Cga ? pc::kGlyphs866x8
+                         : h == 16                    ? pc::kGlyphs437x16
+                         : h == 14                    ? pc::kGlyphs437x14
+                                                      : pc::kGlyphs437x8;
+    auto expectRom = [&](const char* when) {
+        for (int c = 0; c < 256; ++c) {
+            ASSERT_EQ(0, std::memcmp(pc::CharGenerator() + c * pc::GLYPH_SLOT_BYTES, rom + c * h, h))
+                << when << ", glyph " << c;
+        }
+    };
+    expectRom("power-on");
+    std::memset(pc::CharGenerator() + 0x80 * pc::GLYPH_SLOT_BYTES, 0xFF, pc::GLYPH_SLOT_BYTES);
+    pc::BiosSetVideoMode(3);
+    expectRom("mode 3");
+}
+
 TEST(CharGenerator, CgaIgnoresFontLoads) {
     pc::SetAdapterForTest(pc::AdapterKind::Cga);
     std::vector<uint8_t> before(pc::CharGenerator(), pc::CharGenerator() + 256 * 32);

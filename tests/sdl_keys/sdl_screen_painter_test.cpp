@@ -10,7 +10,7 @@ namespace {
 struct PlaceCase {
     int outputWidth;
     int outputHeight;
-    pc::SdlScreenRect place;
+    pc::PixelRect place;
 };
 
 TEST(SdlScreenPlace, WholeMultiplesWhereTheyFitElse4To3) {
@@ -22,7 +22,7 @@ TEST(SdlScreenPlace, WholeMultiplesWhereTheyFitElse4To3) {
         {800, 400, {133, 0, 533, 400}},     {320, 600, {0, 180, 320, 240}},
     };
     for (const PlaceCase& c : cases) {
-        const pc::SdlScreenRect r = pc::SdlScreenPlace(c.outputWidth, c.outputHeight);
+        const pc::PixelRect r = pc::SdlScreenPlace(c.outputWidth, c.outputHeight);
         const std::vector<int> got = {r.x, r.y, r.width, r.height};
         const std::vector<int> want = {c.place.x, c.place.y, c.place.width, c.place.height};
         EXPECT_EQ(got, want) << c.outputWidth << "x" << c.outputHeight;
@@ -55,13 +55,16 @@ void Set(pc::Image& image, int x, int y, uint32_t value) {
     image.pixels[static_cast<std::size_t>(y) * image.width + x] = value;
 }
 
+pc::PixelRect Whole(const pc::Image& image) {
+    return {0, 0, image.width, image.height};
+}
+
 class ScreenPainterTest : public ::testing::Test {
 protected:
     // Paints a first picture in full; the window is then filled with the sentinel, so that a later
     // paint shows what it wrote.
     void PaintFirst(const pc::Image& first) {
-        pc::Image image = first;
-        painter.Paint(image, window.target, true);
+        painter.Paint(first, {Whole(first)}, window.target, true);
         window.Fill(SENTINEL);
     }
     Window window{1280, 960};
@@ -73,7 +76,7 @@ protected:
 TEST_F(ScreenPainterTest, FullPaintScalesByNearestPixel) {
     pc::Image image = TextImage(0x0000AA);
     Set(image, 3, 1, 0xFFFFFF);
-    const auto& rects = painter.Paint(image, window.target, true);
+    const auto& rects = painter.Paint(image, {}, window.target, true);
     ASSERT_EQ(rects.size(), 1u);
     EXPECT_EQ(rects[0].width, 1280);
     EXPECT_EQ(rects[0].height, 960);
@@ -86,11 +89,11 @@ TEST_F(ScreenPainterTest, FullPaintScalesByNearestPixel) {
     EXPECT_EQ(window.pixels[1280], SENTINEL);  // beyond the width, within the pitch
 }
 
-TEST_F(ScreenPainterTest, OneChangedPixelRepaintsOnlyItsPixels) {
-    PaintFirst(TextImage(0x0000AA));
+TEST_F(ScreenPainterTest, ChangedPartIsPaintedOnlyWhereItShows) {
     pc::Image image = TextImage(0x0000AA);
+    PaintFirst(image);
     Set(image, 3, 2, 0xAA0000);
-    const auto& rects = painter.Paint(image, window.target, false);
+    const auto& rects = painter.Paint(image, {{3, 2, 1, 1}}, window.target, false);
     ASSERT_EQ(rects.size(), 1u);
     EXPECT_EQ(rects[0].x, 6);
     EXPECT_EQ(rects[0].y, 5);
@@ -103,27 +106,26 @@ TEST_F(ScreenPainterTest, OneChangedPixelRepaintsOnlyItsPixels) {
     EXPECT_EQ(window.At(6, 8), SENTINEL);
 }
 
-TEST_F(ScreenPainterTest, RowsChangedTogetherMakeOneRectangleAndApartTwo) {
-    PaintFirst(TextImage(0));
+TEST_F(ScreenPainterTest, EachChangedPartIsARectangleOfItsOwnClippedToThePicture) {
     pc::Image image = TextImage(0);
-    Set(image, 10, 1, 0x555555);
-    Set(image, 20, 2, 0x555555);   // next row: same rectangle, columns 10-20
-    Set(image, 0, 100, 0x555555);  // far below: a second one
-    const auto& rects = painter.Paint(image, window.target, false);
+    PaintFirst(image);
+    Set(image, 30, 1, 0x555555);
+    const auto& rects = painter.Paint(image, {{10, 1, 21, 2}, {630, 390, 20, 20}}, window.target, false);
     ASSERT_EQ(rects.size(), 2u);
     EXPECT_EQ(rects[0].x, 20);
-    EXPECT_EQ(rects[0].width, 22);
+    EXPECT_EQ(rects[0].width, 42);
     EXPECT_EQ(rects[0].y, 3);
     EXPECT_EQ(rects[0].height, 5);
-    EXPECT_EQ(rects[1].x, 0);
-    EXPECT_EQ(rects[1].width, 2);
-    EXPECT_EQ(window.At(30, 3), OPAQUE);  // inside the rectangle, unchanged colour written again
+    EXPECT_EQ(window.At(60, 3), OPAQUE | 0x555555);
+    EXPECT_EQ(window.At(20, 3), OPAQUE);           // inside the rectangle, unchanged colour written again
+    EXPECT_EQ(rects[1].x + rects[1].width, 1280);  // the part beyond the picture is left out
+    EXPECT_EQ(rects[1].y + rects[1].height, 960);
 }
 
-TEST_F(ScreenPainterTest, UnchangedPictureWritesNothing) {
-    PaintFirst(TextImage(0x00AA00));
-    pc::Image image = TextImage(0x00AA00);
-    EXPECT_TRUE(painter.Paint(image, window.target, false).empty());
+TEST_F(ScreenPainterTest, NothingChangedWritesNothing) {
+    const pc::Image image = TextImage(0x00AA00);
+    PaintFirst(image);
+    EXPECT_TRUE(painter.Paint(image, {}, window.target, false).empty());
     EXPECT_EQ(window.At(100, 100), SENTINEL);
 }
 
@@ -133,15 +135,11 @@ TEST_F(ScreenPainterTest, NewSizeOfPictureOrWindowPaintsAllWithBlackAround) {
     graphics.width = 320;
     graphics.height = 200;
     graphics.pixels.assign(320 * 200, 0xAAAAAA);
-    EXPECT_EQ(painter.Paint(graphics, window.target, false).size(), 1u);
+    EXPECT_EQ(painter.Paint(graphics, {}, window.target, false).size(), 1u);
     EXPECT_EQ(window.At(1279, 959), OPAQUE | 0xAAAAAA);
 
     Window larger(1300, 1000);
-    pc::Image again;
-    again.width = 320;
-    again.height = 200;
-    again.pixels.assign(320 * 200, 0xAAAAAA);
-    const auto& rects = painter.Paint(again, larger.target, false);
+    const auto& rects = painter.Paint(graphics, {}, larger.target, false);
     ASSERT_EQ(rects.size(), 1u);
     EXPECT_EQ(rects[0].width, 1300);
     EXPECT_EQ(larger.At(0, 0), OPAQUE);    // border
@@ -151,11 +149,10 @@ TEST_F(ScreenPainterTest, NewSizeOfPictureOrWindowPaintsAllWithBlackAround) {
     EXPECT_EQ(larger.At(1290, 979), OPAQUE);
 }
 
-TEST_F(ScreenPainterTest, RepaintShowsTheLastPictureAgain) {
-    pc::Image image = TextImage(0x0000AA);
-    painter.Paint(image, window.target, true);
-    window.Fill(SENTINEL);
-    EXPECT_EQ(painter.Repaint(window.target).size(), 1u);
+TEST_F(ScreenPainterTest, RepaintShowsThePictureAgain) {
+    const pc::Image image = TextImage(0x0000AA);
+    PaintFirst(image);
+    EXPECT_EQ(painter.Repaint(image, window.target).size(), 1u);
     EXPECT_EQ(window.At(640, 480), OPAQUE | 0x0000AA);
 }
 
@@ -163,13 +160,11 @@ TEST_F(ScreenPainterTest, WindowSmallerThanThePictureShrinksIt) {
     Window small(320, 240);
     pc::Image image = TextImage(0x0000AA);
     Set(image, 638, 398, 0xFFFFFF);  // shown by the last pixel: 319 * 640 / 320, 239 * 400 / 240
-    painter.Paint(image, small.target, true);
+    painter.Paint(image, {}, small.target, true);
     EXPECT_EQ(small.At(0, 0), OPAQUE | 0x0000AA);
     EXPECT_EQ(small.At(319, 239), OPAQUE | 0xFFFFFF);
-    pc::Image next = TextImage(0x0000AA);
-    Set(next, 638, 398, 0xFFFFFF);
-    Set(next, 1, 1, 0xFFFFFF);  // odd columns are not shown at half the width
-    EXPECT_TRUE(painter.Paint(next, small.target, false).empty());
+    Set(image, 1, 1, 0xFFFFFF);  // odd columns are not shown at half the width
+    EXPECT_TRUE(painter.Paint(image, {{1, 1, 1, 1}}, small.target, false).empty());
 }
 
 }  // namespace

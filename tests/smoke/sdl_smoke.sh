@@ -2,14 +2,13 @@
 # Smoke test of the SDL window under Xvfb: starts the demo program, types keys with xdotool and checks
 # the colours on the screen. Usage: sdl_smoke.sh PCDEMO_SDL X11_PROBE
 set -u
-SKIP_CODE=77
 DEMO=$(realpath "$1")
 PROBE=$(realpath "$2")
 . "$(dirname "$0")/xvfb_common.sh"
 
 trap app_cleanup EXIT
 
-ensure_commands Xvfb:xvfb xdotool:xdotool || exit $?
+require_commands Xvfb:xvfb xdotool:xdotool || exit $?
 start_xvfb || exit 1
 
 # The points at the middle of the five bands, away from their labels.

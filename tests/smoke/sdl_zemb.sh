@@ -3,14 +3,13 @@
 # destroyed by another client comes back with the game's exit question, and the game ends with 0 on
 # "yes". Usage: sdl_zemb.sh ZEMB X11_PROBE
 set -u
-SKIP_CODE=77
 GAME=$(realpath "$1")
 PROBE=$(realpath "$2")
 . "$(dirname "$0")/xvfb_common.sh"
 
 trap app_cleanup EXIT
 
-ensure_commands Xvfb:xvfb xdotool:xdotool || exit $?
+require_commands Xvfb:xvfb xdotool:xdotool || exit $?
 start_xvfb || exit 1
 
 GREY=AAAAAA RED=AA0000

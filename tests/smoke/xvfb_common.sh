@@ -1,36 +1,19 @@
-# Shared by the window's smoke test and benchmark: packages and a private X server.
-# Sourced; the caller sets SKIP_CODE and calls xvfb_cleanup on exit.
+# Shared by the window tests and benchmarks: the commands they need and a private X server.
+# Sourced; the caller calls xvfb_cleanup (or app_cleanup) on exit.
 
 XVFB_PID=""
 XVFB_TMP=""
 
-# Installs the Debian packages that provide the given commands ("command:package" pairs) when missing.
-# Returns 0 when all are there, $SKIP_CODE when they are missing and cannot be installed here.
-ensure_commands() {
+# Fails unless the given commands ("command:package" pairs) are there; names the Debian packages
+# that bring the missing ones (./run-tests installs them before any test starts).
+require_commands() {
     local missing=() pair
     for pair in "$@"; do
         command -v "${pair%%:*}" >/dev/null 2>&1 || missing+=("${pair#*:}")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
-    local sudo=""
-    if [ "$(id -u)" -ne 0 ]; then
-        if command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
-            sudo="sudo"
-        else
-            echo "skipped: missing ${missing[*]}; install them as root (apt-get install ${missing[*]})"
-            return "$SKIP_CODE"
-        fi
-    fi
-    echo "installing ${missing[*]}"
-    export DEBIAN_FRONTEND=noninteractive
-    if ! $sudo apt-get install -y --no-install-recommends "${missing[@]}" >/dev/null 2>&1; then
-        $sudo apt-get update >/dev/null 2>&1
-        if ! $sudo apt-get install -y --no-install-recommends "${missing[@]}" >/dev/null; then
-            echo "failed: could not install ${missing[*]}"
-            return 1
-        fi
-    fi
-    return 0
+    echo "FAILED: missing the packages ${missing[*]} (./run-tests installs them; or apt-get install ${missing[*]})"
+    return 1
 }
 
 # Starts Xvfb on a free display and exports DISPLAY.
