@@ -1,4 +1,4 @@
-// The calculator's run: opening, the key loop and closing; the programs' variants.
+// The calculator's run: opening, the key loop and closing.
 #include "calc.h"
 
 #include <cstring>
@@ -11,22 +11,12 @@
 
 namespace tools {
 
-const CalcSettings kZembCalcSettings{.topicKey = " CALC   "};
-const CalcSettings kKvlCalcSettings{.errorTone = false, .topicOnlyOutsideExit = true};
-const CalcSettings kDorvCalcSettings{};
-const CalcSettings kQemCalcSettings{};
-const CalcSettings kKlintCalcSettings{};
-const CalcSettings kTevCalcSettings{};
-const CalcSettings kYalCalcSettings{.topicOnlyOutsideExit = true};
-const CalcSettings kNelbCalcSettings{};
-const CalcSettings kFirmaCalcSettings{
-    .topicKey = " 34     ", .exitTopicKey = " F10    ", .saveTopRow = false};
-
 CalcState calcState;
 
 namespace {
 
-const CalcSettings* settings = &kDorvCalcSettings;
+const CalcSettings defaultSettings{};
+const CalcSettings* settings = &defaultSettings;
 const char** topicPointer = nullptr;
 
 constexpr int16_t KEY_TAB = 9;

@@ -171,6 +171,8 @@ int16_t AskName(ResultsReport& report) {
 
 }  // namespace
 
+void (*resultsSiren)() = nullptr;
+
 ExitKeyBlock::ExitKeyBlock() {
     if (outermost != nullptr) return;
     outermost = this;

@@ -9,6 +9,7 @@
 #include "cursor.h"
 #include "game.h"
 #include "menu.h"
+#include "topics.h"
 #include "window.h"
 
 namespace zemb {
@@ -197,17 +198,17 @@ void EditEnterpriseCharacteristics() {
         const int item = ui::HMenuRun(MENU_ENTERPRISE_BAR);
         switch (item) {
             case 0:
-                GameSetTopic(" 14     ");
+                GameSetTopic(topic::PRODUCTION_DATA);
                 ui::CursorShow();
                 EditProductionData();
                 break;
             case 1:
-                GameSetTopic(" 15     ");
+                GameSetTopic(topic::CREDIT_TERMS);
                 ui::CursorShow();
                 EditCreditTerms();
                 break;
             case 2:
-                GameSetTopic(" 16     ");
+                GameSetTopic(topic::TRANSPORT);
                 ui::CursorShow();
                 EditTransport();
                 break;

@@ -9,6 +9,7 @@
 #include "game.h"
 #include "menu.h"
 #include "pc.h"
+#include "topics.h"
 #include "window.h"
 
 namespace zemb {
@@ -212,22 +213,22 @@ void EditMarketCharacteristics() {
         const int item = ui::HMenuRun(MENU_MARKET_BAR);
         switch (item) {
             case 0:
-                GameSetTopic(" 7      ");
+                GameSetTopic(topic::DEMAND_SHARES);
                 ui::CursorShow();
                 EditDemandShares();
                 break;
             case 1:
-                GameSetTopic(" 8      ");
+                GameSetTopic(topic::MONEY_SHARES);
                 ui::CursorShow();
                 EditMoneyShares();
                 break;
             case 2:
-                GameSetTopic(" 10     ");
+                GameSetTopic(topic::DEMAND_DYNAMICS);
                 ui::CursorShow();
                 EditDemandDynamics();
                 break;
             case 3:
-                GameSetTopic(" 11     ");
+                GameSetTopic(topic::ECONOMY);
                 ui::CursorShow();
                 EditEconomyParameters();
                 break;

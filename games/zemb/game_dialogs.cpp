@@ -9,6 +9,7 @@
 #include "menu.h"
 #include "pc.h"
 #include "screens.h"
+#include "topics.h"
 #include "window.h"
 #include "yes_no.h"
 
@@ -31,9 +32,9 @@ void Question(const char* text) {
 }
 
 // A question of window 11 with a chooser; the chooser row is closed after the answer.
-int Ask(const char* text, int16_t menu, int topicKind) {
+int Ask(const char* text, int16_t menu, const char* topicKey) {
     Question(text);
-    const int answer = shell::ChooseAnswer(menu, topicKind);
+    const int answer = shell::ChooseAnswerKey(menu, topicKey);
     ui::HMenuClose(menu);
     return answer;
 }
@@ -59,13 +60,13 @@ int GameConfirmRestart(int kind) {
     ui::WinOpen(WIN_QUESTION);
     hMenuItem = 0;
     if (kind == 1) {
-        GameSetTopic(" F9     ");
-        if (Ask("    Переходим на начало игры ?    ", MENU_YES_NO, 4) != 0) {
+        GameSetTopic(topic::RESTART);
+        if (Ask("    Переходим на начало игры ?    ", MENU_YES_NO, topic::RESTART) != 0) {
             ui::WinClose(WIN_QUESTION);
             return RESTART_CANCELLED;
         }
     }
-    const int save = Ask("    Cохранить Ваши результаты ?   ", MENU_YES_NO, 6);
+    const int save = Ask("    Cохранить Ваши результаты ?   ", MENU_YES_NO, topic::SAVE_QUESTION);
     ui::WinClose(WIN_QUESTION);
     return save == 0 ? RESTART_SAVED : RESTART_NOT_SAVED;
 }
@@ -73,7 +74,7 @@ int GameConfirmRestart(int kind) {
 int ConfigAskPassword() {
     hMenuItem = 0;
     if (password[0] == '\0') return PASSWORD_WRONG;
-    GameSetTopic(" parol  ");
+    GameSetTopic(topic::PASSWORD);
     ui::WinOpen(WIN_PASSWORD);
     ui::WinGotoXY(WIN_PASSWORD, 0, 1);
     ui::WinPuts(WIN_PASSWORD, "  Введите пароль ");
@@ -114,11 +115,11 @@ void GameConfirmExit() {
     ui::exitDialogActive = 1;
     const char* screenTopic = ui::currentTopicKey;
     hMenuItem = 0;
-    GameSetTopic(" F10    ");
+    GameSetTopic(topic::EXIT);
     pc::putch(7);
     ui::WinOpen(WIN_QUESTION);
     // Menu 10 has НЕТ first.
-    if (Ask("   Вы хотите выйти из игры ?  ", MENU_NO_YES, 5) != 1) {
+    if (Ask("   Вы хотите выйти из игры ?  ", MENU_NO_YES, topic::EXIT) != 1) {
         ui::WinClose(WIN_QUESTION);
         ui::CursorSetPos(column, row);
         if (cursorWasVisible) ui::CursorShow();
@@ -131,7 +132,7 @@ void GameConfirmExit() {
     if (!NothingPlayed() && lastSlot != 0) {
         hMenuItem = 0;
         ui::WinClear(WIN_QUESTION);
-        save = Ask("    Сохранить результаты игры ?  ", MENU_YES_NO, 6) == 0;
+        save = Ask("    Сохранить результаты игры ?  ", MENU_YES_NO, topic::SAVE_QUESTION) == 0;
     }
     ui::WinClose(WIN_QUESTION);
     if (save) ResultsAppendBlock();

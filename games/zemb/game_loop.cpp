@@ -7,6 +7,7 @@
 #include "menu.h"
 #include "pc.h"
 #include "screens.h"
+#include "topics.h"
 #include "turn_calc.h"
 #include "window.h"
 
@@ -178,11 +179,11 @@ void GameLoop() {
                 if (LeaveForConstruction()) return;
                 break;
             case ui::KEY_F4:
-                GameSetTopic(" F4     ");
+                GameSetTopic(topic::HISTORY);
                 HistoryShowTable();
                 break;
             case ui::KEY_F9:
-                GameSetTopic(" F9     ");
+                GameSetTopic(topic::RESTART);
                 RestartBlock();
                 break;
         }
@@ -198,15 +199,15 @@ void GameShowInfoMenu() {
         ui::WinOpen(WIN_MENU_FRAME);
         const int key = ui::VMenuRun(MENU_INFO);
         if (key == 0) {
-            GameSetTopic(" 28     ");
+            GameSetTopic(topic::MARKET_STATISTICS);
             ShowMarketStatistics();
             vMenuItem = 1;
         } else if (key == 1) {
-            GameSetTopic(" 29     ");
+            GameSetTopic(topic::FINANCES);
             ShowFinances();
             vMenuItem = 2;
         } else if (key == 2) {
-            GameSetTopic(" 30     ");
+            GameSetTopic(topic::OPERATIONS);
             ShowOperationalInfo();
             vMenuItem = 0;
         } else if (key == -1) {

@@ -12,6 +12,7 @@
 #include "pc.h"
 #include "screens.h"
 #include "video.h"
+#include "zemb/profile.h"
 
 namespace zemb {
 namespace {
@@ -26,7 +27,7 @@ shell::GraphValues HistoryValues() {
 // The enterprise game's binding of the dynamics chart, with the picked rows in its slots.
 void ChartBindEnterprise() {
     tools::ChartBinding b;
-    b.game = tools::ChartGame::Enterprise;
+    b.spec = &kChartSpec;
     b.values = HistoryValues().values;
     b.rowStride = HISTORY_SLOTS;
     b.captions = HISTORY_CAPTIONS;
