@@ -46,6 +46,7 @@ struct CalcSettings {
     bool saveTopRow = true;             // row 0 is kept while topRowInUse is 1
     bool errorTone = true;              // 100 Hz for 150 ms before an error message
     bool topicOnlyOutsideExit = false;  // the game's topic pointer is moved only without an exit dialogue
+    int16_t keyLineContext = 13;        // the key line painted while the calculator runs
 };
 
 struct CalcState {

@@ -9,6 +9,7 @@
 #include "chart.h"
 #include "game.h"
 #include "graphics.h"
+#include "key_word.h"
 #include "pc.h"
 #include "screens.h"
 #include "video.h"
@@ -16,8 +17,6 @@
 
 namespace zemb {
 namespace {
-
-constexpr int SCAN_ESC = 0x01, SCAN_LEFT = 0x4B, SCAN_RIGHT = 0x4D;
 
 shell::GraphValues HistoryValues() {
     return {std::span<const float>(HistoryTable[0].data(), HistoryTable.size() * HISTORY_SLOTS),
@@ -115,9 +114,9 @@ void ChartDrawIndicators() {
         int16_t view = tools::CHART_VIEW_OWN;
         while (view == tools::CHART_VIEW_OWN) {
             const int scan = GraphReadKey() >> 8;
-            if (scan == SCAN_ESC) view = tools::CHART_VIEW_LEAVE;
-            if (scan == SCAN_LEFT) view = tools::CHART_VIEW_LINES;
-            if (scan == SCAN_RIGHT) view = tools::CHART_VIEW_BARS;
+            if (scan == ui::SCAN_ESC) view = tools::CHART_VIEW_LEAVE;
+            if (scan == ui::SCAN_LEFT) view = tools::CHART_VIEW_LINES;
+            if (scan == ui::SCAN_RIGHT) view = tools::CHART_VIEW_BARS;
         }
         if (view == tools::CHART_VIEW_LEAVE) break;
         // Esc in a view comes back to this graph, as does leaving it towards this graph.
