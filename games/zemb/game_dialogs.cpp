@@ -46,34 +46,34 @@ bool MenuOpen(int16_t menu) {
 
 }  // namespace
 
-int GameConfirmRestart(int kind) {
-    if (toConstruction && NothingPlayed()) return RESTART_CANCELLED;
+RestartAnswer GameConfirmRestart(RestartKind kind) {
+    if (toConstruction && NothingPlayed()) return RestartAnswer::Cancelled;
     if (NothingPlayed()) {
         ui::WinOpen(WIN_QUESTION);
         ui::WinGotoXY(WIN_QUESTION, 11, 1);
         ui::WinPuts(WIN_QUESTION, "Начало игpы.");
         pc::delay(2500);
         ui::WinClose(WIN_QUESTION);
-        return RESTART_CANCELLED;
+        return RestartAnswer::Cancelled;
     }
     pc::putch(7);
     ui::WinOpen(WIN_QUESTION);
     hMenuItem = 0;
-    if (kind == 1) {
+    if (kind == RestartKind::F9) {
         GameSetTopic(topic::RESTART);
         if (Ask("    Переходим на начало игры ?    ", MENU_YES_NO, topic::RESTART) != 0) {
             ui::WinClose(WIN_QUESTION);
-            return RESTART_CANCELLED;
+            return RestartAnswer::Cancelled;
         }
     }
     const int save = Ask("    Cохранить Ваши результаты ?   ", MENU_YES_NO, topic::SAVE_QUESTION);
     ui::WinClose(WIN_QUESTION);
-    return save == 0 ? RESTART_SAVED : RESTART_NOT_SAVED;
+    return save == 0 ? RestartAnswer::Saved : RestartAnswer::NotSaved;
 }
 
-int ConfigAskPassword() {
+PasswordAnswer ConfigAskPassword() {
     hMenuItem = 0;
-    if (password[0] == '\0') return PASSWORD_WRONG;
+    if (password[0] == '\0') return PasswordAnswer::Wrong;
     GameSetTopic(topic::PASSWORD);
     ui::WinOpen(WIN_PASSWORD);
     ui::WinGotoXY(WIN_PASSWORD, 0, 1);
@@ -83,11 +83,11 @@ int ConfigAskPassword() {
     int16_t endKey = 0;
     InputAtXY(PASSWORD_FIELD_X, PASSWORD_FIELD_Y, PASSWORD_INPUT_LEN, typed.data(), PASSWORD_FIELD_ATTR, 1,
               &endKey);
-    int result = PASSWORD_WRONG;
+    PasswordAnswer result = PasswordAnswer::Wrong;
     if (endKey == ui::KEY_ESC) {
-        result = RESTART_CANCELLED;
+        result = PasswordAnswer::Cancelled;
     } else if (std::strcmp(typed.data(), password.data()) == 0) {
-        result = PASSWORD_RIGHT;
+        result = PasswordAnswer::Right;
     } else {
         ui::WinGotoXY(WIN_PASSWORD, 7, 2);
         ui::WinPuts(WIN_PASSWORD, "  ПАРОЛЬ НЕВЕРНЫЙ  ");

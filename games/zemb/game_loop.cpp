@@ -63,7 +63,7 @@ void ComputeNextTurn() {
 
 // Item "Переход к конструированию новой игры": false when play goes on.
 bool LeaveForConstruction() {
-    const int answer = ConfigAskPassword();
+    const PasswordAnswer answer = ConfigAskPassword();
     if (password[0] == '\0') {
         ui::WinOpen(18);
         ui::WinGotoXY(18, 0, 0);
@@ -71,9 +71,9 @@ bool LeaveForConstruction() {
         pc::delay(2500);
         ui::WinClose(18);
     }
-    if (answer != PASSWORD_RIGHT) return false;
+    if (answer != PasswordAnswer::Right) return false;
     toConstruction = 1;
-    if (GameConfirmRestart(2) == RESTART_SAVED) ResultsAppendBlock();
+    if (GameConfirmRestart(RestartKind::ToConstruction) == RestartAnswer::Saved) ResultsAppendBlock();
     toConstruction = 0;
     std::strcpy(configPath.data(), WORK_CONFIG_FILE);
     GameConfigRead();
@@ -92,11 +92,11 @@ bool LeaveForConstruction() {
 
 // F9.
 void RestartBlock() {
-    const int answer = GameConfirmRestart(1);
+    const RestartAnswer answer = GameConfirmRestart(RestartKind::F9);
     vMenuItem = 0;
-    if (answer == RESTART_CANCELLED) return;
-    bool sameBlock = answer != RESTART_SAVED;
-    if (answer == RESTART_SAVED) {
+    if (answer == RestartAnswer::Cancelled) return;
+    bool sameBlock = answer != RestartAnswer::Saved;
+    if (answer == RestartAnswer::Saved) {
         ResultsAppendBlock();
         if (HistoryHasRoomForBlock(lastSlot + 1)) {
             ++lastSlot;
