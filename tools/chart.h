@@ -1,4 +1,4 @@
-// The dynamics chart: up to four indicator series (five in the competition game) of a game's
+// The dynamics chart: up to four indicator series (five where the game's row says so) of a game's
 // history over the turns of one block, as 3-D bars or 3-D ribbons on receding depth planes.
 // A game binds its tables once (ChartBind), fills ChartSlotTable with its picker and calls
 // ChartShowBars / ChartShowLines from its own graph screen while chartNextView asks for them.
@@ -47,7 +47,7 @@ struct ChartBottomRule {
     int16_t even = 0;
     int16_t odd = 0;
     int16_t perAlt = 0;
-    bool setOnLeave = false;  // the enterprise game puts its own bottom back on leaving a view
+    bool setOnLeave = false;  // the game's own bottom is put back on leaving a view
     int16_t leaveOffset = 0;  // from screenMaxY
     int16_t leavePerAlt = 0;
 };
