@@ -1,11 +1,14 @@
 #include "control_shell.h"
 
+#include "control/profile.h"
 #include "exit_dialog.h"
 #include "font.h"
 #include "help.h"
+#include "install_program.h"
 #include "key_legend.h"
 #include "pc.h"
 #include "test_run.h"
+#include "topics.h"
 #include "ui.h"
 
 namespace control {
@@ -56,11 +59,9 @@ void ControlStartUp(int argc, char** argv) {
     feedbackMode = ControlFeedbackSwitch(argc, argv);
 
     ui::ScrInitVideo();
-    ui::FrameworkInit(ui::kControlSettings);
-    ui::hooks.exitHandler = GameConfirmExit;
-    ui::hooks.keyLegendPainter = KeyLegendShow;
-    ui::hooks.fontRestore = tools::FontRestore;
-    ui::hooks.closeFiles = ControlCloseFiles;
+    shell::InstallProgram(
+        kProfile,
+        {.exitHandler = GameConfirmExit, .keyLegendPainter = KeyLegendShow, .closeFiles = ControlCloseFiles});
 
     ui::ScreenSave();
     pc::clrscr();
@@ -97,7 +98,7 @@ void ControlMainLoop() {
     for (;;) {
         KeyLegendShow(0);
         KeyLegendShow(2);
-        ui::HelpSetTopic("demo");
+        ui::HelpSetTopic(topic::MENU);
         const int result = ui::VMenuRun(MENU_GAMES);
         ui::VMenuClose(MENU_GAMES);
         // Only the two games are taken; Esc, function keys and other keys show the menu again.

@@ -5,6 +5,7 @@
 #include "help.h"
 #include "key_legend.h"
 #include "pc.h"
+#include "topics.h"
 #include "ui.h"
 
 namespace control {
@@ -37,7 +38,7 @@ void GameConfirmExit() {
 
     ui::exitDialogActive = 1;
     const char* helpKey = ui::currentTopicKey;
-    ui::HelpSetTopic("F10");
+    ui::HelpSetTopic(topic::EXIT);
     ui::WinOpen(WINDOW_EXIT);
     ui::WinGotoXY(WINDOW_EXIT, 2, 0);
     ui::WinPuts(WINDOW_EXIT, "     Закончить работу ?");

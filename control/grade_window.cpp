@@ -6,6 +6,7 @@
 #include "key_legend.h"
 #include "pc.h"
 #include "test_run.h"
+#include "topics.h"
 #include "ui.h"
 
 namespace control {
@@ -19,7 +20,7 @@ void TestShowGrade() {
     pc::cprintf("Количество правильных ответов: %3d", static_cast<int>(rightAnswers));
     ui::WinGotoXY(WINDOW_GRADE, 10, 2);
     ui::WinPuts(WINDOW_GRADE, TestGradeText(TestGrade(rightAnswers, questionBank.thresholds)));
-    ui::HelpSetTopic("3");
+    ui::HelpSetTopic(topic::GRADE);
     while (ui::GetKey() != ui::KEY_ENTER) {
     }
     ui::WinClose(WINDOW_GRADE);

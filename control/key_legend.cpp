@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "globals.h"
+#include "key_line.h"
 #include "screen.h"
 
 namespace control {
@@ -12,14 +13,9 @@ namespace {
 constexpr uint8_t LINE_ATTR = 0x70;
 constexpr uint8_t KEY_ATTR = 0x74;
 
-struct KeyName {
-    const char* name = nullptr;
-    int16_t column = 0;
-};
-
 struct KeyLine {
     const char* text = nullptr;
-    std::array<KeyName, 3> keys{};
+    std::array<ui::KeyMark, 3> keys{};
 };
 
 // Contexts 1 to 6, row 24.
@@ -48,11 +44,8 @@ void KeyLegendShow(int16_t context) {
         return;
     }
     const KeyLine& line = kKeyLines[static_cast<std::size_t>(context - 1)];
-    BlankRow(24);
-    ui::ScrPutText(0, 24, line.text, LINE_ATTR);
-    for (const KeyName& key : line.keys) {
-        if (key.name != nullptr) ui::ScrPutText(key.column, 24, key.name, KEY_ATTR);
-    }
+    ui::KeyLinePaint(24, line.text, line.keys,
+                     {.lineAttr = LINE_ATTR, .keyAttr = KEY_ATTR, .width = ui::SCREEN_COLUMNS});
 }
 
 }  // namespace control

@@ -7,6 +7,7 @@
 #include "key_legend.h"
 #include "pc.h"
 #include "question_file.h"
+#include "topics.h"
 #include "ui.h"
 
 namespace control {
@@ -68,7 +69,7 @@ void AnswerMessage(bool right) {
 
 void QuestionShow(int k, int question) {
     KeyLegendShow(1);
-    ui::HelpSetTopic("2");
+    ui::HelpSetTopic(topic::QUESTION);
     pc::textattr(QUESTION_ATTR);
     ui::WinGotoXY(WINDOW_QUESTION, 27, 0);
     pc::cprintf("ВОПРОС %2d", k);

@@ -60,7 +60,7 @@ void AboutMovePoint(int& x, int& y, int& yDir, int& xDir);
 
 // The end of a game's exit path: on EGA and VGA the exit screen, on the alternate display the
 // advert box, then the adapter's fonts back. The text colours 7 on 0 and the clear come first, or
-// after the exit screen in the enterprise game's order.
+// after the exit screen (ScreenFirst).
 enum class AboutExitOrder : uint8_t { ClearFirst, ScreenFirst };
 void AboutExitPath(int graphDriver, AboutExitOrder order = AboutExitOrder::ClearFirst);
 

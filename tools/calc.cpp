@@ -1,32 +1,24 @@
-// The calculator's run: opening, the key loop and closing; the programs' variants.
+// The calculator's run: opening, the key loop and closing.
 #include "calc.h"
 
 #include <cstring>
 
 #include "globals.h"
 #include "help.h"
+#include "key_word.h"
 #include "keyreader.h"
 #include "keys.h"
 #include "pc.h"
+#include "saved_row.h"
 
 namespace tools {
-
-const CalcSettings kZembCalcSettings{.topicKey = " CALC   "};
-const CalcSettings kKvlCalcSettings{.errorTone = false, .topicOnlyOutsideExit = true};
-const CalcSettings kDorvCalcSettings{};
-const CalcSettings kQemCalcSettings{};
-const CalcSettings kKlintCalcSettings{};
-const CalcSettings kTevCalcSettings{};
-const CalcSettings kYalCalcSettings{.topicOnlyOutsideExit = true};
-const CalcSettings kNelbCalcSettings{};
-const CalcSettings kFirmaCalcSettings{
-    .topicKey = " 34     ", .exitTopicKey = " F10    ", .saveTopRow = false};
 
 CalcState calcState;
 
 namespace {
 
-const CalcSettings* settings = &kDorvCalcSettings;
+const CalcSettings defaultSettings{};
+const CalcSettings* settings = &defaultSettings;
 const char** topicPointer = nullptr;
 
 constexpr int16_t KEY_TAB = 9;
@@ -38,10 +30,7 @@ void SelectTopic(const char* key) {
 
 // The key that ended an error message, read as the key reader reads it.
 int16_t ReadWaitingKey() {
-    const auto word = static_cast<uint16_t>(pc::bioskey(0));
-    const int ascii = word & 0xFF;
-    if (ascii != 0) return static_cast<int16_t>(ascii);
-    return static_cast<int16_t>((128 | (word >> 8)) & 0xFF);
+    return ui::KeyCodeOf(ui::KeyWordRead());
 }
 
 void ShowResultOrError() {
@@ -265,10 +254,10 @@ void ResetCalculation() {
 
 void Open() {
     CalcState& s = calcState;
-    std::memcpy(s.ownBottomRow.data(), pc::TextMemory() + 24 * 160, s.ownBottomRow.size());
+    ui::RowSave(24, s.ownBottomRow);
     s.topRowSaved = settings->saveTopRow && ui::topRowInUse == 1 ? 1 : 0;
-    if (s.topRowSaved) std::memcpy(s.ownTopRow.data(), pc::TextMemory(), s.ownTopRow.size());
-    if (ui::hooks.keyLegendPainter != nullptr) ui::hooks.keyLegendPainter(13);
+    if (s.topRowSaved) ui::RowSave(0, s.ownTopRow);
+    if (ui::hooks.keyLegendPainter != nullptr) ui::hooks.keyLegendPainter(settings->keyLineContext);
     SelectTopic(settings->topicKey);
     if (topicPointer != nullptr) {
         s.savedTopic = *topicPointer;
@@ -300,8 +289,8 @@ void Close() {
     } else if (topicPointer != nullptr) {
         SelectTopic(*topicPointer);
     }
-    if (s.topRowSaved) std::memcpy(pc::TextMemory(), s.ownTopRow.data(), s.ownTopRow.size());
-    std::memcpy(pc::TextMemory() + 24 * 160, s.ownBottomRow.data(), s.ownBottomRow.size());
+    if (s.topRowSaved) ui::RowRestore(0, s.ownTopRow);
+    ui::RowRestore(24, s.ownBottomRow);
 }
 
 }  // namespace

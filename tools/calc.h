@@ -39,24 +39,15 @@ extern const std::array<const char*, 5> CALC_ERROR_MESSAGES;  // by error code; 
 constexpr int16_t CALC_RECALL_E = 1;
 constexpr int16_t CALC_RECALL_R = 2;
 
-// What differs between the programs.
+// What differs between the programs (a program's profile holds its record).
 struct CalcSettings {
     const char* topicKey = "34";        // help topic while the calculator runs
     const char* exitTopicKey = "F10";   // topic selected on closing while the exit dialogue is active
     bool saveTopRow = true;             // row 0 is kept while topRowInUse is 1
     bool errorTone = true;              // 100 Hz for 150 ms before an error message
     bool topicOnlyOutsideExit = false;  // the game's topic pointer is moved only without an exit dialogue
+    int16_t keyLineContext = 13;        // the key line painted while the calculator runs
 };
-
-extern const CalcSettings kZembCalcSettings;
-extern const CalcSettings kKvlCalcSettings;
-extern const CalcSettings kDorvCalcSettings;
-extern const CalcSettings kQemCalcSettings;
-extern const CalcSettings kKlintCalcSettings;
-extern const CalcSettings kTevCalcSettings;
-extern const CalcSettings kYalCalcSettings;
-extern const CalcSettings kNelbCalcSettings;
-extern const CalcSettings kFirmaCalcSettings;
 
 struct CalcState {
     int16_t open = 0;

@@ -3,6 +3,7 @@
 
 #include "calc.h"
 #include "pc.h"
+#include "saved_row.h"
 
 namespace tools {
 
@@ -119,16 +120,16 @@ void CalcMoveWindow(int16_t direction) {
 }
 
 void CalcSaveTopRow() {
-    std::memcpy(calcState.topRow.data(), pc::TextMemory(), 160);
+    ui::RowSave(0, calcState.topRow);
 }
 void CalcRestoreTopRow() {
-    std::memcpy(pc::TextMemory(), calcState.topRow.data(), 160);
+    ui::RowRestore(0, calcState.topRow);
 }
 void CalcSaveBottomRow() {
-    std::memcpy(calcState.bottomRow.data(), pc::TextMemory() + 24 * 160, 160);
+    ui::RowSave(24, calcState.bottomRow);
 }
 void CalcRestoreBottomRow() {
-    std::memcpy(pc::TextMemory() + 24 * 160, calcState.bottomRow.data(), 160);
+    ui::RowRestore(24, calcState.bottomRow);
 }
 
 }  // namespace tools

@@ -1,4 +1,4 @@
-// The dynamics chart: up to four indicator series (five in the competition game) of a game's
+// The dynamics chart: up to four indicator series (five where the game's row says so) of a game's
 // history over the turns of one block, as 3-D bars or 3-D ribbons on receding depth planes.
 // A game binds its tables once (ChartBind), fills ChartSlotTable with its picker and calls
 // ChartShowBars / ChartShowLines from its own graph screen while chartNextView asks for them.
@@ -20,22 +20,15 @@ extern int16_t chartBottom;
 constexpr int CHART_MAX_SLOTS = 5;
 constexpr int CHART_DEPTH = 25;  // pixels in x and in y per depth plane
 
-// The games that link the chart; the accounting game binds it twice.
-enum class ChartGame : uint8_t {
-    Enterprise,
-    Investment,
-    MarketEquilibrium,
-    AccountingMonths,
-    AccountingQuarters,
-    Auction,
-    Securities,
-    Competition,
-    Manager,
+// How a block's first column F and turn count N follow from the block table T and block b: up to
+// T[b + 1] or one before it, and for the blocks after the first from one column further on (their
+// first column holds the block's opening state).
+enum class ChartBlockRule : uint8_t {
+    BeforeNextEntry,                   // F = T[b] + 1, N = T[b + 1] - T[b] - 1
+    ToNextEntrySkippingLaterOpenings,  // block 1 as ToNextEntry; later F = T[b] + 2, N = T[b + 1] - T[b] - 1
+    BeforeNextEntrySkippingLaterOpenings,  // block 1 as BeforeNextEntry; later F = T[b] + 2, same N
+    ToNextEntry,                           // F = T[b] + 1, N = T[b + 1] - T[b]
 };
-constexpr int CHART_GAME_COUNT = 9;
-
-// How a block's first column F and turn count N follow from the block table T and block b.
-enum class ChartBlockRule : uint8_t { A, B, C, D };
 
 enum class ChartCaptionForm : uint8_t {
     Pointers,  // one NUL-terminated caption per indicator
@@ -54,34 +47,36 @@ struct ChartBottomRule {
     int16_t even = 0;
     int16_t odd = 0;
     int16_t perAlt = 0;
-    bool setOnLeave = false;  // the enterprise game puts its own bottom back on leaving a view
+    bool setOnLeave = false;  // the game's own bottom is put back on leaving a view
     int16_t leaveOffset = 0;  // from screenMaxY
     int16_t leavePerAlt = 0;
 };
 
-// One game's row of the binding table.
-struct ChartGameSpec {
-    int16_t rowLength;  // values per indicator row; 0: the game's own history capacity
-    ChartCaptionForm captionForm;
-    int16_t captionRecordLength;
-    bool hasMarker;
-    double marker;  // CHART_NO_VALUE of the game
-    ChartBlockRule blockRule;
-    ChartBottomRule bottom;
-    const char* yLabelFormat;
-    const char* minMaxFormat;
-    const char* xCaption;
-    ChartCommonScale commonScale;
-    int16_t maxSlots;
-    bool screenMaxY479OnAlt;  // the investment game's layout bottom on the alternate display
-};
+// The bottom most games use: 68 pixels above screenMaxY, 100 more on the alternate display.
+constexpr ChartBottomRule CHART_BOTTOM_FRAME = {
+    .fromScreenMaxY = true, .even = -68, .odd = -68, .perAlt = -100};
 
-extern const std::array<ChartGameSpec, CHART_GAME_COUNT> ChartGameTable;
+// What a game's chart looks like and how it reads the game's tables (a game's profile holds its row).
+struct ChartGameSpec {
+    int16_t rowLength = 0;  // values per indicator row; 0: the game's own history capacity
+    ChartCaptionForm captionForm = ChartCaptionForm::Pointers;
+    int16_t captionRecordLength = 0;
+    bool hasMarker = false;
+    double marker = 0.0;  // the game's mark of a missing value
+    ChartBlockRule blockRule = ChartBlockRule::BeforeNextEntry;
+    ChartBottomRule bottom = CHART_BOTTOM_FRAME;
+    const char* yLabelFormat = "%8.1f";
+    const char* minMaxFormat = "%.2f";
+    const char* xCaption = "N партии";
+    ChartCommonScale commonScale = ChartCommonScale::Flag;
+    int16_t maxSlots = 4;
+    bool screenMaxY479OnAlt = false;  // the layout bottom is 479 on the alternate display
+};
 
 // What a game hands over. The spans and pointers must stay valid while the chart is bound; the
 // chart reads the block number and the tables each time a view opens.
 struct ChartBinding {
-    ChartGame game = ChartGame::Enterprise;
+    const ChartGameSpec* spec = nullptr;    // the game's row (nullptr: the defaults)
     std::span<const float> values;          // row k of indicator k: values[k * rowStride + column]
     int16_t rowStride = 0;                  // 0: the table's row length
     std::span<const char* const> captions;  // ChartCaptionForm::Pointers

@@ -1,4 +1,4 @@
-// The chart's binding to a game: the per-game table, the bound tables, block ranges and values.
+// The chart's binding to a game: the game's row, the bound tables, block ranges and values.
 #include <algorithm>
 #include <cmath>
 
@@ -10,49 +10,9 @@ namespace tools {
 
 namespace {
 
-constexpr ChartBottomRule BOTTOM_FRAME = {.fromScreenMaxY = true, .even = -68, .odd = -68, .perAlt = -100};
-
 ChartBinding bound;
 
 }  // namespace
-
-// clang-format off
-const std::array<ChartGameSpec, CHART_GAME_COUNT> ChartGameTable = {{
-    // Enterprise
-    {120, ChartCaptionForm::Pointers, 0, false, 0.0, ChartBlockRule::C,
-     {.fromScreenMaxY = true, .even = -65, .odd = -65, .perAlt = -100,
-      .setOnLeave = true, .leaveOffset = -68, .leavePerAlt = -100},
-     "%.1f", "%.2f", "N партии", ChartCommonScale::Flag, 4, false},
-    // Investment (the caption has a Latin p)
-    {0, ChartCaptionForm::Records, 50, true, -10.0, ChartBlockRule::A,
-     {.fromScreenMaxY = true, .even = -49, .odd = -53, .perAlt = -130},
-     "%8.1f", "%.2f", "N биpжевого дня", ChartCommonScale::Flag, 4, true},
-    // MarketEquilibrium
-    {0, ChartCaptionForm::Pointers, 0, true, -1.0, ChartBlockRule::B, BOTTOM_FRAME,
-     "%8.1f", "%.2f", "N партии", ChartCommonScale::Always, 4, false},
-    // AccountingMonths
-    {0, ChartCaptionForm::Pointers, 0, false, 0.0, ChartBlockRule::A, BOTTOM_FRAME,
-     "%8.1f", "%.2f", "N партии", ChartCommonScale::Flag, 4, false},
-    // AccountingQuarters
-    {0, ChartCaptionForm::Pointers, 0, false, 0.0, ChartBlockRule::A, BOTTOM_FRAME,
-     "%8.1f", "%.2f", "N квартала", ChartCommonScale::Flag, 4, false},
-    // Auction
-    {0, ChartCaptionForm::Pointers, 0, false, 0.0, ChartBlockRule::A, BOTTOM_FRAME,
-     "%8.1f", "%.2f", "N партии", ChartCommonScale::Flag, 4, false},
-    // Securities
-    {0, ChartCaptionForm::Pointers, 0, false, 0.0, ChartBlockRule::D,
-     {.fromScreenMaxY = false, .even = 299, .odd = 299, .perAlt = 0},
-     "%8.0f", "%.0f", "N партии", ChartCommonScale::Always, 4, false},
-    // Competition
-    {0, ChartCaptionForm::Pointers, 0, true, -1.0, ChartBlockRule::B,
-     {.fromScreenMaxY = true, .even = -68, .odd = -72, .perAlt = -100},
-     "%8.1f", "%.2f", "N партии", ChartCommonScale::Always, 5, false},
-    // Manager
-    {0, ChartCaptionForm::Pointers, 0, false, 0.0, ChartBlockRule::A,
-     {.fromScreenMaxY = false, .even = 300, .odd = 296, .perAlt = 50},
-     "%.1f", "%.2f", "N партии", ChartCommonScale::Flag, 4, false},
-}};
-// clang-format on
 
 void ChartBind(const ChartBinding& binding) {
     bound = binding;
@@ -64,7 +24,8 @@ const ChartBinding& ChartBound() {
 }
 
 const ChartGameSpec& ChartSpec() {
-    return ChartGameTable[static_cast<std::size_t>(bound.game)];
+    static const ChartGameSpec defaults{};
+    return bound.spec != nullptr ? *bound.spec : defaults;
 }
 
 ChartBlockSpan ChartBlockRangeOf(ChartBlockRule rule, std::span<const int16_t> blockTable, int block) {
@@ -73,17 +34,17 @@ ChartBlockSpan ChartBlockRangeOf(ChartBlockRule rule, std::span<const int16_t> b
     const int next = blockTable[static_cast<std::size_t>(block) + 1];
     ChartBlockSpan span;
     switch (rule) {
-        case ChartBlockRule::A:
+        case ChartBlockRule::BeforeNextEntry:
             span = {here + 1, next - here - 1};
             break;
-        case ChartBlockRule::B:
+        case ChartBlockRule::ToNextEntrySkippingLaterOpenings:
             span = block == 1 ? ChartBlockSpan{here + 1, next - here}
                               : ChartBlockSpan{here + 2, next - here - 1};
             break;
-        case ChartBlockRule::C:
+        case ChartBlockRule::BeforeNextEntrySkippingLaterOpenings:
             span = {block == 1 ? here + 1 : here + 2, next - here - 1};
             break;
-        case ChartBlockRule::D:
+        case ChartBlockRule::ToNextEntry:
             span = {here + 1, next - here};
             break;
     }

@@ -4,6 +4,7 @@
 #include "chart.h"
 #include "chart_internal.h"
 #include "graphics.h"
+#include "key_word.h"
 #include "pc.h"
 #include "video.h"
 
@@ -30,10 +31,6 @@ int16_t chartNextView = CHART_VIEW_OWN;
 namespace {
 
 constexpr int KEY_ESC = 27;
-constexpr int KEY_UP = 72;
-constexpr int KEY_DOWN = 80;
-constexpr int KEY_LEFT = 75;
-constexpr int KEY_RIGHT = 77;
 
 enum class View { Bars, Lines };
 
@@ -75,12 +72,9 @@ void DrawView(View view) {
     ChartDrawLegend();
 }
 
-// One key from the console; an extended key gives its second byte.
+// One key as the console gives it (an extended key as its scan code), the waiting keys dropped first.
 int ReadKeyCode() {
-    while (pc::bioskey(1) != 0) pc::bioskey(0);
-    int code = pc::getch();
-    if (code == 0) code = pc::getch();
-    return code;
+    return ui::ConsoleCodeOf(ui::KeyWordRead(true));
 }
 
 void ShowView(View view) {
@@ -103,19 +97,19 @@ void ShowView(View view) {
                     chartNextView = CHART_VIEW_LEAVE;
                     leave = true;
                     break;
-                case KEY_UP:
+                case ui::SCAN_UP:
                     ChartRotateUp();
                     redraw = true;
                     break;
-                case KEY_DOWN:
+                case ui::SCAN_DOWN:
                     ChartRotateDown();
                     redraw = true;
                     break;
-                case KEY_LEFT:
+                case ui::SCAN_LEFT:
                     chartNextView = view == View::Bars ? CHART_VIEW_OWN : CHART_VIEW_BARS;
                     leave = true;
                     break;
-                case KEY_RIGHT:
+                case ui::SCAN_RIGHT:
                     chartNextView = view == View::Bars ? CHART_VIEW_LINES : CHART_VIEW_OWN;
                     leave = true;
                     break;

@@ -20,7 +20,7 @@ std::array<uint8_t, N> CopyGlyphs(const uint8_t (&glyphs)[N]) {
 
 FontVariant variant = FontVariant::Game;
 const uint8_t* savedGraphicsTable = nullptr;
-// The adapter's ROM fonts, kept by the knowledge test.
+// The adapter's ROM fonts, kept by the KnowledgeTest variant.
 const uint8_t* romFont8x8 = nullptr;
 const uint8_t* romFont8x14 = nullptr;
 const uint8_t* romFont8x16 = nullptr;
@@ -49,7 +49,7 @@ void LoadUserFont(std::span<const uint8_t> source, uint16_t count, uint16_t firs
     pc::BiosLoadUserFont(source.data(), count, first, 0, bytesPerGlyph, activate);
 }
 
-// The knowledge test's load: all 256 glyphs of the table of the current height, activated.
+// The KnowledgeTest variant's load: all 256 glyphs of the table of the current height, activated.
 // An 8-row font takes the 8-row table where one is given.
 void LoadWholeFont(std::span<const uint8_t> rows8, std::span<const uint8_t> rows14,
                    std::span<const uint8_t> rows16) {

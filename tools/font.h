@@ -22,7 +22,7 @@ extern uint16_t fontLoadCount;
 // test loads whole tables and puts the ROM fonts back.
 enum class FontVariant : uint8_t { Game, KnowledgeTest };
 
-// Start-up: text mode, keep the 1Fh pointer (and in the knowledge test the ROM font pointers),
+// Start-up: text mode, keep the 1Fh pointer (and in the KnowledgeTest variant the ROM font pointers),
 // save the adapter's glyphs (games, not on the alternate display), load the program's glyphs.
 void FontInit(FontVariant variant = FontVariant::Game);
 void FontLoadCyrillic();
@@ -38,7 +38,7 @@ uint8_t FontHasEgaVga();
 void FontSetGraphicsTable(const uint8_t* table);
 // Loads into the character generator from the general table, or from the 16-row table when the
 // text font has 16 rows. Games: the load range, bytes per glyph = the current height (8 on the
-// alternate display). Knowledge test: all 256 glyphs, activated.
+// alternate display). KnowledgeTest variant: all 256 glyphs, activated.
 void FontLoadText(std::span<const uint8_t> general, std::span<const uint8_t> rows16);
 // Copies the adapter's glyphs 128 to 255 from plane 2 into the save buffer of FontTable8x14
 // (rows flag 0) or FontTable8x16 (1).

@@ -19,7 +19,7 @@ void HelpMissingHelpFile();
 void HelpMissingAssignmentFile();
 void HelpMissingDescriptionFile();
 
-// "       Файл  dorv.hlp  не найден !": the program's base name right-aligned in five cells.
+// "       Файл  NAME.hlp  не найден !": the program's base name right-aligned in five cells.
 std::string MissingFileMessage(const char* baseName, const char* extension);
 
 // Clears the flags and registers the three routines as the viewers' hooks; called after

@@ -13,26 +13,16 @@ enum class TitleVariant : uint8_t { A, B };
 // The 1000 ms pause on VGA: none, before the melt or after it.
 enum class TitleVgaPause : uint8_t { None, BeforeMelt, AfterMelt };
 
-// What differs between the games.
+// What differs between the games (a game's profile holds its record).
 struct TitleGame {
-    TitleVariant variant;
-    bool flushKeyboard;  // empty the BIOS keyboard buffer first
-    TitleVgaPause vgaPause;
-    bool wholeSeconds;             // the 1000 ms waits as sleep(1)
-    const char* title;             // the game's title (code page 866)
-    std::array<int, 2> cgaTitleX;  // title in colour 3, then in colour 2
-    std::array<int, 2> egaTitleX;  // title in colour 62, then in colour 2
+    TitleVariant variant = TitleVariant::A;
+    bool flushKeyboard = false;  // empty the BIOS keyboard buffer first
+    TitleVgaPause vgaPause = TitleVgaPause::BeforeMelt;
+    bool wholeSeconds = false;                // the 1000 ms waits as sleep(1)
+    const char* title = "";                   // the game's title (code page 866)
+    std::array<int, 2> cgaTitleX = {11, 13};  // title in colour 3, then in colour 2
+    std::array<int, 2> egaTitleX = {15, 18};  // title in colour 62, then in colour 2
 };
-
-extern const TitleGame TITLE_ENTERPRISE;          // zemb
-extern const TitleGame TITLE_INVESTMENT;          // kvl
-extern const TitleGame TITLE_MARKET_EQUILIBRIUM;  // dorv
-extern const TitleGame TITLE_ACCOUNTING;          // qem
-extern const TitleGame TITLE_DEMAND;              // klint
-extern const TitleGame TITLE_AUCTION;             // tev
-extern const TitleGame TITLE_SECURITIES;          // yal
-extern const TitleGame TITLE_COMPETITION;         // nelb
-extern const TitleGame TITLE_MANAGER;             // firma
 
 constexpr uint16_t TITLE_SEED = 1958;
 constexpr int TITLE_SNOW_CGA = 5000;

@@ -7,6 +7,7 @@
 #include "help_internal.h"
 #include "keys.h"
 #include "pc.h"
+#include "saved_row.h"
 #include "screen.h"
 #include "settings.h"
 #include "status_bar.h"
@@ -51,7 +52,7 @@ public:
             StatusBarShow();
             return;
         }
-        std::memcpy(saved_.data(), ScrCell(0, 24), saved_.size());
+        RowSave(24, saved_);
         const std::size_t length = std::strlen(OWN_STATUS_LINE);
         for (int16_t x = 0; x < SCREEN_COLUMNS; ++x) {
             ScrPutChar(x, 24,
@@ -64,7 +65,7 @@ public:
         if (!Settings().viewerOwnStatusLine) {
             StatusBarRestore();
         } else {
-            std::memcpy(ScrCell(0, 24), saved_.data(), saved_.size());
+            RowRestore(24, saved_);
         }
     }
     ViewerStatus(const ViewerStatus&) = delete;

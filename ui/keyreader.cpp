@@ -5,8 +5,10 @@
 
 #include "cursor.h"
 #include "globals.h"
+#include "key_word.h"
 #include "keys.h"
 #include "pc.h"
+#include "saved_row.h"
 #include "screen.h"
 #include "screen_save.h"
 #include "settings.h"
@@ -28,11 +30,9 @@ bool lastExtended = false;
 bool calculatorRunning = false;  // the calculator runs from the key reader (windows-test form)
 
 int16_t ReadKeyCode() {
-    const auto word = static_cast<uint16_t>(pc::bioskey(0));
-    const int ascii = word & 0xFF;
-    lastExtended = ascii == 0;
-    if (ascii != 0) return static_cast<int16_t>(ascii);
-    return static_cast<int16_t>((128 | (word >> 8)) & 0xFF);
+    const uint16_t word = KeyWordRead();
+    lastExtended = (word & 0xFF) == 0;
+    return KeyCodeOf(word);
 }
 
 // The key reader's own report of a viewer file that could not be opened.
@@ -76,15 +76,15 @@ bool RunCalculator() {
             }
             if (calculatorRunning) return false;
             calculatorRunning = true;
-            std::array<uint8_t, 160> row0{};
+            ScreenRow row0{};
             const bool rowSaved = topRowInUse == 1;
-            if (rowSaved) std::memcpy(row0.data(), ScrCell(0, 0), row0.size());
+            if (rowSaved) RowSave(0, row0);
             const int16_t context = keyLegendContext;
             PaintKeyLine(s.calculatorLegendContext);
             hooks.calculator();
             keyLegendContext = context;
             PaintKeyLine(context);
-            if (rowSaved) std::memcpy(ScrCell(0, 0), row0.data(), row0.size());
+            if (rowSaved) RowRestore(0, row0);
             calculatorRunning = false;
             return true;
         }
@@ -143,7 +143,7 @@ void KeyReaderReset() {
 
 int16_t GetKey() {
     const FrameworkSettings& s = Settings();
-    while (pc::bioskey(1) != 0) pc::bioskey(0);
+    KeyBufferFlush();
     int saverStart = s.screenSaver ? pc::gettime().second : 0;
     for (;;) {
         for (;;) {

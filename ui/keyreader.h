@@ -56,7 +56,7 @@ int16_t GetKey();
 // True when the last key GetKey returned was an extended key (no character code).
 bool LastKeyExtended();
 
-// The knowledge test's idle saver (called by GetKey).
+// The idle screen saver, where the settings have one (called by GetKey).
 void ScreenSaver();
 
 // Back to the start (FrameworkInit).

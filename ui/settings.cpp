@@ -11,7 +11,8 @@
 namespace ui {
 namespace {
 
-const FrameworkSettings* current = &kControlSettings;
+const FrameworkSettings defaults{};
+const FrameworkSettings* current = &defaults;
 
 }  // namespace
 

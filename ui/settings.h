@@ -1,5 +1,5 @@
-// The framework's settings record: everything in which the ten programs differ.
-// A program calls FrameworkInit with its record once at start-up; no routine looks at a program's name.
+// The framework's settings record: everything in which the programs differ. Each program's profile
+// holds its record; the program hands it to FrameworkInit once at start-up (shell::InstallProgram).
 #pragma once
 #include <array>
 #include <cstdint>
@@ -166,22 +166,10 @@ struct FrameworkSettings {
     const char* viewerConsoleFailFormat = nullptr;  // ConsoleAtOpen style, with the path as %s
 };
 
-// The settings of the ten programs.
-extern const FrameworkSettings kControlSettings;
-extern const FrameworkSettings kZembSettings;
-extern const FrameworkSettings kKvlSettings;
-extern const FrameworkSettings kDorvSettings;
-extern const FrameworkSettings kQemSettings;
-extern const FrameworkSettings kKlintSettings;
-extern const FrameworkSettings kTevSettings;
-extern const FrameworkSettings kYalSettings;
-extern const FrameworkSettings kNelbSettings;
-extern const FrameworkSettings kFirmaSettings;
-
 // Takes the program's settings: sizes the window and menu tables (all slots undefined) and puts the
 // key reader's hooks, busy flags and the program globals back to their start. Hooks are registered after it.
 void FrameworkInit(const FrameworkSettings& settings);
-// The settings in force (the knowledge test's before FrameworkInit).
+// The settings in force (a default record before FrameworkInit).
 const FrameworkSettings& Settings();
 
 }  // namespace ui

@@ -7,6 +7,7 @@
 #include "keys.h"
 #include "pc.h"
 #include "window.h"
+#include "window_text.h"
 
 namespace shell {
 namespace {
@@ -24,7 +25,7 @@ void BlockChoose(const BlockChooserGame& g, int16_t currentBlock, int16_t& chose
     if (currentBlock <= 1) {
         const int16_t w = g.firstBlockWindow.number >= 0 ? g.firstBlockWindow.number : g.window.number;
         ui::WinOpen(w);
-        WinPutsAt(w, g.textCol, 1, "     Сейчас идет первый блок      ");
+        ui::WinPutsAt(w, g.textCol, 1, "     Сейчас идет первый блок      ");
         pc::delay(g.oneBlockMs);
         ui::WinClose(w);
         return;
@@ -32,10 +33,11 @@ void BlockChoose(const BlockChooserGame& g, int16_t currentBlock, int16_t& chose
     const int16_t w = g.window.number;
     ui::WinOpen(w);
     const char* savedTopic = ui::currentTopicKey;
-    WinPutsAt(w, g.textCol, 0,
-              currentBlock < 5 ? "    Всего  сыграно      блока     " : "    Всего  сыграно      блоков    ");
+    ui::WinPutsAt(
+        w, g.textCol, 0,
+        currentBlock < 5 ? "    Всего  сыграно      блока     " : "    Всего  сыграно      блоков    ");
     PutNumber(g, 0, currentBlock);
-    WinPutsAt(w, g.textCol, 1, "  Выберите стрелками нужный блок  ");
+    ui::WinPutsAt(w, g.textCol, 1, "  Выберите стрелками нужный блок  ");
     ScrPutsAt(g.window, g.labelCol, g.labelRow, g.labelText, g.window.textAttr);
     int16_t chosen = currentBlock;
     PutNumber(g, g.labelRow, chosen);

@@ -27,15 +27,4 @@ void BlockChoose(const BlockChooserGame& game, int16_t currentBlock, int16_t& ch
 
 void BlockChooserDefineWindows(const BlockChooserGame& game);
 
-extern const BlockChooserGame kZembBlockChooser;
-extern const BlockChooserGame kKvlBlockChooser;
-extern const BlockChooserGame kDorvBlockChooser;
-extern const BlockChooserGame kQemBlockChooser;
-extern const BlockChooserGame kKlintBlockChooser;
-extern const BlockChooserGame kTevBlockChooser;
-extern const BlockChooserGame kYalBlockChooser;
-extern const BlockChooserGame kNelbBlockChooser;
-extern const BlockChooserGame kFirmaBlockChooser;
-extern const std::array<const BlockChooserGame*, 9> kBlockChoosers;
-
 }  // namespace shell

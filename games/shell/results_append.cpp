@@ -8,6 +8,7 @@
 #include "results_internal.h"
 #include "results_report.h"
 #include "window.h"
+#include "window_text.h"
 
 namespace shell {
 namespace {
@@ -53,9 +54,9 @@ void ShowAppendFailure(const ResultsGame& g, Append result) {
     const int16_t box = g.writeFailBox.number;
     pc::Bell();
     ui::WinOpen(box);
-    WinPutsAt(box, g.writeFailPlace1.col, g.writeFailPlace1.row, g.writeFailText1);
-    WinPutsAt(box, g.writeFailPlace2.col, g.writeFailPlace2.row,
-              result == Append::DiskFull ? " Недостаточно места на диске." : "   Ошибка записи. ");
+    ui::WinPutsAt(box, g.writeFailPlace1.col, g.writeFailPlace1.row, g.writeFailText1);
+    ui::WinPutsAt(box, g.writeFailPlace2.col, g.writeFailPlace2.row,
+                  result == Append::DiskFull ? " Недостаточно места на диске." : "   Ошибка записи. ");
     pc::delay(g.writeFailMs);
     ui::WinClose(box);
 }

@@ -14,6 +14,7 @@
 #include "results_internal.h"
 #include "results_report.h"
 #include "window.h"
+#include "window_text.h"
 
 namespace shell {
 namespace {
@@ -54,9 +55,9 @@ void ShowFirstQuestion(const ResultsReport& report) {
     const ReportKind& kind = report.Kind();
     const int16_t box = kind.nameBox.number;
     OpenNameBox(report);
-    WinPutsAt(box, 0, 1, kind.prompt);
-    WinPutsAt(box, kind.nameCol, 1, report.name.c_str());
-    WinPutsAt(box, static_cast<int16_t>(kind.nameCol + 1 + static_cast<int>(report.name.size())), 1, "?");
+    ui::WinPutsAt(box, 0, 1, kind.prompt);
+    ui::WinPutsAt(box, kind.nameCol, 1, report.name.c_str());
+    ui::WinPutsAt(box, static_cast<int16_t>(kind.nameCol + 1 + static_cast<int>(report.name.size())), 1, "?");
 }
 
 // "  Файл NAME уже существует. Переписать ?" until ДА or НЕТ.
@@ -64,15 +65,15 @@ bool AskOverwrite(const ResultsReport& report) {
     const ResultsGame& g = *report.game;
     const int16_t box = report.Kind().nameBox.number;
     OpenNameBox(report);
-    WinPutsAt(box, 0, 0, "  Файл ");
+    ui::WinPutsAt(box, 0, 0, "  Файл ");
     ui::WindowSlot& slot = ui::WindowAt(box);
     const uint8_t textAttr = slot.textAttr;
     slot.textAttr = NAME_ATTR;
     std::string shown = report.name;
     shown.resize(std::max<std::size_t>(shown.size(), NAME_FIELD), ' ');
-    WinPutsAt(box, 8, 0, shown.c_str());
+    ui::WinPutsAt(box, 8, 0, shown.c_str());
     slot.textAttr = textAttr;
-    WinPutsAt(box, 14, 1, " уже  существует.  Переписать ? ");
+    ui::WinPutsAt(box, 14, 1, " уже  существует.  Переписать ? ");
     for (;;) {
         const Answer a = Ask(g, g.nameChooser, g.topicOverwrite);
         if (a == Answer::Yes) return true;
@@ -132,8 +133,8 @@ int16_t AskName(ResultsReport& report) {
     for (;;) {
         ui::HelpSetTopic(g.topicEntry);
         OpenNameBox(report);
-        WinPutsAt(box, 0, 1, g.entryLine1);
-        WinPutsAt(box, 0, 2, g.entryLine2);
+        ui::WinPutsAt(box, 0, 1, g.entryLine1);
+        ui::WinPutsAt(box, 0, 2, g.entryLine2);
         CloseIfOpen(line);
         ui::WinOpen(line);
         ui::CursorShow();
@@ -171,6 +172,8 @@ int16_t AskName(ResultsReport& report) {
 
 }  // namespace
 
+void (*resultsSiren)() = nullptr;
+
 ExitKeyBlock::ExitKeyBlock() {
     if (outermost != nullptr) return;
     outermost = this;
@@ -196,8 +199,8 @@ void ResultsShowMessage(const ResultsGame& g, int16_t col2, const char* line2) {
     const int16_t box = g.messageBox.number;
     pc::Bell();
     ui::WinOpen(box);
-    WinPutsAt(box, 3, 0, kCannotWrite);
-    WinPutsAt(box, col2, g.messageRow2, line2);
+    ui::WinPutsAt(box, 3, 0, kCannotWrite);
+    ui::WinPutsAt(box, col2, g.messageRow2, line2);
     pc::delay(g.messageMs);
     ui::WinClose(box);
 }
@@ -246,8 +249,8 @@ int16_t ResultsCheckDrive(const ResultsReport& report) {
     const int16_t box = g.messageBox.number;
     if (!siren) pc::Bell();
     ui::WinOpen(box);
-    WinPutsAt(box, 3, 0, kCannotWrite);
-    WinPutsAt(box, 4, g.messageRow2, kDriveError);
+    ui::WinPutsAt(box, 3, 0, kCannotWrite);
+    ui::WinPutsAt(box, 4, g.messageRow2, kDriveError);
     const char letter[] = {drive == 0 ? 'A' : 'B', '\0'};
     ScrPutsAt(g.messageBox, 28, g.messageRow2, letter, DRIVE_LETTER_ATTR);
     if (siren) {
@@ -267,7 +270,7 @@ int16_t ResultsAskCreate(const ResultsGame& g) {
     }
     const int16_t box = g.createBox.number;
     ui::WinOpen(box);
-    WinPutsAt(box, 2, 0, " Создавать файл результатов ?");
+    ui::WinPutsAt(box, 2, 0, " Создавать файл результатов ?");
     chooserItem = 0;
     Answer a;
     for (;;) {

@@ -1,5 +1,5 @@
 // What the results report dialogs of one game are made of: its names, texts, windows, menus,
-// help topics and times. The nine games' records are below.
+// help topics and times. Each game's profile holds its record (results_families.h has the common forms).
 #pragma once
 #include <array>
 #include <cstdint>
@@ -61,18 +61,8 @@ struct ResultsGame {
     uint16_t writeFailMs = 3000;
 };
 
-extern const ResultsGame kZembResults;
-extern const ResultsGame kKvlResults;
-extern const ResultsGame kDorvResults;
-extern const ResultsGame kQemResults;
-extern const ResultsGame kKlintResults;
-extern const ResultsGame kTevResults;
-extern const ResultsGame kYalResults;
-extern const ResultsGame kNelbResults;
-extern const ResultsGame kFirmaResults;
-extern const std::array<const ResultsGame*, 9> kResultsGames;
-
-// The market-equilibrium game's siren, registered by that game (nullptr: a bell and the message time).
+// The siren of a game whose drive signal is DriveSignal::Siren, registered by that game (nullptr: a
+// bell and the message time).
 extern void (*resultsSiren)();
 
 }  // namespace shell

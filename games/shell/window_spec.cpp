@@ -20,11 +20,6 @@ void YesNoBarDefine(const MenuSpec& spec) {
     ui::HMenuDefine(spec.number, kYesNoItems, nullptr, 0, 2, spec.x, spec.y, spec.attr, spec.hiAttr);
 }
 
-void WinPutsAt(int16_t window, int16_t col, int16_t row, const char* text) {
-    ui::WinGotoXY(window, col, row);
-    ui::WinPuts(window, text);
-}
-
 void ScrPutsAt(const WindowSpec& spec, int16_t col, int16_t row, const char* text, uint8_t attr) {
     ui::ScrPutText(static_cast<int16_t>(spec.x1 + 1 + col), static_cast<int16_t>(spec.y1 + 1 + row), text,
                    attr);

@@ -21,8 +21,6 @@ struct MenuSpec {
 void WindowSpecDefine(const WindowSpec& spec);
 void YesNoBarDefine(const MenuSpec& spec);
 
-// Text at a window position (window column and row).
-void WinPutsAt(int16_t window, int16_t col, int16_t row, const char* text);
 // Text straight into the screen at a window position, unclipped by the window.
 void ScrPutsAt(const WindowSpec& spec, int16_t col, int16_t row, const char* text, uint8_t attr);
 

@@ -33,34 +33,9 @@ int AnswerSelect(int menu) {
 
 }  // namespace
 
-const char* ChooseAnswerTopic(int16_t topicKind) {
-    switch (topicKind) {
-        case 1:
-            return " name   ";
-        case 2:
-            return " 31     ";
-        case 3:
-            return " 33     ";
-        case 4:
-            return " F9     ";
-        case 5:
-            return " F10    ";
-        case 6:
-            return " soh    ";
-        case 7:
-            return " 34     ";
-        default:
-            return nullptr;
-    }
-}
-
 int ChooseAnswerKey(int16_t menu, const char* topicKey) {
     answerTopic = topicKey;
     return ui::HMenuRun(menu, AnswerSelect);
-}
-
-int ChooseAnswer(int16_t menu, int16_t topicKind) {
-    return ChooseAnswerKey(menu, ChooseAnswerTopic(topicKind));
 }
 
 int ChooseBar(int16_t menu, const char* topicKey) {

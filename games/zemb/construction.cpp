@@ -15,6 +15,7 @@
 #include "menu.h"
 #include "screen.h"
 #include "screens.h"
+#include "topics.h"
 #include "window.h"
 #include "yes_no.h"
 
@@ -74,7 +75,7 @@ void AskMarketName(int market) {
 void ChooseConfiguration() {
     ui::VMenuClose(MENU_CONSTRUCTION);
     ui::WinClose(WIN_CONSTRUCTION_TITLE);
-    GameSetTopic(" cfg    ");
+    GameSetTopic(topic::CHOOSER);
     ui::altF7Flag = 1;
     std::string chosen;
     if (ConfigChooseFile(&chosen) == -1) {
@@ -124,16 +125,16 @@ void ConfigAskMarkets() {
 }
 
 void RenameMarkets() {
-    GameSetTopic(" rino   ");
+    GameSetTopic(topic::RENAME_QUESTION);
     ui::WinOpen(WIN_YES_NO);
     ui::WinGotoXY(WIN_YES_NO, 0, 0);
     ui::WinPuts(WIN_YES_NO, RENAME_QUESTION);
     hMenuItem = 0;
-    const int answer = shell::ChooseAnswer(MENU_YES_NO_LOW, 0);
+    const int answer = shell::ChooseAnswerKey(MENU_YES_NO_LOW, nullptr);
     ui::HMenuClose(MENU_YES_NO_LOW);
     ui::WinClose(WIN_YES_NO);
     if (answer == 0) {
-        GameSetTopic(" rin    ");
+        GameSetTopic(topic::RENAME);
         ui::WinOpen(WIN_MARKET_NAMES);
         const int markets = MarketsInPlay(config);
         for (int m = 0; m < markets; ++m) {
@@ -147,7 +148,7 @@ void RenameMarkets() {
         ui::CursorHide();
         ui::WinClose(WIN_MARKET_NAMES);
     }
-    GameSetTopic(" 2      ");
+    GameSetTopic(topic::MARKETS);
 }
 
 void ConfigMenuStep() {
@@ -175,7 +176,7 @@ void ConfigMenuStep() {
             MoveItemDown();
             break;
         case 5:
-            GameSetTopic(" 17     ");
+            GameSetTopic(topic::BANK);
             ui::CursorShow();
             EditBankRates();
             ui::CursorHide();

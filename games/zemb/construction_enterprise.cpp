@@ -9,7 +9,9 @@
 #include "cursor.h"
 #include "game.h"
 #include "menu.h"
+#include "topics.h"
 #include "window.h"
+#include "window_text.h"
 
 namespace zemb {
 namespace {
@@ -82,8 +84,8 @@ ConsOutcome CheckProduction(const ConsField& f, double& value) {
 
 void ShowProductionDerived() {
     for (int g = 0; g < GOODS; ++g) {
-        ConsPrintAt(WIN_PRODUCTION_DERIVED, DERIVED_COL + GOOD_PITCH * g, 2, "%5.0f", state.staff[g]);
-        ConsPrintAt(WIN_PRODUCTION_DERIVED, DERIVED_COL + GOOD_PITCH * g, 3, "%5.1f", state.cap[g][0]);
+        ui::WinPrintAt(WIN_PRODUCTION_DERIVED, DERIVED_COL + GOOD_PITCH * g, 2, "%5.0f", state.staff[g]);
+        ui::WinPrintAt(WIN_PRODUCTION_DERIVED, DERIVED_COL + GOOD_PITCH * g, 3, "%5.1f", state.cap[g][0]);
     }
 }
 
@@ -137,10 +139,10 @@ ConsOutcome CheckCredit(const ConsField& f, double& value) {
 }
 
 void ShowCreditLimit() {
-    ConsPutAt(WIN_CREDIT, 0, CREDIT_LIMIT_ROW, "                                        ");
-    ConsPutAt(WIN_CREDIT, 0, CREDIT_LIMIT_ROW, CREDIT_LIMIT_TEXT);
-    ConsPrintAt(WIN_CREDIT, static_cast<int>(std::char_traits<char>::length(CREDIT_LIMIT_TEXT)),
-                CREDIT_LIMIT_ROW, "%.0f", ConfigCreditLimit(config));
+    ui::WinPutsAt(WIN_CREDIT, 0, CREDIT_LIMIT_ROW, "                                        ");
+    ui::WinPutsAt(WIN_CREDIT, 0, CREDIT_LIMIT_ROW, CREDIT_LIMIT_TEXT);
+    ui::WinPrintAt(WIN_CREDIT, static_cast<int>(std::char_traits<char>::length(CREDIT_LIMIT_TEXT)),
+                   CREDIT_LIMIT_ROW, "%.0f", ConfigCreditLimit(config));
 }
 
 // The initial credit is taken in the opening turn, which books it as the debt.
@@ -197,17 +199,17 @@ void EditEnterpriseCharacteristics() {
         const int item = ui::HMenuRun(MENU_ENTERPRISE_BAR);
         switch (item) {
             case 0:
-                GameSetTopic(" 14     ");
+                GameSetTopic(topic::PRODUCTION_DATA);
                 ui::CursorShow();
                 EditProductionData();
                 break;
             case 1:
-                GameSetTopic(" 15     ");
+                GameSetTopic(topic::CREDIT_TERMS);
                 ui::CursorShow();
                 EditCreditTerms();
                 break;
             case 2:
-                GameSetTopic(" 16     ");
+                GameSetTopic(topic::TRANSPORT);
                 ui::CursorShow();
                 EditTransport();
                 break;
@@ -222,17 +224,17 @@ void EditEnterpriseCharacteristics() {
 
 void EditProductionData() {
     ui::WinOpen(WIN_PRODUCTION_DATA);
-    ConsPutAt(WIN_PRODUCTION_DATA, 22, 0, PRODUCTION_TITLE);
-    ConsPutAt(WIN_PRODUCTION_DATA, GOOD_COL, 2, PRODUCTION_HEADER);
+    ui::WinPutsAt(WIN_PRODUCTION_DATA, 22, 0, PRODUCTION_TITLE);
+    ui::WinPutsAt(WIN_PRODUCTION_DATA, GOOD_COL, 2, PRODUCTION_HEADER);
     ui::WinOpen(WIN_PRODUCTION_DERIVED);
-    ConsPutAt(WIN_PRODUCTION_DERIVED, 1, 0, "При данном основном капитале:");
-    ConsPutAt(WIN_PRODUCTION_DERIVED, 1, 2, "Численность занятых  ");
-    ConsPutAt(WIN_PRODUCTION_DERIVED, 1, 3, "Мощность производства");
+    ui::WinPutsAt(WIN_PRODUCTION_DERIVED, 1, 0, "При данном основном капитале:");
+    ui::WinPutsAt(WIN_PRODUCTION_DERIVED, 1, 2, "Численность занятых  ");
+    ui::WinPutsAt(WIN_PRODUCTION_DERIVED, 1, 3, "Мощность производства");
     ConsForm form;
     form.check = CheckProduction;
     form.refresh = ShowProductionDerived;
     for (int r = 0; r < PRODUCTION_ROWS; ++r) {
-        ConsPutAt(WIN_PRODUCTION_DATA, 1, ProductionRowOf(r), PRODUCTION_CAPTIONS[r]);
+        ui::WinPutsAt(WIN_PRODUCTION_DATA, 1, ProductionRowOf(r), PRODUCTION_CAPTIONS[r]);
         for (int g = 0; g < GOODS; ++g) {
             ConsField f = RealField(WIN_PRODUCTION_DATA, GOOD_COL + GOOD_PITCH * g, ProductionRowOf(r),
                                     ProductionValue(r, g), PRODUCTION_FORMATS[r]);
@@ -253,8 +255,8 @@ void EditProductionData() {
 void EditCreditTerms() {
     ui::WinOpen(WIN_CREDIT_KINDS);
     for (int k = 0; k < CREDIT_KINDS; ++k) {
-        ConsPutAt(WIN_CREDIT_KINDS, 2, 1 + 2 * k, CREDIT_KINDS_TEXT[k]);
-        ConsPrintAt(WIN_CREDIT_KINDS, KIND_RATE_COL, 1 + 2 * k, "%2.0f", config.creditRate[k]);
+        ui::WinPutsAt(WIN_CREDIT_KINDS, 2, 1 + 2 * k, CREDIT_KINDS_TEXT[k]);
+        ui::WinPrintAt(WIN_CREDIT_KINDS, KIND_RATE_COL, 1 + 2 * k, "%2.0f", config.creditRate[k]);
     }
     ui::WinOpen(WIN_CREDIT);
     ConsForm form;
@@ -264,7 +266,7 @@ void EditCreditTerms() {
     float* reals[CREDIT_ROWS] = {&config.initialWorkingCapital, &config.initialCredit, nullptr,
                                  &config.initialDeposit};
     for (int r = 0; r < CREDIT_ROWS; ++r) {
-        ConsPutAt(WIN_CREDIT, 0, CREDIT_ROW_OF[r], CREDIT_CAPTIONS[r]);
+        ui::WinPutsAt(WIN_CREDIT, 0, CREDIT_ROW_OF[r], CREDIT_CAPTIONS[r]);
         ConsField f = RealField(WIN_CREDIT, CREDIT_FIELD_COL, CREDIT_ROW_OF[r], reals[r], "%7.0f");
         if (r == CREDIT_KIND) {
             f.real = nullptr;
@@ -286,12 +288,12 @@ void EditCreditTerms() {
 void EditTransport() {
     const int markets = MarketsInPlay(config);
     ui::WinOpen(WIN_TRANSPORT);
-    ConsPutAt(WIN_TRANSPORT, 16, 0, TRANSPORT_TITLE);
-    ConsPutAt(WIN_TRANSPORT, 0, 4, "расстояниe   ");
-    ConsPutAt(WIN_TRANSPORT, 0, 6, "себестоимость");
-    ConsPutAt(WIN_TRANSPORT, 0, 7, "транспортировки");
+    ui::WinPutsAt(WIN_TRANSPORT, 16, 0, TRANSPORT_TITLE);
+    ui::WinPutsAt(WIN_TRANSPORT, 0, 4, "расстояниe   ");
+    ui::WinPutsAt(WIN_TRANSPORT, 0, 6, "себестоимость");
+    ui::WinPutsAt(WIN_TRANSPORT, 0, 7, "транспортировки");
     for (int m = 0; m < markets; ++m) {
-        ConsPutAt(WIN_TRANSPORT, TRANSPORT_COL + TRANSPORT_PITCH * m, 2, config.marketNames[m].data());
+        ui::WinPutsAt(WIN_TRANSPORT, TRANSPORT_COL + TRANSPORT_PITCH * m, 2, config.marketNames[m].data());
     }
     ConsForm form;
     for (int r = 0; r < 2; ++r) {
@@ -310,11 +312,11 @@ void EditTransport() {
 
 void EditBankRates() {
     ui::WinOpen(WIN_BANK);
-    ConsPutAt(WIN_BANK, 0, 0, "   Банковский % за кредит");
-    ConsPutAt(WIN_BANK, BANK_TEXT_COL, 2, "краткосрочный  среднесрочный  долгосрочный");
-    ConsPutAt(WIN_BANK, BANK_TEXT_COL, 3, "  3 партии      7 партий     12 партий");
+    ui::WinPutsAt(WIN_BANK, 0, 0, "   Банковский % за кредит");
+    ui::WinPutsAt(WIN_BANK, BANK_TEXT_COL, 2, "краткосрочный  среднесрочный  долгосрочный");
+    ui::WinPutsAt(WIN_BANK, BANK_TEXT_COL, 3, "  3 партии      7 партий     12 партий");
     ui::WinOpen(WIN_ECONOMY_LOWER);
-    ConsPutAt(WIN_ECONOMY_LOWER, 0, 0, "   Банковский % за депозит");
+    ui::WinPutsAt(WIN_ECONOMY_LOWER, 0, 0, "   Банковский % за депозит");
     ConsForm form;
     for (int k = 0; k < CREDIT_KINDS; ++k) {
         ConsField f = RateField(WIN_BANK, BANK_RATE_COLS[k], 5, &config.creditRate[k]);

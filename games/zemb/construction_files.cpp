@@ -15,6 +15,7 @@
 #include "pc.h"
 #include "screen.h"
 #include "screens.h"
+#include "topics.h"
 #include "window.h"
 #include "yes_no.h"
 
@@ -63,19 +64,19 @@ void CopyBounded(std::array<char, N>& to, const std::string& from) {
 }
 
 // Window 3 with a question on its first row and the yes/no bar under it: 0 ДА, 1 НЕТ, -1 Esc.
-int AskInWindow(const char* question, int16_t startItem, int16_t topicKind) {
+int AskInWindow(const char* question, int16_t startItem, const char* topicKey) {
     ui::WinClear(WIN_YES_NO);
     ui::WinGotoXY(WIN_YES_NO, 0, 0);
     ui::WinPuts(WIN_YES_NO, question);
     hMenuItem = startItem;
-    const int answer = shell::ChooseAnswer(MENU_YES_NO_LOW, topicKind);
+    const int answer = shell::ChooseAnswerKey(MENU_YES_NO_LOW, topicKey);
     ui::HMenuClose(MENU_YES_NO_LOW);
     return answer;
 }
 
 // The name of the new file (without ".fki"), empty when the instructor gives up with Esc.
 std::string AskNewFileName() {
-    GameSetTopic(" new    ");
+    GameSetTopic(topic::NEW_FILE);
     for (;;) {
         ui::WinClear(WIN_YES_NO);
         ui::WinGotoXY(WIN_YES_NO, 0, 0);
@@ -95,8 +96,8 @@ std::string AskNewFileName() {
         const std::string name(typed.data());
         if (pc::FileExists((name + CONFIG_EXTENSION).c_str())) {
             ui::CursorHide();
-            const int answer = AskInWindow(OVERWRITE_QUESTION, 1, 0);
-            GameSetTopic(" new    ");
+            const int answer = AskInWindow(OVERWRITE_QUESTION, 1, nullptr);
+            GameSetTopic(topic::NEW_FILE);
             if (answer != 0) continue;
         }
         return name;
@@ -191,7 +192,7 @@ int ConfigChooseFile(std::string* chosenPath) {
 void ConfigSaveAs() {
     ui::WinOpen(WIN_YES_NO);
     for (;;) {
-        const int answer = AskInWindow(SAVE_QUESTION, 0, 1);
+        const int answer = AskInWindow(SAVE_QUESTION, 0, topic::NEW_FILE_NAME);
         std::string name;
         if (answer == 0) name = AskNewFileName();
         if (name.empty()) break;

@@ -11,6 +11,7 @@
 #include "game.h"
 #include "keys.h"
 #include "window.h"
+#include "window_text.h"
 
 namespace zemb {
 namespace {
@@ -33,7 +34,7 @@ std::string Shown(const ConsField& f) {
 void BlankField(const ConsField& f) {
     const int cells =
         std::min<int>(std::max<int>(f.width, static_cast<int>(Shown(f).size())), MAX_FIELD_WIDTH);
-    ConsPutAt(f.window, f.col, f.row, std::string(static_cast<std::size_t>(cells), ' ').c_str());
+    ui::WinPutsAt(f.window, f.col, f.row, std::string(static_cast<std::size_t>(cells), ' ').c_str());
     ui::WinGotoXY(f.window, f.col, f.row);
 }
 
@@ -47,17 +48,6 @@ void Store(const ConsField& f, double value) {
 
 }  // namespace
 
-void ConsPutAt(int16_t window, int col, int row, const char* text) {
-    ui::WinGotoXY(window, static_cast<int16_t>(col), static_cast<int16_t>(row));
-    ui::WinPuts(window, text);
-}
-
-void ConsPrintAt(int16_t window, int col, int row, const char* format, double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, format, value);
-    ConsPutAt(window, col, row, text);
-}
-
 void ConsMessageNumbered(const char* text, int gap, int number, int ms) {
     std::string s(text);
     const std::string digits = std::to_string(number);
@@ -69,7 +59,7 @@ void ConsMessageNumbered(const char* text, int gap, int number, int ms) {
 
 void ConsFormShowField(const ConsField& f) {
     BlankField(f);
-    ConsPutAt(f.window, f.col, f.row, Shown(f).c_str());
+    ui::WinPutsAt(f.window, f.col, f.row, Shown(f).c_str());
 }
 
 void ConsFormShowAll(const ConsForm& form) {

@@ -49,9 +49,6 @@ void ConsFormShowField(const ConsField& field);
 // field, Left to the previous one (both wrap round), Up and Down to the field above or below.
 void ConsFormRun(const ConsForm& form);
 
-// Window text at interior (col, row).
-void ConsPutAt(int16_t window, int col, int row, const char* text);
-void ConsPrintAt(int16_t window, int col, int row, const char* format, double value);
 // A message of window 7 with a number written into it at column gap.
 void ConsMessageNumbered(const char* text, int gap, int number, int ms);
 

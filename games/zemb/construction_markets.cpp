@@ -9,7 +9,9 @@
 #include "game.h"
 #include "menu.h"
 #include "pc.h"
+#include "topics.h"
 #include "window.h"
+#include "window_text.h"
 
 namespace zemb {
 namespace {
@@ -50,8 +52,8 @@ double RestShareWith(const ConsField& f, double value) {
 
 void ShowRestShares() {
     for (int m = 0; m < MarketsInPlay(config); ++m) {
-        ConsPutAt(WIN_SHARES, SharesColumn(m), SharesRow(2), "      ");
-        ConsPrintAt(WIN_SHARES, SharesColumn(m), SharesRow(2), "%.0f", RestShare(m));
+        ui::WinPutsAt(WIN_SHARES, SharesColumn(m), SharesRow(2), "      ");
+        ui::WinPrintAt(WIN_SHARES, SharesColumn(m), SharesRow(2), "%.0f", RestShare(m));
     }
 }
 
@@ -78,14 +80,14 @@ void RunSharesForm(bool money) {
     const int markets = MarketsInPlay(config);
     ui::WinOpen(WIN_SHARES);
     const char* title = money ? MONEY_SHARES_TITLE : DEMAND_SHARES_TITLE;
-    ConsPutAt(WIN_SHARES, 16, 0, title);
-    for (int g = 0; g < GOODS; ++g) ConsPutAt(WIN_SHARES, 0, SharesRow(g), GOOD_ROWS[g]);
+    ui::WinPutsAt(WIN_SHARES, 16, 0, title);
+    for (int g = 0; g < GOODS; ++g) ui::WinPutsAt(WIN_SHARES, 0, SharesRow(g), GOOD_ROWS[g]);
     ConsForm form;
     form.check = CheckShare;
     form.refresh = ShowRestShares;
     form.leave = LeaveShares;
     for (int m = 0; m < markets; ++m) {
-        ConsPutAt(WIN_SHARES, SharesColumn(m), SHARES_NAME_ROW, config.marketNames[m].data());
+        ui::WinPutsAt(WIN_SHARES, SharesColumn(m), SHARES_NAME_ROW, config.marketNames[m].data());
     }
     // Fields market by market in each row: good 1 of market m is field m.
     for (int g = 0; g < 2; ++g) {
@@ -212,22 +214,22 @@ void EditMarketCharacteristics() {
         const int item = ui::HMenuRun(MENU_MARKET_BAR);
         switch (item) {
             case 0:
-                GameSetTopic(" 7      ");
+                GameSetTopic(topic::DEMAND_SHARES);
                 ui::CursorShow();
                 EditDemandShares();
                 break;
             case 1:
-                GameSetTopic(" 8      ");
+                GameSetTopic(topic::MONEY_SHARES);
                 ui::CursorShow();
                 EditMoneyShares();
                 break;
             case 2:
-                GameSetTopic(" 10     ");
+                GameSetTopic(topic::DEMAND_DYNAMICS);
                 ui::CursorShow();
                 EditDemandDynamics();
                 break;
             case 3:
-                GameSetTopic(" 11     ");
+                GameSetTopic(topic::ECONOMY);
                 ui::CursorShow();
                 EditEconomyParameters();
                 break;
@@ -252,13 +254,13 @@ void EditMoneyShares() {
 void EditDemandDynamics() {
     dynamicsMarkets = MarketsInPlay(config);
     ui::WinOpen(WIN_DYNAMICS);
-    ConsPutAt(WIN_DYNAMICS, 26, 0, DYNAMICS_TITLE);
+    ui::WinPutsAt(WIN_DYNAMICS, 26, 0, DYNAMICS_TITLE);
     for (int m = 0; m < dynamicsMarkets; ++m) {
         // The leading blanks of a name go first, so that they do not push its end out.
         std::string name(config.marketNames[m].data());
         name.erase(0, name.find_first_not_of(' '));
-        ConsPutAt(WIN_DYNAMICS, DynamicsColumn(m), DYNAMICS_NAME_ROW,
-                  name.substr(0, DYNAMICS_NAME_CHARS).c_str());
+        ui::WinPutsAt(WIN_DYNAMICS, DynamicsColumn(m), DYNAMICS_NAME_ROW,
+                      name.substr(0, DYNAMICS_NAME_CHARS).c_str());
     }
     ConsForm form;
     form.check = CheckDynamics;
@@ -266,10 +268,10 @@ void EditDemandDynamics() {
     for (int r = 0; r < DYNAMICS_ROWS; ++r) {
         const DynamicsRowSpec& spec = DYNAMICS[r];
         if (spec.caption2 == nullptr) {
-            ConsPutAt(WIN_DYNAMICS, 1, spec.row, spec.caption);
+            ui::WinPutsAt(WIN_DYNAMICS, 1, spec.row, spec.caption);
         } else {
-            ConsPutAt(WIN_DYNAMICS, 1, spec.row - 1, spec.caption);
-            ConsPutAt(WIN_DYNAMICS, 1, spec.row, spec.caption2);
+            ui::WinPutsAt(WIN_DYNAMICS, 1, spec.row - 1, spec.caption);
+            ui::WinPutsAt(WIN_DYNAMICS, 1, spec.row, spec.caption2);
         }
         for (int m = 0; m < dynamicsMarkets; ++m) {
             ConsField f;
@@ -294,12 +296,12 @@ void EditDemandDynamics() {
 void EditEconomyParameters() {
     const int markets = MarketsInPlay(config);
     ui::WinOpen(WIN_ECONOMY);
-    ConsPutAt(WIN_ECONOMY, 1, 1, "Средний уровень инфляции , %");
-    ConsPutAt(WIN_ECONOMY, 1, 3, "Налог на прибыль ,         %");
+    ui::WinPutsAt(WIN_ECONOMY, 1, 1, "Средний уровень инфляции , %");
+    ui::WinPutsAt(WIN_ECONOMY, 1, 3, "Налог на прибыль ,         %");
     ui::WinOpen(WIN_ECONOMY_LOWER);
-    ConsPutAt(WIN_ECONOMY_LOWER, 1, 1, "Денежная масса по рынкам   ");
+    ui::WinPutsAt(WIN_ECONOMY_LOWER, 1, 1, "Денежная масса по рынкам   ");
     for (int m = 0; m < markets; ++m) {
-        ConsPutAt(WIN_ECONOMY_LOWER, MONEY_COL + MONEY_PITCH * m, 3, config.marketNames[m].data());
+        ui::WinPutsAt(WIN_ECONOMY_LOWER, MONEY_COL + MONEY_PITCH * m, 3, config.marketNames[m].data());
     }
     ConsForm form;
     form.check = CheckEconomy;

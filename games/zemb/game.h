@@ -21,12 +21,16 @@ constexpr int PASSWORD_INPUT_LEN = PASSWORD_LEN;  // what the password prompt ta
 constexpr int16_t MODE_PLAY = 1;          // started without an argument: the base variant only
 constexpr int16_t MODE_CONSTRUCTION = 2;  // started with an argument: construction first
 
-// Results of GameConfirmRestart and ConfigAskPassword.
-constexpr int RESTART_CANCELLED = -1;
-constexpr int RESTART_SAVED = 3;
-constexpr int RESTART_NOT_SAVED = -3;
-constexpr int PASSWORD_RIGHT = 3;
-constexpr int PASSWORD_WRONG = 77;  // also: no password (started without an argument)
+// The restart question: asked on F9, or on the way to the construction mode (no first question).
+enum class RestartKind { F9 = 1, ToConstruction = 2 };
+// Its outcome: nothing to do, or a new block with or without the block played saved.
+enum class RestartAnswer { Cancelled = -1, Saved = 3, NotSaved = -3 };
+// The password question's outcome.
+enum class PasswordAnswer {
+    Right = 3,
+    Wrong = 77,  // also: no password (started without an argument)
+    Cancelled = -1,
+};
 
 // Window and menu numbers used across the modules.
 constexpr int16_t WIN_MESSAGE = 7;     // message box of every refusal
@@ -107,8 +111,8 @@ void GameShowInfoMenu();
 int GameVMenuSelect(int menu);
 int GameHMenuSelect(int menu);
 void KeyLegendShow(int16_t context);
-int GameConfirmRestart(int kind);  // 1 for F9, 2 on the way to construction
-int ConfigAskPassword();
+RestartAnswer GameConfirmRestart(RestartKind kind);
+PasswordAnswer ConfigAskPassword();
 void GameConfirmExit();
 
 // The start of a block: the working configuration read back, the turn totals cleared, the state

@@ -9,6 +9,7 @@
 #include "menu.h"
 #include "pc.h"
 #include "screens.h"
+#include "topics.h"
 #include "window.h"
 #include "yes_no.h"
 
@@ -31,9 +32,9 @@ void Question(const char* text) {
 }
 
 // A question of window 11 with a chooser; the chooser row is closed after the answer.
-int Ask(const char* text, int16_t menu, int topicKind) {
+int Ask(const char* text, int16_t menu, const char* topicKey) {
     Question(text);
-    const int answer = shell::ChooseAnswer(menu, topicKind);
+    const int answer = shell::ChooseAnswerKey(menu, topicKey);
     ui::HMenuClose(menu);
     return answer;
 }
@@ -45,35 +46,35 @@ bool MenuOpen(int16_t menu) {
 
 }  // namespace
 
-int GameConfirmRestart(int kind) {
-    if (toConstruction && NothingPlayed()) return RESTART_CANCELLED;
+RestartAnswer GameConfirmRestart(RestartKind kind) {
+    if (toConstruction && NothingPlayed()) return RestartAnswer::Cancelled;
     if (NothingPlayed()) {
         ui::WinOpen(WIN_QUESTION);
         ui::WinGotoXY(WIN_QUESTION, 11, 1);
         ui::WinPuts(WIN_QUESTION, "Начало игpы.");
         pc::delay(2500);
         ui::WinClose(WIN_QUESTION);
-        return RESTART_CANCELLED;
+        return RestartAnswer::Cancelled;
     }
     pc::putch(7);
     ui::WinOpen(WIN_QUESTION);
     hMenuItem = 0;
-    if (kind == 1) {
-        GameSetTopic(" F9     ");
-        if (Ask("    Переходим на начало игры ?    ", MENU_YES_NO, 4) != 0) {
+    if (kind == RestartKind::F9) {
+        GameSetTopic(topic::RESTART);
+        if (Ask("    Переходим на начало игры ?    ", MENU_YES_NO, topic::RESTART) != 0) {
             ui::WinClose(WIN_QUESTION);
-            return RESTART_CANCELLED;
+            return RestartAnswer::Cancelled;
         }
     }
-    const int save = Ask("    Cохранить Ваши результаты ?   ", MENU_YES_NO, 6);
+    const int save = Ask("    Cохранить Ваши результаты ?   ", MENU_YES_NO, topic::SAVE_QUESTION);
     ui::WinClose(WIN_QUESTION);
-    return save == 0 ? RESTART_SAVED : RESTART_NOT_SAVED;
+    return save == 0 ? RestartAnswer::Saved : RestartAnswer::NotSaved;
 }
 
-int ConfigAskPassword() {
+PasswordAnswer ConfigAskPassword() {
     hMenuItem = 0;
-    if (password[0] == '\0') return PASSWORD_WRONG;
-    GameSetTopic(" parol  ");
+    if (password[0] == '\0') return PasswordAnswer::Wrong;
+    GameSetTopic(topic::PASSWORD);
     ui::WinOpen(WIN_PASSWORD);
     ui::WinGotoXY(WIN_PASSWORD, 0, 1);
     ui::WinPuts(WIN_PASSWORD, "  Введите пароль ");
@@ -82,11 +83,11 @@ int ConfigAskPassword() {
     int16_t endKey = 0;
     InputAtXY(PASSWORD_FIELD_X, PASSWORD_FIELD_Y, PASSWORD_INPUT_LEN, typed.data(), PASSWORD_FIELD_ATTR, 1,
               &endKey);
-    int result = PASSWORD_WRONG;
+    PasswordAnswer result = PasswordAnswer::Wrong;
     if (endKey == ui::KEY_ESC) {
-        result = RESTART_CANCELLED;
+        result = PasswordAnswer::Cancelled;
     } else if (std::strcmp(typed.data(), password.data()) == 0) {
-        result = PASSWORD_RIGHT;
+        result = PasswordAnswer::Right;
     } else {
         ui::WinGotoXY(WIN_PASSWORD, 7, 2);
         ui::WinPuts(WIN_PASSWORD, "  ПАРОЛЬ НЕВЕРНЫЙ  ");
@@ -114,11 +115,11 @@ void GameConfirmExit() {
     ui::exitDialogActive = 1;
     const char* screenTopic = ui::currentTopicKey;
     hMenuItem = 0;
-    GameSetTopic(" F10    ");
+    GameSetTopic(topic::EXIT);
     pc::putch(7);
     ui::WinOpen(WIN_QUESTION);
     // Menu 10 has НЕТ first.
-    if (Ask("   Вы хотите выйти из игры ?  ", MENU_NO_YES, 5) != 1) {
+    if (Ask("   Вы хотите выйти из игры ?  ", MENU_NO_YES, topic::EXIT) != 1) {
         ui::WinClose(WIN_QUESTION);
         ui::CursorSetPos(column, row);
         if (cursorWasVisible) ui::CursorShow();
@@ -131,7 +132,7 @@ void GameConfirmExit() {
     if (!NothingPlayed() && lastSlot != 0) {
         hMenuItem = 0;
         ui::WinClear(WIN_QUESTION);
-        save = Ask("    Сохранить результаты игры ?  ", MENU_YES_NO, 6) == 0;
+        save = Ask("    Сохранить результаты игры ?  ", MENU_YES_NO, topic::SAVE_QUESTION) == 0;
     }
     ui::WinClose(WIN_QUESTION);
     if (save) ResultsAppendBlock();

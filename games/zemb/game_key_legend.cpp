@@ -2,6 +2,7 @@
 
 #include "game.h"
 #include "globals.h"
+#include "key_line.h"
 #include "screen.h"
 #include "settings.h"
 
@@ -58,11 +59,7 @@ void KeyLegendShow(int16_t context) {
     ui::keyLegendContext = context;
     if (context < 0 || context >= static_cast<int16_t>(std::size(KEY_LINES))) return;
     const KeyLine& k = KEY_LINES[context];
-    if (k.line == nullptr) return;
-    ui::ScrPutText(0, 24, k.line, LINE_ATTR);
-    for (const ui::KeyMark& mark : k.keys) {
-        if (mark.name != nullptr) ui::ScrPutText(0 + mark.column, 24, mark.name, KEY_ATTR);
-    }
+    ui::KeyLinePaint(24, k.line, k.keys, {.lineAttr = LINE_ATTR, .keyAttr = KEY_ATTR});
 }
 
 }  // namespace zemb

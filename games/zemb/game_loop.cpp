@@ -7,6 +7,7 @@
 #include "menu.h"
 #include "pc.h"
 #include "screens.h"
+#include "topics.h"
 #include "turn_calc.h"
 #include "window.h"
 
@@ -62,7 +63,7 @@ void ComputeNextTurn() {
 
 // Item "Переход к конструированию новой игры": false when play goes on.
 bool LeaveForConstruction() {
-    const int answer = ConfigAskPassword();
+    const PasswordAnswer answer = ConfigAskPassword();
     if (password[0] == '\0') {
         ui::WinOpen(18);
         ui::WinGotoXY(18, 0, 0);
@@ -70,9 +71,9 @@ bool LeaveForConstruction() {
         pc::delay(2500);
         ui::WinClose(18);
     }
-    if (answer != PASSWORD_RIGHT) return false;
+    if (answer != PasswordAnswer::Right) return false;
     toConstruction = 1;
-    if (GameConfirmRestart(2) == RESTART_SAVED) ResultsAppendBlock();
+    if (GameConfirmRestart(RestartKind::ToConstruction) == RestartAnswer::Saved) ResultsAppendBlock();
     toConstruction = 0;
     std::strcpy(configPath.data(), WORK_CONFIG_FILE);
     GameConfigRead();
@@ -91,11 +92,11 @@ bool LeaveForConstruction() {
 
 // F9.
 void RestartBlock() {
-    const int answer = GameConfirmRestart(1);
+    const RestartAnswer answer = GameConfirmRestart(RestartKind::F9);
     vMenuItem = 0;
-    if (answer == RESTART_CANCELLED) return;
-    bool sameBlock = answer != RESTART_SAVED;
-    if (answer == RESTART_SAVED) {
+    if (answer == RestartAnswer::Cancelled) return;
+    bool sameBlock = answer != RestartAnswer::Saved;
+    if (answer == RestartAnswer::Saved) {
         ResultsAppendBlock();
         if (HistoryHasRoomForBlock(lastSlot + 1)) {
             ++lastSlot;
@@ -178,11 +179,11 @@ void GameLoop() {
                 if (LeaveForConstruction()) return;
                 break;
             case ui::KEY_F4:
-                GameSetTopic(" F4     ");
+                GameSetTopic(topic::HISTORY);
                 HistoryShowTable();
                 break;
             case ui::KEY_F9:
-                GameSetTopic(" F9     ");
+                GameSetTopic(topic::RESTART);
                 RestartBlock();
                 break;
         }
@@ -198,15 +199,15 @@ void GameShowInfoMenu() {
         ui::WinOpen(WIN_MENU_FRAME);
         const int key = ui::VMenuRun(MENU_INFO);
         if (key == 0) {
-            GameSetTopic(" 28     ");
+            GameSetTopic(topic::MARKET_STATISTICS);
             ShowMarketStatistics();
             vMenuItem = 1;
         } else if (key == 1) {
-            GameSetTopic(" 29     ");
+            GameSetTopic(topic::FINANCES);
             ShowFinances();
             vMenuItem = 2;
         } else if (key == 2) {
-            GameSetTopic(" 30     ");
+            GameSetTopic(topic::OPERATIONS);
             ShowOperationalInfo();
             vMenuItem = 0;
         } else if (key == -1) {

@@ -5,18 +5,21 @@
 #include "keys.h"
 #include "menu.h"
 #include "screen.h"
+#include "topics.h"
 
 namespace zemb {
 namespace {
 
-constexpr const char* CONSTRUCTION_TOPICS[] = {" fki    ", " 1      ", " 2      ", " 3      ",
-                                               " 4      ", " 5      ", " per    "};
-constexpr const char* GAME_TOPICS[] = {" 18     ", " 19     ", " 20     ", " 21     "};
+constexpr const char* CONSTRUCTION_TOPICS[] = {topic::CONFIG_FILES, topic::COMPETITORS,     topic::MARKETS,
+                                               topic::MARKET_DATA,  topic::ENTERPRISE_DATA, topic::BANK_ITEM,
+                                               topic::TO_PLAY};
+constexpr const char* GAME_TOPICS[] = {topic::PLAN_ITEM, topic::TURN_ITEM, topic::STATISTICS_ITEM,
+                                       topic::CONSTRUCTION_ITEM};
 
 void SetMenuTopic(int menu, int item) {
     if (menu == MENU_CONSTRUCTION && item >= 0 && item < 7) GameSetTopic(CONSTRUCTION_TOPICS[item]);
     if (menu == MENU_GAME && item >= 0 && item < 4) GameSetTopic(GAME_TOPICS[item]);
-    if (menu == MENU_INFO) GameSetTopic(" 26     ");
+    if (menu == MENU_INFO) GameSetTopic(topic::INFO_MENU);
 }
 
 // The counts of competitors and markets inside their construction menu items.
@@ -62,17 +65,17 @@ int GameHMenuSelect(int menu) {
     if (m == nullptr || m->itemCount == 0) return -1;
     const auto id = static_cast<int16_t>(menu);
     if (hMenuItem < 0 || hMenuItem >= m->itemCount) hMenuItem = 0;
-    GameSetTopic(" 5      ");
+    GameSetTopic(topic::BANK_ITEM);
     for (;;) {
         ui::HMenuDrawItem(id, hMenuItem, m->hiAttr);
         if (menu == MENU_PLAN_BAR) {
             ui::ScrPutText(0, 2, "░░░░░░░", 112);
-            GameSetTopic(" 22     ");
+            GameSetTopic(topic::PLAN_BAR);
         } else if (menu == MENU_MARKET_BAR) {
-            if (hMenuItem == 2) GameSetTopic(" 9      ");
-            if (hMenuItem == 0 || hMenuItem == 1 || hMenuItem == 3) GameSetTopic(" 6      ");
+            if (hMenuItem == 2) GameSetTopic(topic::DYNAMICS_ITEM);
+            if (hMenuItem == 0 || hMenuItem == 1 || hMenuItem == 3) GameSetTopic(topic::EDITOR_BAR);
         } else if (menu == MENU_ENTERPRISE_BAR) {
-            GameSetTopic(" 6      ");
+            GameSetTopic(topic::EDITOR_BAR);
         }
         const int key = ui::GetKey();
         if (key == ui::KEY_ENTER) return hMenuItem;

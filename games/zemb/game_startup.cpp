@@ -5,6 +5,7 @@
 #include "game.h"
 #include "graphics.h"
 #include "help.h"
+#include "install_program.h"
 #include "keyreader.h"
 #include "pc.h"
 #include "screen.h"
@@ -12,18 +13,15 @@
 #include "settings.h"
 #include "title.h"
 #include "video.h"
+#include "zemb/profile.h"
 
 namespace zemb {
 
 void GameInstallFramework() {
-    ui::FrameworkInit(ui::kZembSettings);
-    ui::hooks.exitHandler = GameConfirmExit;
-    ui::hooks.keyLegendPainter = KeyLegendShow;
-    ui::hooks.fontRestore = tools::FontRestore;
-    ui::hooks.vMenuSelect = GameVMenuSelect;
-    ui::hooks.hMenuSelect = GameHMenuSelect;
-    tools::CalcInstall(tools::kZembCalcSettings, &ui::currentTopicKey);
-    ui::ExitKeyArm();
+    shell::InstallProgram(kProfile, {.exitHandler = GameConfirmExit,
+                                     .keyLegendPainter = KeyLegendShow,
+                                     .vMenuSelect = GameVMenuSelect,
+                                     .hMenuSelect = GameHMenuSelect});
 }
 
 void GameStartGraphics() {
@@ -62,7 +60,7 @@ void GameStartGraphics() {
 
 void GameStartText(const char* argv0) {
     tools::FontInstallGraphics();
-    tools::TitleShow(tools::TITLE_ENTERPRISE, graphDriver);
+    tools::TitleShow(kTitle, graphDriver);
     tools::VideoSetTextMode();
     tools::FontLoadCyrillic();
     pc::textbackground(7);

@@ -4,6 +4,7 @@
 #include "game.h"
 #include "graphics.h"
 #include "help.h"
+#include "topics.h"
 #include "yes_no.h"
 
 namespace zemb {
@@ -77,7 +78,7 @@ void GameResetConfiguration() {
     ConfigSetDefaults(config);
     turnsPlayed = 0;
     GameStartBlock(config, state, turnsPlayed);
-    GameSetTopic(" inform ");
+    GameSetTopic(topic::START);
 }
 
 HelpTopicKey helpTopic;

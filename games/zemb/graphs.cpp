@@ -9,14 +9,14 @@
 #include "chart.h"
 #include "game.h"
 #include "graphics.h"
+#include "key_word.h"
 #include "pc.h"
 #include "screens.h"
 #include "video.h"
+#include "zemb/profile.h"
 
 namespace zemb {
 namespace {
-
-constexpr int SCAN_ESC = 0x01, SCAN_LEFT = 0x4B, SCAN_RIGHT = 0x4D;
 
 shell::GraphValues HistoryValues() {
     return {std::span<const float>(HistoryTable[0].data(), HistoryTable.size() * HISTORY_SLOTS),
@@ -26,7 +26,7 @@ shell::GraphValues HistoryValues() {
 // The enterprise game's binding of the dynamics chart, with the picked rows in its slots.
 void ChartBindEnterprise() {
     tools::ChartBinding b;
-    b.game = tools::ChartGame::Enterprise;
+    b.spec = &kChartSpec;
     b.values = HistoryValues().values;
     b.rowStride = HISTORY_SLOTS;
     b.captions = HISTORY_CAPTIONS;
@@ -114,9 +114,9 @@ void ChartDrawIndicators() {
         int16_t view = tools::CHART_VIEW_OWN;
         while (view == tools::CHART_VIEW_OWN) {
             const int scan = GraphReadKey() >> 8;
-            if (scan == SCAN_ESC) view = tools::CHART_VIEW_LEAVE;
-            if (scan == SCAN_LEFT) view = tools::CHART_VIEW_LINES;
-            if (scan == SCAN_RIGHT) view = tools::CHART_VIEW_BARS;
+            if (scan == ui::SCAN_ESC) view = tools::CHART_VIEW_LEAVE;
+            if (scan == ui::SCAN_LEFT) view = tools::CHART_VIEW_LINES;
+            if (scan == ui::SCAN_RIGHT) view = tools::CHART_VIEW_BARS;
         }
         if (view == tools::CHART_VIEW_LEAVE) break;
         // Esc in a view comes back to this graph, as does leaving it towards this graph.

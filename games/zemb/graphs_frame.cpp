@@ -12,6 +12,7 @@
 #include "game.h"
 #include "graphics.h"
 #include "graphs.h"
+#include "key_word.h"
 #include "pc.h"
 #include "video.h"
 #include "window.h"
@@ -88,7 +89,7 @@ void GraphEnter() {
 }
 
 void GraphLeave() {
-    while (pc::bioskey(1) != 0) pc::bioskey(0);
+    ui::KeyBufferFlush();
     tools::VideoSetTextMode();
     tools::FontLoadCyrillic();
     ui::CursorHide();
@@ -100,8 +101,7 @@ void GraphLeave() {
 }
 
 uint16_t GraphReadKey() {
-    while (pc::bioskey(1) != 0) pc::bioskey(0);
-    return static_cast<uint16_t>(pc::bioskey(0));
+    return ui::KeyWordRead(true);
 }
 
 void GraphSetFrame(int16_t left, int16_t right) {

@@ -9,6 +9,7 @@
 #include "game.h"
 #include "graphics.h"
 #include "graphs.h"
+#include "key_word.h"
 #include "pc.h"
 #include "video.h"
 
@@ -23,7 +24,6 @@ constexpr int NUMBER_COLOR = 4;
 constexpr std::array<int, MAX_MARKETS> SECTOR_COLORS = {10, 12, 9, 13, 14};
 constexpr std::array<int, MAX_MARKETS> SECTOR_PATTERNS = {pc::SOLID_FILL, pc::LTSLASH_FILL, pc::HATCH_FILL,
                                                           pc::XHATCH_FILL, pc::WIDE_DOT_FILL};
-constexpr int SCAN_LEFT = 0x4B, SCAN_RIGHT = 0x4D;
 constexpr int KEY_ENTER = 13, KEY_ESC = 27;
 
 struct PieShape {
@@ -156,8 +156,8 @@ void ChartDrawPie() {
         if (ascii == KEY_ESC) break;
         if (ascii == KEY_ENTER) {
             redraw = true;
-        } else if (ascii == 0 && (scan == SCAN_LEFT || scan == SCAN_RIGHT)) {
-            pieTurn = static_cast<int16_t>(scan == SCAN_LEFT ? pieTurn - 1 : pieTurn + 1);
+        } else if (ascii == 0 && (scan == ui::SCAN_LEFT || scan == ui::SCAN_RIGHT)) {
+            pieTurn = static_cast<int16_t>(scan == ui::SCAN_LEFT ? pieTurn - 1 : pieTurn + 1);
             if (pieTurn < 1) pieTurn = static_cast<int16_t>(turns);
             if (pieTurn > turns) pieTurn = 1;
             pc::setactivepage(visiblePage);

@@ -10,7 +10,9 @@
 #include "pc.h"
 #include "screen.h"
 #include "screens.h"
+#include "topics.h"
 #include "window.h"
+#include "zemb/profile.h"
 
 namespace zemb {
 namespace {
@@ -71,9 +73,9 @@ void DrawPage(const HistoryView& v) {
 // F4 inside the table: another block of the run.
 void ChooseBlock(HistoryView& v) {
     const char* saved = helpTopic;
-    if (currentBlock > 1) helpTopic = " blok   ";
+    if (currentBlock > 1) helpTopic = topic::BLOCK_CHOOSER;
     chosenBlock = currentBlock;
-    shell::BlockChoose(shell::kZembBlockChooser, currentBlock, chosenBlock);
+    shell::BlockChoose(kBlockChooser, currentBlock, chosenBlock);
     helpTopic = saved;
     if (currentBlock <= 1) return;
     v = HistoryViewOf(chosenBlock);
@@ -89,7 +91,7 @@ void ShowGraphs(const HistoryView& v, int16_t key) {
     }
     const char* saved = helpTopic;
     const bool common = key == ui::KEY_F7;
-    helpTopic = common ? " F7     " : " F6     ";
+    helpTopic = common ? topic::COMMON_GRAPHS : topic::GRAPHS;
     chosenBlock = v.block;
     for (;;) {
         KeyLegendShow(7);

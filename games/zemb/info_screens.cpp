@@ -8,6 +8,7 @@
 #include "keys.h"
 #include "screen.h"
 #include "screens.h"
+#include "topics.h"
 #include "window.h"
 
 namespace zemb {
@@ -111,7 +112,7 @@ void ShowPie() {
         GameMessage(FEW_POINTS, 1000);
         return;
     }
-    GameSetTopic(" F8     ");
+    GameSetTopic(topic::PIE);
     const int k = ChoosePieRow();
     if (k < 0) return;
     graphSeriesList.count = GRAPH_PIE_SET;
@@ -128,7 +129,7 @@ void ShowMarketStatistics() {
     ui::WinOpen(WIN_STATISTICS);
     DrawStatistics();
     for (;;) {
-        GameSetTopic(" 28     ");
+        GameSetTopic(topic::MARKET_STATISTICS);
         KeyLegendShow(8);
         const int key = ui::GetKey();
         if (key == ui::KEY_ESC) break;

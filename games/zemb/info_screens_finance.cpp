@@ -10,6 +10,7 @@
 #include "screen.h"
 #include "screens.h"
 #include "statement_panels.h"
+#include "topics.h"
 #include "window.h"
 
 namespace zemb {
@@ -39,7 +40,7 @@ void WaitForEsc(const char* topic) {
         const int key = ui::GetKey();
         if (key == ui::KEY_ESC) return;
         if (key == ui::KEY_F4) {
-            GameSetTopic(" F4     ");
+            GameSetTopic(topic::HISTORY);
             HistoryShowTable();
         }
     }
@@ -84,7 +85,7 @@ void ShowFinances() {
     f.depositLevel = s.lastDeposit;
     f.obligations = s.borrowed;
     StatementShowPanels(f);
-    WaitForEsc(" 29     ");
+    WaitForEsc(topic::FINANCES);
     StatementClosePanels();
     ui::WinClose(WIN_BACKDROP);
 }
@@ -126,7 +127,7 @@ void ShowOperationalInfo() {
             PrintAt(WIN_OPERATIONS, end - rows[r].width, 3 + r, rows[r].format, rows[r].value[g]);
         }
     }
-    WaitForEsc(" 30     ");
+    WaitForEsc(topic::OPERATIONS);
     ui::WinClose(WIN_OPERATIONS);
 }
 

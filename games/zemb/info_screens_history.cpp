@@ -12,6 +12,7 @@
 #include "pc.h"
 #include "screen.h"
 #include "screens.h"
+#include "topics.h"
 #include "window.h"
 
 namespace zemb {
@@ -169,12 +170,12 @@ void ShowMarketHistory(int16_t market) {
     for (;;) {
         DrawMarketTable(market, w);
         KeyLegendShow(9);
-        GameSetTopic(" F4RIN  ");  // the topic name holds eight characters
+        GameSetTopic(topic::MARKET_OR_GOOD_HISTORY);  // the topic name holds eight characters
         const int key = ui::GetKey();
         if (key == ui::KEY_ESC) break;
         if (key == ui::KEY_LEFT || key == ui::KEY_RIGHT) MoveWindow(w, key, 5);
         if (key == ui::KEY_F6) {
-            GameSetTopic(" F6T    ");
+            GameSetTopic(topic::GOOD_GRAPH);
             if (turnsPlayed <= 1) {
                 GameMessage(FEW_POINTS, 500);
                 continue;
@@ -195,12 +196,12 @@ void ShowGoodHistory(int16_t good) {
     for (;;) {
         DrawGoodTable(good, w);
         KeyLegendShow(9);
-        GameSetTopic(" F4RIN  ");  // the topic name holds eight characters
+        GameSetTopic(topic::MARKET_OR_GOOD_HISTORY);  // the topic name holds eight characters
         const int key = ui::GetKey();
         if (key == ui::KEY_ESC) break;
         if (key == ui::KEY_LEFT || key == ui::KEY_RIGHT) MoveWindow(w, key, 4);
         if (key == ui::KEY_F6) {
-            GameSetTopic(" F6R    ");
+            GameSetTopic(topic::MARKET_GRAPH);
             if (turnsPlayed <= 1) {
                 GameMessage(FEW_POINTS, 500);
                 continue;
@@ -223,7 +224,7 @@ void ChooseMarketOrGood() {
     vMenuItem = 0;
     for (;;) {
         KeyLegendShow(8);
-        GameSetTopic(" F4TR   ");
+        GameSetTopic(topic::MARKET_OR_GOOD);
         ui::WinOpen(WIN_CHOICE);
         ui::ScrPutText(PROMPT_COL, PROMPT_ROW, "Укажите рынок или товар", PROMPT_ATTR);
         const int key = ui::VMenuRun(MENU_MARKET_OR_GOOD);

@@ -57,8 +57,4 @@ void PlanFormShowField(const PlanField& field);
 // left on the field read last.
 FormExit PlanFormRun(PlanForm& form, int& index);
 
-// Window text at interior (col, row).
-void PlanPutAt(int16_t window, int col, int row, const char* text);
-void PlanPrintAt(int16_t window, int col, int row, const char* format, double value);
-
 }  // namespace zemb

@@ -3,6 +3,7 @@
 #include "plan.h"
 #include "screen.h"
 #include "window.h"
+#include "window_text.h"
 
 namespace zemb {
 namespace {
@@ -77,41 +78,41 @@ FieldCheck CheckFinance(const PlanField& f, double& value) {
 
 void DrawKinds() {
     ui::WinOpen(WIN_CREDIT_KINDS);
-    PlanPutAt(WIN_CREDIT_KINDS, 2, 0, "┌─────────────────────────┬────────┐");
-    PlanPutAt(WIN_CREDIT_KINDS, 2, 1, "│     Виды кредита        │ % банка│");
-    PlanPutAt(WIN_CREDIT_KINDS, 2, 2, "├─────────────────────────┼────────┤");
+    ui::WinPutsAt(WIN_CREDIT_KINDS, 2, 0, "┌─────────────────────────┬────────┐");
+    ui::WinPutsAt(WIN_CREDIT_KINDS, 2, 1, "│     Виды кредита        │ % банка│");
+    ui::WinPutsAt(WIN_CREDIT_KINDS, 2, 2, "├─────────────────────────┼────────┤");
     for (int k = 0; k < CREDIT_KINDS; ++k) {
-        PlanPutAt(WIN_CREDIT_KINDS, 2, 3 + k, "│");
-        PlanPutAt(WIN_CREDIT_KINDS, 3, 3 + k, KIND_ROWS[k]);
-        PlanPutAt(WIN_CREDIT_KINDS, 28, 3 + k, "│   ");
-        PlanPrintAt(WIN_CREDIT_KINDS, 32, 3 + k, "%2.0f", config.creditRate[k]);
-        PlanPutAt(WIN_CREDIT_KINDS, 34, 3 + k, "   │");
+        ui::WinPutsAt(WIN_CREDIT_KINDS, 2, 3 + k, "│");
+        ui::WinPutsAt(WIN_CREDIT_KINDS, 3, 3 + k, KIND_ROWS[k]);
+        ui::WinPutsAt(WIN_CREDIT_KINDS, 28, 3 + k, "│   ");
+        ui::WinPrintAt(WIN_CREDIT_KINDS, 32, 3 + k, "%2.0f", config.creditRate[k]);
+        ui::WinPutsAt(WIN_CREDIT_KINDS, 34, 3 + k, "   │");
     }
-    PlanPutAt(WIN_CREDIT_KINDS, 2, 6, "└─────────────────────────┴────────┘");
+    ui::WinPutsAt(WIN_CREDIT_KINDS, 2, 6, "└─────────────────────────┴────────┘");
 }
 
 void DrawCredit() {
     ui::WinOpen(WIN_CREDIT);
-    PlanPutAt(WIN_CREDIT, 0, 0, "┌───────────────┬───────┬───────┬───────┐");
-    PlanPutAt(WIN_CREDIT, 0, 1, "│Максимальный   │  долг │ взять │ отдать│");
-    PlanPutAt(WIN_CREDIT, 0, 2, "│кредит:        │       │       │       │");
-    PlanPutAt(WIN_CREDIT, 0, 3, "├───────────────┼───────┼───────┼───────┤");
+    ui::WinPutsAt(WIN_CREDIT, 0, 0, "┌───────────────┬───────┬───────┬───────┐");
+    ui::WinPutsAt(WIN_CREDIT, 0, 1, "│Максимальный   │  долг │ взять │ отдать│");
+    ui::WinPutsAt(WIN_CREDIT, 0, 2, "│кредит:        │       │       │       │");
+    ui::WinPutsAt(WIN_CREDIT, 0, 3, "├───────────────┼───────┼───────┼───────┤");
     for (int k = 0; k < CREDIT_KINDS; ++k) {
-        PlanPutAt(WIN_CREDIT, 0, CREDIT_ROW + k, "│               │       │       │       │");
-        PlanPrintAt(WIN_CREDIT, DEBT_COL, CREDIT_ROW + k, "%7.1f", state.debt[k]);
+        ui::WinPutsAt(WIN_CREDIT, 0, CREDIT_ROW + k, "│               │       │       │       │");
+        ui::WinPrintAt(WIN_CREDIT, DEBT_COL, CREDIT_ROW + k, "%7.1f", state.debt[k]);
     }
-    PlanPutAt(WIN_CREDIT, 0, CREDIT_ROW + 3, "└───────────────┴───────┴───────┴───────┘");
-    PlanPrintAt(WIN_CREDIT, 4, CREDIT_ROW + 1, "%7.1f", state.maxCredit);
+    ui::WinPutsAt(WIN_CREDIT, 0, CREDIT_ROW + 3, "└───────────────┴───────┴───────┴───────┘");
+    ui::WinPrintAt(WIN_CREDIT, 4, CREDIT_ROW + 1, "%7.1f", state.maxCredit);
 }
 
 void DrawDeposit() {
     ui::WinOpen(WIN_DEPOSIT);
-    PlanPutAt(WIN_DEPOSIT, 1, 0, "ДЕПОЗИТ   (     %)");
-    PlanPrintAt(WIN_DEPOSIT, 14, 0, "%2.0f", config.depositRate);
-    PlanPutAt(WIN_DEPOSIT, 1, 2, "Уровень ");
-    PlanPrintAt(WIN_DEPOSIT, 9, 2, "%.1f", state.deposit);
-    PlanPutAt(WIN_DEPOSIT, 1, 4, "Сумма вклада");
-    PlanPutAt(WIN_DEPOSIT, 1, 6, "Сумма возврата");
+    ui::WinPutsAt(WIN_DEPOSIT, 1, 0, "ДЕПОЗИТ   (     %)");
+    ui::WinPrintAt(WIN_DEPOSIT, 14, 0, "%2.0f", config.depositRate);
+    ui::WinPutsAt(WIN_DEPOSIT, 1, 2, "Уровень ");
+    ui::WinPrintAt(WIN_DEPOSIT, 9, 2, "%.1f", state.deposit);
+    ui::WinPutsAt(WIN_DEPOSIT, 1, 4, "Сумма вклада");
+    ui::WinPutsAt(WIN_DEPOSIT, 1, 6, "Сумма возврата");
 }
 
 PlanForm FinanceForm() {

@@ -6,6 +6,7 @@
 #include "keys.h"
 #include "plan.h"
 #include "window.h"
+#include "window_text.h"
 
 namespace zemb {
 namespace {
@@ -16,7 +17,7 @@ void BlankField(const PlanField& f) {
     char blanks[MAX_FIELD_WIDTH + 2];
     const int cells = std::snprintf(blanks, sizeof blanks, f.format, 0.0);
     std::memset(blanks, ' ', static_cast<std::size_t>(cells > 0 ? cells : f.width));
-    PlanPutAt(f.window, f.col, f.row, blanks);
+    ui::WinPutsAt(f.window, f.col, f.row, blanks);
     ui::WinGotoXY(f.window, f.col, f.row);
 }
 
@@ -30,20 +31,9 @@ int NextEnabled(const PlanForm& form, int index, int dir) {
 
 }  // namespace
 
-void PlanPutAt(int16_t window, int col, int row, const char* text) {
-    ui::WinGotoXY(window, static_cast<int16_t>(col), static_cast<int16_t>(row));
-    ui::WinPuts(window, text);
-}
-
-void PlanPrintAt(int16_t window, int col, int row, const char* format, double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, format, value);
-    PlanPutAt(window, col, row, text);
-}
-
 void PlanFormShowField(const PlanField& f) {
     if (f.value == nullptr) return;
-    PlanPrintAt(f.window, f.col, f.row, f.format, *f.value);
+    ui::WinPrintAt(f.window, f.col, f.row, f.format, *f.value);
 }
 
 void PlanFormShowAll(const PlanForm& form) {

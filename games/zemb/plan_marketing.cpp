@@ -6,6 +6,7 @@
 #include "game.h"
 #include "plan.h"
 #include "window.h"
+#include "window_text.h"
 
 namespace zemb {
 namespace {
@@ -43,33 +44,33 @@ FieldCheck CheckMarketing(const PlanField& f, double& /*value*/) {
 
 void DrawSummary(int16_t window, int good, bool sales) {
     const int markets = MarketsInPlay(config);
-    PlanPrintAt(window, 0, 0, " товар %.0f", good + 1);
+    ui::WinPrintAt(window, 0, 0, " товар %.0f", good + 1);
     for (int m = 0; m < markets; ++m)
-        PlanPutAt(window, SUMMARY_COL + SUMMARY_STEP * m, 0, config.marketNames[m].data());
-    PlanPutAt(window, SUMMARY_COL + SUMMARY_STEP * 5, 0, "Всего");
+        ui::WinPutsAt(window, SUMMARY_COL + SUMMARY_STEP * m, 0, config.marketNames[m].data());
+    ui::WinPutsAt(window, SUMMARY_COL + SUMMARY_STEP * 5, 0, "Всего");
     const char* captions[] = {"Потребность", "Предложение", "Сбыт", "Ср. цена"};
     for (int r = 0; r < 4; ++r) {
-        PlanPutAt(window, 0, 2 + r, captions[r]);
+        ui::WinPutsAt(window, 0, 2 + r, captions[r]);
         for (int m = 0; m < markets; ++m) {
             const double v = r == 0   ? state.demand[good][m]
                              : r == 1 ? state.supply[good][m]
                              : r == 2 ? state.sold[0][good][m]
                                       : state.avgPrice[good][m];
-            PlanPrintAt(window, SUMMARY_COL + 2 + SUMMARY_STEP * m, 2 + r, "%6.0f", v);
+            ui::WinPrintAt(window, SUMMARY_COL + 2 + SUMMARY_STEP * m, 2 + r, "%6.0f", v);
         }
         const double total = r == 0   ? state.totalDemand[good]
                              : r == 1 ? state.totalSupply[good]
                              : r == 2 ? state.playerSold[good]
                                       : state.marketAvgPrice[good];
-        PlanPrintAt(window, SUMMARY_COL + SUMMARY_STEP * 5, 2 + r, "%6.0f", total);
+        ui::WinPrintAt(window, SUMMARY_COL + SUMMARY_STEP * 5, 2 + r, "%6.0f", total);
     }
     if (!sales) return;
-    PlanPutAt(window, 0, 7, "Производство     ");
-    PlanPrintAt(window, 18, 7, "%7.0f", state.prodPlan[0][good]);
-    PlanPutAt(window, 0, 8, "Запасы на складе ");
-    PlanPrintAt(window, 18, 8, "%7.0f", state.stock[0][good]);
-    PlanPutAt(window, 0, 9, "План сбыта       ");
-    PlanPrintAt(window, 18, 9, "%7.0f", SalesPlanTotal(good));
+    ui::WinPutsAt(window, 0, 7, "Производство     ");
+    ui::WinPrintAt(window, 18, 7, "%7.0f", state.prodPlan[0][good]);
+    ui::WinPutsAt(window, 0, 8, "Запасы на складе ");
+    ui::WinPrintAt(window, 18, 8, "%7.0f", state.stock[0][good]);
+    ui::WinPutsAt(window, 0, 9, "План сбыта       ");
+    ui::WinPrintAt(window, 18, 9, "%7.0f", SalesPlanTotal(good));
 }
 
 int16_t summaryShown = -1;  // the window shown, -1 none
@@ -154,17 +155,18 @@ PlanForm MarketingForm() {
 
 void DrawForm() {
     const int markets = MarketsInPlay(config);
-    PlanPutAt(WIN_MARKETING, 29, 0, "МАРКЕТИНГ и СБЫТ");
-    PlanPutAt(WIN_MARKETING, 31, 2, "товар  1      товар  2      товар  3");
-    PlanPutAt(WIN_MARKETING, 1, ROW_RND, "Затраты на НИОКР");
-    PlanPutAt(WIN_MARKETING, 1, ROW_DESIGN, "Затраты на дизайн");
+    ui::WinPutsAt(WIN_MARKETING, 29, 0, "МАРКЕТИНГ и СБЫТ");
+    ui::WinPutsAt(WIN_MARKETING, 31, 2, "товар  1      товар  2      товар  3");
+    ui::WinPutsAt(WIN_MARKETING, 1, ROW_RND, "Затраты на НИОКР");
+    ui::WinPutsAt(WIN_MARKETING, 1, ROW_DESIGN, "Затраты на дизайн");
     for (int m = 0; m < markets; ++m)
-        PlanPutAt(WIN_MARKETING, MarketColumn(m), ROW_MARKET_NAMES, config.marketNames[m].data());
+        ui::WinPutsAt(WIN_MARKETING, MarketColumn(m), ROW_MARKET_NAMES, config.marketNames[m].data());
     const char* blocks[] = {"Реклама:", "Цена:", "Сбыт:"};
     const int firstRows[] = {ROW_ADVERTISING, ROW_PRICE, ROW_SALES};
     for (int b = 0; b < 3; ++b) {
-        PlanPutAt(WIN_MARKETING, 1, firstRows[b], blocks[b]);
-        for (int g = 0; g < GOODS; ++g) PlanPrintAt(WIN_MARKETING, 10, firstRows[b] + g, "товар %.0f", g + 1);
+        ui::WinPutsAt(WIN_MARKETING, 1, firstRows[b], blocks[b]);
+        for (int g = 0; g < GOODS; ++g)
+            ui::WinPrintAt(WIN_MARKETING, 10, firstRows[b] + g, "товар %.0f", g + 1);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "menu.h"
 #include "plan.h"
 #include "screens.h"
+#include "topics.h"
 
 namespace zemb {
 
@@ -14,22 +15,22 @@ void PlanMenu() {
         const int item = ui::HMenuRun(MENU_PLAN_BAR);
         switch (item) {
             case 0:
-                GameSetTopic(" 23     ");
+                GameSetTopic(topic::PRODUCTION_PLAN);
                 ui::CursorShow();
                 EditProductionPlan();
                 break;
             case 1:
-                GameSetTopic(" 24     ");
+                GameSetTopic(topic::FINANCE_PLAN);
                 ui::CursorShow();
                 EditFinancePlan();
                 break;
             case 2:
-                GameSetTopic(" 25     ");
+                GameSetTopic(topic::MARKETING_PLAN);
                 ui::CursorShow();
                 EditMarketingPlan();
                 break;
             case 3:
-                GameSetTopic(" plan   ");
+                GameSetTopic(topic::PLAN_PREVIEW);
                 ShowPlanPreview();
                 break;
             default:

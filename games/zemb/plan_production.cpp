@@ -4,6 +4,7 @@
 #include "game.h"
 #include "plan.h"
 #include "window.h"
+#include "window_text.h"
 
 namespace zemb {
 namespace {
@@ -42,14 +43,14 @@ void ShowInfo() {
     const uint8_t textAttr = w.textAttr;
     w.textAttr = INFO_ATTR;
     const int slot = ShownSlot();
-    for (int r = 0; r < 5; ++r) PlanPutAt(WIN_PRODUCTION_INFO, 1, r, INFO_CAPTIONS[r]);
+    for (int r = 0; r < 5; ++r) ui::WinPutsAt(WIN_PRODUCTION_INFO, 1, r, INFO_CAPTIONS[r]);
     for (int g = 0; g < GOODS; ++g) {
         const int x = GoodColumn(g);
-        PlanPrintAt(WIN_PRODUCTION_INFO, x, 0, "%7.1f", state.cap[g][slot]);
-        PlanPrintAt(WIN_PRODUCTION_INFO, x, 1, "%7.1f", state.fixCap[g][slot]);
-        PlanPrintAt(WIN_PRODUCTION_INFO, x, 2, "%7.0f", state.staff[g]);
-        PlanPrintAt(WIN_PRODUCTION_INFO, x, 3, "%7.1f", state.unitCost[g]);
-        PlanPrintAt(WIN_PRODUCTION_INFO, x, 4, "%7.0f", state.stock[0][g]);
+        ui::WinPrintAt(WIN_PRODUCTION_INFO, x, 0, "%7.1f", state.cap[g][slot]);
+        ui::WinPrintAt(WIN_PRODUCTION_INFO, x, 1, "%7.1f", state.fixCap[g][slot]);
+        ui::WinPrintAt(WIN_PRODUCTION_INFO, x, 2, "%7.0f", state.staff[g]);
+        ui::WinPrintAt(WIN_PRODUCTION_INFO, x, 3, "%7.1f", state.unitCost[g]);
+        ui::WinPrintAt(WIN_PRODUCTION_INFO, x, 4, "%7.0f", state.stock[0][g]);
     }
     w.textAttr = textAttr;
 }
@@ -86,8 +87,8 @@ void EditProductionPlan() {
     ui::WinOpen(WIN_PLAN_BACKDROP);
     KeyLegendShow(1);
     ui::WinOpen(WIN_PRODUCTION);
-    PlanPutAt(WIN_PRODUCTION, 31, 0, "товар  1       товар  2       товар  3");
-    for (int r = 0; r < 4; ++r) PlanPutAt(WIN_PRODUCTION, 1, 2 + 2 * r, ROW_CAPTIONS[r]);
+    ui::WinPutsAt(WIN_PRODUCTION, 31, 0, "товар  1       товар  2       товар  3");
+    for (int r = 0; r < 4; ++r) ui::WinPutsAt(WIN_PRODUCTION, 1, 2 + 2 * r, ROW_CAPTIONS[r]);
     ui::WinOpen(WIN_PRODUCTION_INFO);
     ShowInfo();
     PlanForm form = ProductionForm();

@@ -6,6 +6,7 @@
 #include "plan_preview.h"
 #include "screens.h"
 #include "statement_panels.h"
+#include "topics.h"
 #include "window.h"
 
 namespace zemb {
@@ -46,9 +47,9 @@ void ShowPlanPreview() {
         const int key = ui::GetKey();
         if (key == ui::KEY_ESC) break;
         if (key == ui::KEY_F4) {
-            GameSetTopic(" F4     ");
+            GameSetTopic(topic::HISTORY);
             HistoryShowTable();
-            GameSetTopic(" plan   ");
+            GameSetTopic(topic::PLAN_PREVIEW);
         }
     }
     StatementClosePanels();

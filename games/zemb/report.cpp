@@ -5,11 +5,12 @@
 #include "results_report.h"
 #include "screens.h"
 #include "yes_no.h"
+#include "zemb/profile.h"
 
 namespace zemb {
 
 int ResultsAppendBlock() {
-    static shell::ResultsReport report(shell::kZembResults);
+    static shell::ResultsReport report(kResults);
     report.chosen = resultsFileChosen != 0;
     // The name question starts on the item of the last yes/no question.
     shell::chooserItem = hMenuItem;

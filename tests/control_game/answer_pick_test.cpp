@@ -1,4 +1,5 @@
 // Picking an answer: the highlight over the options, its wrap past absent options, the keys that end it.
+#include "all_profiles.h"
 #include "answer_pick.h"
 
 #include "control_shell.h"
@@ -21,7 +22,7 @@ protected:
     // Question 1 of a file whose questions have these option counts, in the open question window.
     void Ask(int options) {
         ui::ScrInitVideo();
-        ui::FrameworkInit(ui::kControlSettings);
+        ui::FrameworkInit(control::kFrameworkSettings);
         control::ControlDefineScreens();
         std::vector<gamefix::Question> questions(10, gamefix::Question{options, 1});
         ASSERT_EQ(control::TestParseQuestionFile(gamefix::QuestionFile(questions), control::questionBank),

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "all_profiles.h"
 #include "help.h"
 #include "shell_fixture.h"
 #include "window.h"
@@ -16,12 +17,12 @@ using pc::keyword::LEFT;
 using pc::keyword::RIGHT;
 using pctest::ScriptItem;
 
-const shell::BlockChooserGame& zemb = shell::kZembBlockChooser;
+const shell::BlockChooserGame& zemb = zemb::kBlockChooser;
 
 class BlockChooser : public ShellTest {
 protected:
     void UseGame(const shell::BlockChooserGame& g) {
-        Use(ui::kZembSettings);
+        Use(zemb::kFrameworkSettings);
         shell::BlockChooserDefineWindows(g);
     }
     void SetUp() override {
@@ -123,17 +124,17 @@ TEST_F(BlockChooser, TableOfTheNineGames) {
         int16_t afterLeftEsc;  // from block 3
     };
     const Case cases[] = {
-        {&shell::kZembBlockChooser, " blok   ", 3},  {&shell::kKvlBlockChooser, "BLOK", 2},
-        {&shell::kDorvBlockChooser, nullptr, 3},     {&shell::kQemBlockChooser, nullptr, 3},
-        {&shell::kKlintBlockChooser, nullptr, 3},    {&shell::kTevBlockChooser, nullptr, 3},
-        {&shell::kYalBlockChooser, " 11     ", 2},   {&shell::kNelbBlockChooser, nullptr, 3},
-        {&shell::kFirmaBlockChooser, " 11     ", 3},
+        {&zemb::kBlockChooser, " blok   ", 3},  {&kvl::kBlockChooser, "BLOK", 2},
+        {&dorv::kBlockChooser, nullptr, 3},     {&qem::kBlockChooser, nullptr, 3},
+        {&klint::kBlockChooser, nullptr, 3},    {&tev::kBlockChooser, nullptr, 3},
+        {&yal::kBlockChooser, " 11     ", 2},   {&nelb::kBlockChooser, nullptr, 3},
+        {&firma::kBlockChooser, " 11     ", 3},
     };
-    ASSERT_EQ(shell::kBlockChoosers.size(), std::size(cases));
+    ASSERT_EQ(pctest::GAME_BLOCK_CHOOSERS.size(), std::size(cases));
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const shell::BlockChooserGame& g = *cases[i].g;
         SCOPED_TRACE(g.game);
-        EXPECT_EQ(shell::kBlockChoosers[i], &g);
+        EXPECT_EQ(pctest::GAME_BLOCK_CHOOSERS[i], &g);
         EXPECT_STREQ(g.topicKey, cases[i].topic);
         EXPECT_EQ(g.oneBlockMs, 1000);
         UseGame(g);

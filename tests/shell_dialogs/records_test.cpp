@@ -5,6 +5,7 @@
 #include <string>
 
 #include "../ui/record_text.h"
+#include "all_profiles.h"
 #include "block_chooser.h"
 #include "results_game.h"
 
@@ -82,11 +83,11 @@ void BlockChooserFields(RecordText& r, const shell::BlockChooserGame& g) {
 
 TEST(GameRecords, EveryFieldOfEveryRecord) {
     RecordText r;
-    for (const shell::ResultsGame* g : shell::kResultsGames) {
+    for (const shell::ResultsGame* g : pctest::GAME_RESULTS) {
         r.Record(std::string("results.") + g->game);
         ResultsFields(r, *g);
     }
-    for (const shell::BlockChooserGame* g : shell::kBlockChoosers) {
+    for (const shell::BlockChooserGame* g : pctest::GAME_BLOCK_CHOOSERS) {
         r.Record(std::string("blockChooser.") + g->game);
         BlockChooserFields(r, *g);
     }

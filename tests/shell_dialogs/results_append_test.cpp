@@ -6,6 +6,7 @@
 #include <csignal>
 #include <string>
 
+#include "all_profiles.h"
 #include "results_report.h"
 #include "shell_fixture.h"
 #include "yes_no.h"
@@ -18,7 +19,7 @@ using pc::keyword::ESC;
 using pc::keyword::RIGHT;
 using pctest::ScriptItem;
 
-const shell::ResultsGame& g = shell::kZembResults;
+const shell::ResultsGame& g = zemb::kResults;
 
 const std::string kBlock =
     "\n------------------------------------------------------------------\n"
@@ -117,7 +118,7 @@ TEST_F(ResultsAppend, WriteFailingMidwayLeavesTheFileAsItWas) {
     // the same block saved again under another name
     fe = Script(std::vector<ScriptItem>{K(RIGHT), K(ENTER)} + Line("good.rez"));
     shell::chooserItem = 0;
-    ui::FrameworkInit(ui::kZembSettings);
+    ui::FrameworkInit(zemb::kFrameworkSettings);
     shell::ResultsDefineWindows(g);
     EXPECT_EQ(shell::ResultsAppendText(report, block), 1);
     EXPECT_EQ(ReadFile("good.rez"), block);

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "all_profiles.h"
 #include "help.h"
 #include "keyreader.h"
 #include "results_report.h"
@@ -19,7 +20,7 @@ using pc::keyword::LEFT;
 using pc::keyword::RIGHT;
 using pctest::ScriptItem;
 
-const shell::ResultsGame& g = shell::kZembResults;
+const shell::ResultsGame& g = zemb::kResults;
 const shell::WindowSpec& nameBox = g.reports[0].nameBox;
 const shell::WindowSpec& messageBox = g.messageBox;
 

@@ -1,6 +1,7 @@
 // Each game's record of the results report dialogs: its names, prompts, windows, menus, texts and times.
 #include <string>
 
+#include "all_profiles.h"
 #include "help.h"
 #include "results_report.h"
 #include "shell_fixture.h"
@@ -27,15 +28,15 @@ struct GameCase {
 const char* const kEntry = "           Укажите  имя  файла  результатов";
 
 const GameCase kCases[] = {
-    {&shell::kZembResults, &ui::kZembSettings, {"zemb.rez", nullptr}, 3000, kEntry},
-    {&shell::kKvlResults, &ui::kKvlSettings, {"kvl.rez", nullptr}, 4000, " Файл не может быть записан "},
-    {&shell::kDorvResults, &ui::kDorvSettings, {"dorv.rez", "dorv.pro"}, 4000, kEntry},
-    {&shell::kQemResults, &ui::kQemSettings, {"qem.rez", nullptr}, 4000, kEntry},
-    {&shell::kKlintResults, &ui::kKlintSettings, {"klint.rez", "klint.pln"}, 4000, kEntry},
-    {&shell::kTevResults, &ui::kTevSettings, {"tev.rez", nullptr}, 4000, kEntry},
-    {&shell::kYalResults, &ui::kYalSettings, {"yal.rez", nullptr}, 4000, kEntry},
-    {&shell::kNelbResults, &ui::kNelbSettings, {"nelb.rez", nullptr}, 4000, kEntry},
-    {&shell::kFirmaResults, &ui::kFirmaSettings, {"firma.rez", nullptr}, 3000, kEntry},
+    {&zemb::kResults, &zemb::kFrameworkSettings, {"zemb.rez", nullptr}, 3000, kEntry},
+    {&kvl::kResults, &kvl::kFrameworkSettings, {"kvl.rez", nullptr}, 4000, " Файл не может быть записан "},
+    {&dorv::kResults, &dorv::kFrameworkSettings, {"dorv.rez", "dorv.pro"}, 4000, kEntry},
+    {&qem::kResults, &qem::kFrameworkSettings, {"qem.rez", nullptr}, 4000, kEntry},
+    {&klint::kResults, &klint::kFrameworkSettings, {"klint.rez", "klint.pln"}, 4000, kEntry},
+    {&tev::kResults, &tev::kFrameworkSettings, {"tev.rez", nullptr}, 4000, kEntry},
+    {&yal::kResults, &yal::kFrameworkSettings, {"yal.rez", nullptr}, 4000, kEntry},
+    {&nelb::kResults, &nelb::kFrameworkSettings, {"nelb.rez", nullptr}, 4000, kEntry},
+    {&firma::kResults, &firma::kFrameworkSettings, {"firma.rez", nullptr}, 3000, kEntry},
 };
 
 const char* const kPrompts[][2] = {
@@ -65,21 +66,21 @@ void CountSiren() {
 }
 
 TEST_F(ResultsGames, TableOfTheNineGames) {
-    ASSERT_EQ(shell::kResultsGames.size(), std::size(kCases));
+    ASSERT_EQ(pctest::GAME_RESULTS.size(), std::size(kCases));
     for (std::size_t i = 0; i < std::size(kCases); ++i) {
         const GameCase& c = kCases[i];
-        EXPECT_EQ(shell::kResultsGames[i], c.game);
+        EXPECT_EQ(pctest::GAME_RESULTS[i], c.game);
         SCOPED_TRACE(c.game->game);
         EXPECT_EQ(c.game->messageMs, c.messageMs);
         EXPECT_EQ(c.game->writeFailMs, c.messageMs);
         EXPECT_EQ(c.game->reportCount, c.defaultNames[1] != nullptr ? 2 : 1);
         EXPECT_STREQ(c.game->entryLine1, c.entryLine1);
-        EXPECT_EQ(c.game->createDefinedAfresh, c.game == &shell::kYalResults);
-        EXPECT_EQ(c.game->driveSignal == shell::DriveSignal::Siren, c.game == &shell::kDorvResults);
-        EXPECT_STREQ(c.game->topicCreate,
-                     c.game == &shell::kYalResults                                         ? " 19     "
-                     : (c.game == &shell::kZembResults || c.game == &shell::kFirmaResults) ? " 34     "
-                                                                                           : "rezmake");
+        EXPECT_EQ(c.game->createDefinedAfresh, c.game == &yal::kResults);
+        EXPECT_EQ(c.game->driveSignal == shell::DriveSignal::Siren, c.game == &dorv::kResults);
+        EXPECT_STREQ(c.game->topicCreate, c.game == &yal::kResults ? " 19     "
+                                          : (c.game == &zemb::kResults || c.game == &firma::kResults)
+                                              ? " 34     "
+                                              : "rezmake");
         for (int16_t k = 0; k < c.game->reportCount; ++k) {
             EXPECT_STREQ(c.game->reports[static_cast<std::size_t>(k)].defaultName, c.defaultNames[k]);
             EXPECT_STREQ(c.game->reports[static_cast<std::size_t>(k)].prompt, kPrompts[i][k]);
@@ -156,7 +157,7 @@ TEST_F(ResultsGames, DriveMessage) {
         sirens = 0;
         SnapFrontEnd* fe = Script({});
         EXPECT_EQ(shell::ResultsCheckDrive(report), 1);
-        const bool siren = c.game == &shell::kDorvResults;
+        const bool siren = c.game == &dorv::kResults;
         EXPECT_EQ(sirens, siren ? 1 : 0);
         EXPECT_EQ(fe->Bells(), siren ? 0 : 1);
         if (!siren) {

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "all_profiles.h"
 #include "frontend.h"
 #include "help.h"
 #include "screen.h"
@@ -73,7 +74,7 @@ void ShellTest::SetUp() {
     pc::KeyboardClear();
     frontEnd = Script({});
     ui::ScrInitVideo();
-    Use(ui::kZembSettings);
+    Use(zemb::kFrameworkSettings);
     shell::chooserItem = 0;
 
     char cwd[PATH_MAX];

@@ -1,6 +1,7 @@
 // The enterprise game's yes/no chooser and the framework bar as the dialogs use them.
 #include "yes_no.h"
 
+#include "all_profiles.h"
 #include "help.h"
 #include "menu.h"
 #include "shell_fixture.h"
@@ -40,23 +41,17 @@ TEST_F(YesNo, ChooseAnswerStartsOnTheSharedItemAndWraps) {
     for (const Case& c : cases) {
         Script(c.keys);
         shell::chooserItem = c.start;
-        EXPECT_EQ(shell::ChooseAnswer(9, 7), c.result);
+        EXPECT_EQ(shell::ChooseAnswerKey(9, " 34     "), c.result);
         EXPECT_EQ(shell::chooserItem, c.itemAfter);
         EXPECT_STREQ(ui::currentTopicKey, " 34     ");
         ui::HMenuClose(9);
     }
 }
 
-TEST_F(YesNo, TopicKinds) {
-    const char* expected[] = {nullptr,    " name   ", " 31     ", " 33     ", " F9     ",
-                              " F10    ", " soh    ", " 34     ", nullptr};
-    for (int16_t kind = 0; kind <= 8; ++kind) EXPECT_STREQ(shell::ChooseAnswerTopic(kind), expected[kind]);
-}
-
 TEST_F(YesNo, ChooseAnswerDrawsTheCurrentItemHighlighted) {
     shell::chooserItem = 1;
     Script({});
-    EXPECT_THROW(shell::ChooseAnswer(9, 0), pctest::ScriptEnded);
+    EXPECT_THROW(shell::ChooseAnswerKey(9, nullptr), pctest::ScriptEnded);
     const Cells s = ScreenCells();
     EXPECT_EQ(RowText(s, 15, 36, 7), "  ДА   ");
     EXPECT_EQ(AttrAt(s, 36, 15), 0x4F);
@@ -64,7 +59,7 @@ TEST_F(YesNo, ChooseAnswerDrawsTheCurrentItemHighlighted) {
 }
 
 TEST_F(YesNo, BarAsksAgainUntilYesNoOrEsc) {
-    Use(ui::kKvlSettings);
+    Use(kvl::kFrameworkSettings);
     shell::YesNoBarDefine({8, 33, 11, 71, 112});
     Script({K(pc::keyword::F(9)), K(RIGHT), K(ENTER)});
     EXPECT_EQ(shell::ChooseBar(8, "F9"), 1);

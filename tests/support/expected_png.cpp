@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "update_expected.h"
+
 namespace pctest {
 
 bool ReadPng(const std::string& path, pc::Image& image) {
@@ -28,8 +30,7 @@ bool ReadPng(const std::string& path, pc::Image& image) {
 void ExpectShownAs(const std::string& path) {
     pc::Image shown;
     pc::RenderDisplay(shown, true);
-    const char* update = std::getenv("PC_UPDATE_EXPECTED");
-    if (update != nullptr && std::string(update) == "1") {
+    if (UpdateExpected()) {
         ASSERT_TRUE(pc::WritePng(path, shown));
         GTEST_SKIP() << "wrote " << path;
     }
@@ -42,7 +43,8 @@ void ExpectShownAs(const std::string& path) {
     int firstY = -1;
     for (int y = 0; y < shown.height; ++y) {
         for (int x = 0; x < shown.width; ++x) {
-            const size_t i = static_cast<size_t>(y) * static_cast<size_t>(shown.width) + static_cast<size_t>(x);
+            const size_t i =
+                static_cast<size_t>(y) * static_cast<size_t>(shown.width) + static_cast<size_t>(x);
             if (shown.pixels[i] == expected.pixels[i]) continue;
             if (differing++ == 0) {
                 firstX = x;

@@ -1,3 +1,4 @@
+#include "all_profiles.h"
 #include "calc_fixture.h"
 
 #include <memory>
@@ -74,7 +75,7 @@ void CalcTest::SetUp() {
     Script({});
     ui::ScrInitVideo();
     tools::calcState = tools::CalcState{};
-    Use(ui::kDorvSettings, tools::kDorvCalcSettings);
+    Use(dorv::kFrameworkSettings, dorv::kCalcSettings);
 }
 
 void CalcTest::TearDown() {

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "all_profiles.h"
 #include "calc_fixture.h"
 
 namespace calctest {
@@ -155,7 +156,7 @@ TEST_F(CalcTest, AfterAnErrorTheCalculatorStartsAgain) {
 TEST_F(CalcTest, ErrorSoundsToneExceptInTheInvestmentGame) {
     Run("5/0=");
     EXPECT_EQ(frontEnd->Tones(), (std::vector<unsigned>{100, 0}));
-    Use(ui::kKvlSettings, tools::kKvlCalcSettings);
+    Use(kvl::kFrameworkSettings, kvl::kCalcSettings);
     Run("5/0=");
     EXPECT_TRUE(frontEnd->Tones().empty());
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "all_profiles.h"
 #include "calc_fixture.h"
 
 namespace calctest {
@@ -181,7 +182,7 @@ TEST_F(CalcWindowTest, OpensInsideARowBracket) {
 
 // The manager game keeps row 0 as the key line left it.
 TEST_F(CalcWindowTest, ManagerGameDoesNotKeepRow0) {
-    Use(ui::kFirmaSettings, tools::kFirmaCalcSettings);
+    Use(firma::kFrameworkSettings, firma::kCalcSettings);
     FillPattern();
     ui::topRowInUse = 1;
     const std::vector<uint8_t> before = ScreenBytes();
@@ -200,7 +201,7 @@ TEST_F(CalcWindowTest, TopicPointerWhileOpen) {
     EXPECT_STREQ(seen, "34");
     EXPECT_STREQ(topic, "start");
 
-    Use(ui::kZembSettings, tools::kZembCalcSettings);
+    Use(zemb::kFrameworkSettings, zemb::kCalcSettings);
     Script({Key(kw::ESC)});
     frontEnd->onWait = [&] { seen = topic; };
     tools::CalcRun();
@@ -210,8 +211,8 @@ TEST_F(CalcWindowTest, TopicPointerWhileOpen) {
 
 // In the investment and securities games the pointer stays while the exit dialogue is up.
 TEST_F(CalcWindowTest, TopicPointerDuringExitDialogue) {
-    for (const tools::CalcSettings* calc : {&tools::kKvlCalcSettings, &tools::kYalCalcSettings}) {
-        Use(ui::kKvlSettings, *calc);
+    for (const tools::CalcSettings* calc : {&kvl::kCalcSettings, &yal::kCalcSettings}) {
+        Use(kvl::kFrameworkSettings, *calc);
         ui::exitDialogActive = 1;
         const char* seen = nullptr;
         Script({Key(kw::ESC)});
@@ -220,7 +221,7 @@ TEST_F(CalcWindowTest, TopicPointerDuringExitDialogue) {
         EXPECT_STREQ(seen, "start");
         EXPECT_STREQ(topic, "start");
     }
-    Use(ui::kDorvSettings, tools::kDorvCalcSettings);
+    Use(dorv::kFrameworkSettings, dorv::kCalcSettings);
     ui::exitDialogActive = 1;
     const char* seen = nullptr;
     Script({Key(kw::ESC)});
@@ -253,7 +254,7 @@ TEST_F(CalcWindowTest, SelectsHelpTopics) {
     run();
     EXPECT_EQ(ui::HelpCurrentTopic(), 2);
 
-    Use(ui::kZembSettings, tools::kZembCalcSettings);
+    Use(zemb::kFrameworkSettings, zemb::kCalcSettings);
     openHelp();
     run();
     EXPECT_EQ(current, 3);
@@ -279,7 +280,7 @@ TEST_F(CalcWindowTest, AltF3RefusedWhileAViewerRuns) {
 
 // The investment game's key reader paints key line 5 around the calculator, then the saved context.
 TEST_F(CalcWindowTest, InvestmentGameKeyLines) {
-    Use(ui::kKvlSettings, tools::kKvlCalcSettings);
+    Use(kvl::kFrameworkSettings, kvl::kCalcSettings);
     ui::keyLegendContext = 3;
     Script({Key(kw::AltF(3)), Key(kw::ESC), Key(pc::KeyWordForChar('q'))});
     EXPECT_EQ(ui::GetKey(), 'q');

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "all_profiles.h"
 #include "chart.h"
 #include "chart_trace.h"
 #include "graphics.h"
@@ -111,7 +112,7 @@ protected:
 
     void BindInvestment(std::span<const float> values) {
         tools::ChartBinding binding;
-        binding.game = tools::ChartGame::Investment;
+        binding.spec = &kvl::kChartSpec;
         binding.values = values;
         binding.rowStride = STRIDE;
         binding.captionRecords = records_;

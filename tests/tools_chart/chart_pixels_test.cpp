@@ -8,6 +8,7 @@
 #include "expected_png.h"
 #include "render.h"
 #include "scripted_frontend.h"
+#include "update_expected.h"
 
 namespace {
 
@@ -145,7 +146,9 @@ TEST_F(ChartTest, NarrowScreenLegendRows) {
     }
 }
 
-void ExpectShownAs(const std::string& name) { pctest::ExpectShownAs(std::string(PC_TEST_DATA_DIR) + "/" + name); }
+void ExpectShownAs(const std::string& name) {
+    pctest::ExpectShownAs(std::string(PC_TEST_DATA_DIR) + "/" + name);
+}
 
 TEST_F(ChartTest, BarViewMatchesTheExpectedPicture) {
     // The view stays on screen while it waits for the key.
@@ -158,7 +161,7 @@ TEST_F(ChartTest, BarViewOnEgaIsTheSamePicture) {
     chart_test::OpenGraphics(pc::AdapterKind::Ega, pc::EGA, pc::EGAHI);
     pctest::UseScript({});
     EXPECT_THROW(tools::ChartShowBars(), pctest::ScriptEnded);
-    if (std::getenv("PC_UPDATE_EXPECTED") != nullptr) GTEST_SKIP();
+    if (pctest::UpdateExpected()) GTEST_SKIP();
     ExpectShownAs("bars_vga350.png");
 }
 

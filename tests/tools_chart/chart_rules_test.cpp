@@ -1,6 +1,7 @@
 // Block rules, plot bottoms, rotation, flat and missing series, and the views' keys.
 #include <gtest/gtest.h>
 
+#include "all_profiles.h"
 #include "chart_fixture.h"
 #include "scripted_frontend.h"
 
@@ -21,21 +22,21 @@ TEST(ChartBlockRange, RulesOnATableOfBlockStarts) {
         int count;
     };
     const std::vector<Case> cases = {
-        {ChartBlockRule::A, 1, 5, 4},
-        {ChartBlockRule::A, 2, 10, 5},
-        {ChartBlockRule::A, 3, 16, 0},
-        {ChartBlockRule::B, 1, 5, 5},
-        {ChartBlockRule::B, 2, 11, 5},
-        {ChartBlockRule::B, 3, 17, 0},
-        {ChartBlockRule::C, 1, 5, 4},
-        {ChartBlockRule::C, 2, 11, 5},
-        {ChartBlockRule::C, 3, 17, 0},
-        {ChartBlockRule::D, 1, 5, 5},
-        {ChartBlockRule::D, 2, 10, 6},
-        {ChartBlockRule::D, 3, 16, 0},
+        {ChartBlockRule::BeforeNextEntry, 1, 5, 4},
+        {ChartBlockRule::BeforeNextEntry, 2, 10, 5},
+        {ChartBlockRule::BeforeNextEntry, 3, 16, 0},
+        {ChartBlockRule::ToNextEntrySkippingLaterOpenings, 1, 5, 5},
+        {ChartBlockRule::ToNextEntrySkippingLaterOpenings, 2, 11, 5},
+        {ChartBlockRule::ToNextEntrySkippingLaterOpenings, 3, 17, 0},
+        {ChartBlockRule::BeforeNextEntrySkippingLaterOpenings, 1, 5, 4},
+        {ChartBlockRule::BeforeNextEntrySkippingLaterOpenings, 2, 11, 5},
+        {ChartBlockRule::BeforeNextEntrySkippingLaterOpenings, 3, 17, 0},
+        {ChartBlockRule::ToNextEntry, 1, 5, 5},
+        {ChartBlockRule::ToNextEntry, 2, 10, 6},
+        {ChartBlockRule::ToNextEntry, 3, 16, 0},
         // No next entry, or no block: nothing to show.
-        {ChartBlockRule::A, 4, 0, 0},
-        {ChartBlockRule::D, 0, 0, 0},
+        {ChartBlockRule::BeforeNextEntry, 4, 0, 0},
+        {ChartBlockRule::ToNextEntry, 0, 0, 0},
     };
     for (const Case& c : cases) {
         const tools::ChartBlockSpan span = tools::ChartBlockRangeOf(c.rule, table, c.block);
@@ -55,30 +56,29 @@ TEST_F(ChartTest, BlockRangeStaysWithinTheRows) {
 
 TEST_F(ChartTest, PlotBottomPerGameAndSlotCount) {
     struct Case {
-        tools::ChartGame game;
+        const tools::ChartGameSpec* game;
         int alt;
         int slots;
         int bottom;
     };
-    using G = tools::ChartGame;
     const std::vector<Case> cases = {
-        {G::Enterprise, 0, 4, 284},        {G::Enterprise, 1, 3, 479 - 65 - 100},
-        {G::Investment, 0, 3, 296},        {G::Investment, 0, 4, 300},
-        {G::Investment, 1, 1, 296},        {G::Investment, 1, 2, 300},
-        {G::MarketEquilibrium, 0, 3, 281}, {G::AccountingQuarters, 1, 2, 311},
-        {G::Securities, 0, 3, 299},        {G::Securities, 1, 2, 299},
-        {G::Competition, 0, 4, 281},       {G::Competition, 0, 5, 277},
-        {G::Competition, 1, 1, 307},       {G::Manager, 0, 3, 296},
-        {G::Manager, 0, 4, 300},           {G::Manager, 1, 2, 350},
+        {&zemb::kChartSpec, 0, 4, 284},  {&zemb::kChartSpec, 1, 3, 479 - 65 - 100},
+        {&kvl::kChartSpec, 0, 3, 296},   {&kvl::kChartSpec, 0, 4, 300},
+        {&kvl::kChartSpec, 1, 1, 296},   {&kvl::kChartSpec, 1, 2, 300},
+        {&dorv::kChartSpec, 0, 3, 281},  {&qem::kChartQuarters, 1, 2, 311},
+        {&yal::kChartSpec, 0, 3, 299},   {&yal::kChartSpec, 1, 2, 299},
+        {&nelb::kChartSpec, 0, 4, 281},  {&nelb::kChartSpec, 0, 5, 277},
+        {&nelb::kChartSpec, 1, 1, 307},  {&firma::kChartSpec, 0, 3, 296},
+        {&firma::kChartSpec, 0, 4, 300}, {&firma::kChartSpec, 1, 2, 350},
     };
     for (const Case& c : cases) {
         tools::ChartBinding binding = tools::ChartBound();
-        binding.game = c.game;
+        binding.spec = c.game;
         tools::ChartBind(binding);
         tools::altDisplay = static_cast<uint8_t>(c.alt);
         tools::screenMaxY = static_cast<int16_t>(c.alt == 1 ? 479 : 349);
         tools::ChartSlotTable.count = static_cast<int16_t>(c.slots);
-        EXPECT_EQ(tools::ChartViewBottom(), c.bottom) << static_cast<int>(c.game) << " alt " << c.alt;
+        EXPECT_EQ(tools::ChartViewBottom(), c.bottom) << c.game->yLabelFormat << " alt " << c.alt;
     }
 }
 
@@ -88,7 +88,7 @@ TEST_F(ChartTest, FirstViewScalesWithTheBottomItsAxesUse) {
     const std::array<const char*, 1> captions = {" прибыль"};
     const std::array<int16_t, 3> table = {-1, 0, 2};  // rule D: columns 1 and 2
     tools::ChartBinding binding;
-    binding.game = tools::ChartGame::Securities;
+    binding.spec = &yal::kChartSpec;
     binding.values = values;
     binding.rowStride = 3;
     binding.captions = captions;
@@ -125,7 +125,7 @@ class ChartRotationTest : public ChartTest, public ::testing::WithParamInterface
 TEST_P(ChartRotationTest, MovesIndicatorRangeAndColoursButNotTheScale) {
     const Rotation& r = GetParam();
     tools::ChartBinding binding = tools::ChartBound();
-    binding.game = r.count == 5 ? tools::ChartGame::Competition : tools::ChartGame::Investment;
+    binding.spec = r.count == 5 ? &nelb::kChartSpec : &kvl::kChartSpec;
     tools::ChartBind(binding);
     tools::ChartSlotTable.count = static_cast<int16_t>(r.count);
     for (std::size_t s = 0; s < 5; ++s) {
@@ -168,7 +168,7 @@ TEST_F(ChartTest, UpThenDownRestoresTheOrder) {
 
 // Single-slot series of one block of three turns; h = bottom - 10 - 25.
 struct Series {
-    tools::ChartGame game;
+    const tools::ChartGameSpec* game;
     std::array<float, 3> values;
     float min;
     float max;
@@ -184,7 +184,7 @@ TEST_P(ChartSeriesTest, Ranges) {
     const Series& c = GetParam();
     const std::array<float, 4> row = {99, c.values[0], c.values[1], c.values[2]};
     tools::ChartBinding binding = tools::ChartBound();
-    binding.game = c.game;
+    binding.spec = c.game;
     binding.values = row;
     binding.rowStride = 4;
     tools::ChartBind(binding);
@@ -208,15 +208,15 @@ INSTANTIATE_TEST_SUITE_P(
     FlatAndMissing, ChartSeriesTest,
     ::testing::Values(
         // Equal values not 0: divided by the value itself.
-        Series{tools::ChartGame::Enterprise, {5, 5, 5}, 5, 5, H / 5, H / 5, 5, 5},
+        Series{&zemb::kChartSpec, {5, 5, 5}, 5, 5, H / 5, H / 5, 5, 5},
         // All 0: 10 for the slot, 0.5 for the common scale.
-        Series{tools::ChartGame::Enterprise, {0, 0, 0}, 0, 0, H / 10, H / 0.5F, 0, 0},
+        Series{&zemb::kChartSpec, {0, 0, 0}, 0, 0, H / 10, H / 0.5F, 0, 0},
         // Without a marker a negative value counts; equal negatives are scaled by the value.
-        Series{tools::ChartGame::Enterprise, {-10, -10, -10}, -10, -10, H / -10, H / -10, -10, -10},
+        Series{&zemb::kChartSpec, {-10, -10, -10}, -10, -10, H / -10, H / -10, -10, -10},
         // A gap: the first value that is not the marker starts the range.
-        Series{tools::ChartGame::Investment, {chart_test::M, 4, 2}, 2, 4, H / 2, H / 2, 2, 4},
+        Series{&kvl::kChartSpec, {chart_test::M, 4, 2}, 2, 4, H / 2, H / 2, 2, 4},
         // All missing: the slot keeps the marker; the common range has no value and is 0.
-        Series{tools::ChartGame::Investment,
+        Series{&kvl::kChartSpec,
                {chart_test::M, chart_test::M, chart_test::M},
                -10,
                -10,
@@ -269,7 +269,7 @@ TEST_F(ChartTest, BlocksOfOneAndOfNoTurns) {
 
 TEST_F(ChartTest, BlockOfNoTurnsWithoutAMarkerHasAZeroRange) {
     tools::ChartBinding binding = tools::ChartBound();
-    binding.game = tools::ChartGame::Manager;
+    binding.spec = &firma::kChartSpec;
     tools::ChartBind(binding);
     blockTable_ = {-1, 2, 3};
     tools::chartBottom = tools::ChartViewBottom();
@@ -353,7 +353,7 @@ TEST_F(ChartTest, RotationRedrawsTheRotatedSlotsOnTheirNewPlanes) {
 TEST_F(ChartTest, EnterpriseBottomOnEntryAndOnLeaving) {
     const std::array<const char*, 4> captions = {"a", "b", "c", "d"};
     tools::ChartBinding binding = tools::ChartBound();
-    binding.game = tools::ChartGame::Enterprise;
+    binding.spec = &zemb::kChartSpec;
     binding.captions = captions;
     tools::ChartBind(binding);
     pctest::UseScript({pctest::Key(ESC)});

@@ -1,5 +1,6 @@
 // The title screen: random draws and the state it leaves, its pauses, the keys that cut it short,
 // the snow and its melt.
+#include "all_profiles.h"
 #include "title.h"
 
 #include <gtest/gtest.h>
@@ -63,15 +64,15 @@ TEST(TitleGamesTest, RecordsFollowTheTableOfVariants) {
         bool wholeSeconds;
     };
     const Row rows[] = {
-        {&tools::TITLE_ENTERPRISE, TitleVariant::A, true, TitleVgaPause::None, false},
-        {&tools::TITLE_INVESTMENT, TitleVariant::A, false, TitleVgaPause::BeforeMelt, true},
-        {&tools::TITLE_MARKET_EQUILIBRIUM, TitleVariant::B, true, TitleVgaPause::AfterMelt, false},
-        {&tools::TITLE_ACCOUNTING, TitleVariant::B, false, TitleVgaPause::AfterMelt, false},
-        {&tools::TITLE_DEMAND, TitleVariant::A, false, TitleVgaPause::BeforeMelt, false},
-        {&tools::TITLE_AUCTION, TitleVariant::B, false, TitleVgaPause::AfterMelt, false},
-        {&tools::TITLE_SECURITIES, TitleVariant::A, false, TitleVgaPause::BeforeMelt, false},
-        {&tools::TITLE_COMPETITION, TitleVariant::A, false, TitleVgaPause::BeforeMelt, false},
-        {&tools::TITLE_MANAGER, TitleVariant::A, false, TitleVgaPause::BeforeMelt, false},
+        {&zemb::kTitle, TitleVariant::A, true, TitleVgaPause::None, false},
+        {&kvl::kTitle, TitleVariant::A, false, TitleVgaPause::BeforeMelt, true},
+        {&dorv::kTitle, TitleVariant::B, true, TitleVgaPause::AfterMelt, false},
+        {&qem::kTitle, TitleVariant::B, false, TitleVgaPause::AfterMelt, false},
+        {&klint::kTitle, TitleVariant::A, false, TitleVgaPause::BeforeMelt, false},
+        {&tev::kTitle, TitleVariant::B, false, TitleVgaPause::AfterMelt, false},
+        {&yal::kTitle, TitleVariant::A, false, TitleVgaPause::BeforeMelt, false},
+        {&nelb::kTitle, TitleVariant::A, false, TitleVgaPause::BeforeMelt, false},
+        {&firma::kTitle, TitleVariant::A, false, TitleVgaPause::BeforeMelt, false},
     };
     for (const Row& r : rows) {
         EXPECT_EQ(r.game->variant, r.variant) << r.game->title;
@@ -83,11 +84,11 @@ TEST(TitleGamesTest, RecordsFollowTheTableOfVariants) {
         EXPECT_LE(r.game->egaTitleX[1] + 32 * letters, 614) << r.game->title;
         EXPECT_LE(r.game->cgaTitleX[1] + 16 * letters, 308) << r.game->title;
     }
-    EXPECT_STREQ(tools::TITLE_MARKET_EQUILIBRIUM.title, "ДОРВАЛЬ");
-    EXPECT_EQ(tools::TITLE_MARKET_EQUILIBRIUM.cgaTitleX, (std::array<int, 2>{11, 13}));
-    EXPECT_EQ(tools::TITLE_MARKET_EQUILIBRIUM.egaTitleX, (std::array<int, 2>{15, 18}));
-    EXPECT_STREQ(tools::TITLE_ACCOUNTING.title, "М О К С Т А Р");
-    EXPECT_STREQ(tools::TITLE_AUCTION.title, "ТЕВАРИЯ");
+    EXPECT_STREQ(dorv::kTitle.title, "ДОРВАЛЬ");
+    EXPECT_EQ(dorv::kTitle.cgaTitleX, (std::array<int, 2>{11, 13}));
+    EXPECT_EQ(dorv::kTitle.egaTitleX, (std::array<int, 2>{15, 18}));
+    EXPECT_STREQ(qem::kTitle.title, "М О К С Т А Р");
+    EXPECT_STREQ(tev::kTitle.title, "ТЕВАРИЯ");
 }
 
 // ---- A whole title: the random state left behind and the pauses ----
@@ -102,22 +103,22 @@ struct WholeCase {
 
 const WholeCase WHOLE_CASES[] = {
     // 3 x 1000 after the initials, the slide 20 x 120 ms, snow and melt.
-    {"vga_enterprise_A_no_pause", AdapterKind::Vga, &tools::TITLE_ENTERPRISE, 6000, 3000 + 2400 + 2000},
+    {"vga_enterprise_A_no_pause", AdapterKind::Vga, &zemb::kTitle, 6000, 3000 + 2400 + 2000},
     // ... and the VGA pause before the melt; the investment game's whole second.
-    {"vga_investment_A", AdapterKind::Vga, &tools::TITLE_INVESTMENT, 6000, 3000 + 2400 + 2000 + 1000},
-    {"vga_demand_A", AdapterKind::Vga, &tools::TITLE_DEMAND, 6000, 3000 + 2400 + 2000 + 1000},
+    {"vga_investment_A", AdapterKind::Vga, &kvl::kTitle, 6000, 3000 + 2400 + 2000 + 1000},
+    {"vga_demand_A", AdapterKind::Vga, &klint::kTitle, 6000, 3000 + 2400 + 2000 + 1000},
     // Variant B: 5 initials x 8 zoom steps, the VGA pause after the melt.
-    {"vga_market_B", AdapterKind::Vga, &tools::TITLE_MARKET_EQUILIBRIUM, 6000,
+    {"vga_market_B", AdapterKind::Vga, &dorv::kTitle, 6000,
      3000 + 1000 + 2400 + 2000 + 1000},
     // EGA: the slide 20 x 70 ms, no pause.
-    {"ega_demand_A", AdapterKind::Ega, &tools::TITLE_DEMAND, 6000, 3000 + 1400 + 2000},
-    {"ega_accounting_B", AdapterKind::Ega, &tools::TITLE_ACCOUNTING, 6000, 3000 + 1000 + 1400 + 2000},
+    {"ega_demand_A", AdapterKind::Ega, &klint::kTitle, 6000, 3000 + 1400 + 2000},
+    {"ega_accounting_B", AdapterKind::Ega, &qem::kTitle, 6000, 3000 + 1000 + 1400 + 2000},
     // CGA: 5000 pixels.
-    {"cga_competition_A", AdapterKind::Cga, &tools::TITLE_COMPETITION, 5000, 3000 + 2000},
-    {"cga_auction_B", AdapterKind::Cga, &tools::TITLE_AUCTION, 5000, 3000 + 2000},
+    {"cga_competition_A", AdapterKind::Cga, &nelb::kTitle, 5000, 3000 + 2000},
+    {"cga_auction_B", AdapterKind::Cga, &tev::kTitle, 5000, 3000 + 2000},
     // The alternate display: the initials and the words only.
-    {"alt_manager_A", AdapterKind::Alt, &tools::TITLE_MANAGER, 0, 3000},
-    {"alt_auction_B", AdapterKind::Alt, &tools::TITLE_AUCTION, 0, 3000 + 1000},
+    {"alt_manager_A", AdapterKind::Alt, &firma::kTitle, 0, 3000},
+    {"alt_auction_B", AdapterKind::Alt, &tev::kTitle, 0, 3000 + 1000},
 };
 
 class TitleWholeTest : public TitleTest, public ::testing::WithParamInterface<WholeCase> {};
@@ -145,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Games, TitleWholeTest, ::testing::ValuesIn(WHOLE_CASES)
 
 TEST_F(TitleTest, InvestmentGameWaitsWholeSeconds) {
     // Same pauses as the demand game, only as sleep(1): the total is the same.
-    for (const auto* game : {&tools::TITLE_INVESTMENT, &tools::TITLE_DEMAND}) {
+    for (const auto* game : {&kvl::kTitle, &klint::kTitle}) {
         const int driver = titletest::OpenGameGraphics(AdapterKind::Vga);
         pctest::ScriptedFrontEnd* front = pctest::UseScript({pctest::Pause(100'000'000)});
         tools::TitleShow(*game, driver);
@@ -190,10 +191,10 @@ struct PictureCase {
 };
 
 const PictureCase PICTURE_CASES[] = {
-    {"vga_A", AdapterKind::Vga, &tools::TITLE_SECURITIES, 1, {18, 18, 613, 332}},
-    {"ega_B", AdapterKind::Ega, &tools::TITLE_ACCOUNTING, 1, {18, 18, 613, 332}},
-    {"cga_A", AdapterKind::Cga, &tools::TITLE_ENTERPRISE, 0, {11, 11, 308, 188}},
-    {"cga_B", AdapterKind::Cga, &tools::TITLE_MARKET_EQUILIBRIUM, 1, {11, 11, 308, 188}},
+    {"vga_A", AdapterKind::Vga, &yal::kTitle, 1, {18, 18, 613, 332}},
+    {"ega_B", AdapterKind::Ega, &qem::kTitle, 1, {18, 18, 613, 332}},
+    {"cga_A", AdapterKind::Cga, &zemb::kTitle, 0, {11, 11, 308, 188}},
+    {"cga_B", AdapterKind::Cga, &dorv::kTitle, 1, {11, 11, 308, 188}},
 };
 
 class TitlePictureTest : public TitleTest, public ::testing::WithParamInterface<PictureCase> {};
@@ -237,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(Adapters, TitlePictureTest, ::testing::ValuesIn(PICTURE
 TEST_F(TitleTest, AlternateDisplayShowsOnlyTheInitials) {
     const int driver = titletest::OpenGameGraphics(AdapterKind::Alt);
     pctest::UseScript({pctest::Pause(100'000'000)});
-    tools::TitleShow(tools::TITLE_COMPETITION, driver);
+    tools::TitleShow(nelb::kTitle, driver);
     EXPECT_EQ(ShownPixels(), pc::GraphicsPage(0));
     const auto page1 = Page(1);
     EXPECT_EQ(std::count(page1.begin(), page1.end(), 0), static_cast<long>(page1.size()));
@@ -259,12 +260,12 @@ struct KeyBeforeCase {
 };
 
 const KeyBeforeCase KEY_BEFORE_CASES[] = {
-    {"vga_securities", AdapterKind::Vga, &tools::TITLE_SECURITIES, false},
-    {"ega_auction", AdapterKind::Ega, &tools::TITLE_AUCTION, false},
-    {"cga_manager", AdapterKind::Cga, &tools::TITLE_MANAGER, false},
-    {"alt_accounting", AdapterKind::Alt, &tools::TITLE_ACCOUNTING, false},
-    {"vga_enterprise_flushes", AdapterKind::Vga, &tools::TITLE_ENTERPRISE, true},
-    {"cga_market_flushes", AdapterKind::Cga, &tools::TITLE_MARKET_EQUILIBRIUM, true},
+    {"vga_securities", AdapterKind::Vga, &yal::kTitle, false},
+    {"ega_auction", AdapterKind::Ega, &tev::kTitle, false},
+    {"cga_manager", AdapterKind::Cga, &firma::kTitle, false},
+    {"alt_accounting", AdapterKind::Alt, &qem::kTitle, false},
+    {"vga_enterprise_flushes", AdapterKind::Vga, &zemb::kTitle, true},
+    {"cga_market_flushes", AdapterKind::Cga, &dorv::kTitle, true},
 };
 
 class TitleKeyBeforeTest : public TitleTest, public ::testing::WithParamInterface<KeyBeforeCase> {};
@@ -307,10 +308,10 @@ struct KeySnowCase {
 };
 
 const KeySnowCase KEY_SNOW_CASES[] = {
-    {"vga_A", AdapterKind::Vga, &tools::TITLE_SECURITIES, 1, 6000},
-    {"ega_B", AdapterKind::Ega, &tools::TITLE_AUCTION, 1, 6000},
-    {"cga_A", AdapterKind::Cga, &tools::TITLE_DEMAND, 0, 5000},
-    {"cga_B", AdapterKind::Cga, &tools::TITLE_AUCTION, 1, 5000},
+    {"vga_A", AdapterKind::Vga, &yal::kTitle, 1, 6000},
+    {"ega_B", AdapterKind::Ega, &tev::kTitle, 1, 6000},
+    {"cga_A", AdapterKind::Cga, &klint::kTitle, 0, 5000},
+    {"cga_B", AdapterKind::Cga, &tev::kTitle, 1, 5000},
 };
 
 class TitleKeySnowTest : public TitleTest, public ::testing::WithParamInterface<KeySnowCase> {};

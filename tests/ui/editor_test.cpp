@@ -1,6 +1,7 @@
 // Line editors: key sequences -> buffer and result, per editor form and program.
 #include <cstring>
 
+#include "all_profiles.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -68,7 +69,7 @@ std::vector<ScriptItem> K(std::initializer_list<uint16_t> words) {
     return out;
 }
 
-const ui::FrameworkSettings* const kvl = &ui::kKvlSettings;
+const ui::FrameworkSettings* const kvl = &kvl::kFrameworkSettings;
 
 TEST_F(EditorTest, NumberField) {
     Check({
@@ -88,7 +89,7 @@ TEST_F(EditorTest, NumberField) {
         {"letter then enter", kvl, Form::Number, 4, Keys("x\r"), "", 13},
         {"point allowed after digits", kvl, Form::Number, 2, Keys("12.3\r"), "12.3", 2},
         {"integer only", kvl, Form::NumberInteger, 4, Keys("1.5\r"), "15", 0},
-        {"cyrillic letter", &ui::kDorvSettings, Form::Number, 4, Keys("п3\r"), "3", 0},
+        {"cyrillic letter", &dorv::kFrameworkSettings, Form::Number, 4, Keys("п3\r"), "3", 0},
     });
 }
 
@@ -129,22 +130,22 @@ TEST_F(EditorTest, NumberFieldPassThroughByProgram) {
     const std::vector<uint16_t> all{esc,  space, f2,   f4,   f6,   f7,  f8,  f9,  up,
                                     left, right, down, pgUp, pgDn, cf4, del, home};
     const Program programs[] = {
-        {&ui::kKvlSettings, {esc, space, f2, f4, f7, f8, f9, up, left, right, down, cf4}},
-        {&ui::kYalSettings, {esc, space, f2, f4, f7, f8, f9, up, down, cf4}},
-        {&ui::kDorvSettings, {f2, f4, f7, f8, f9, up, down, cf4}},
-        {&ui::kQemSettings, {esc, f2, f4, f9, up, pgUp, left, right, down, pgDn}},
-        {&ui::kTevSettings, {esc, f2, f4, f9, up, pgUp, left, right, down, pgDn}},
-        {&ui::kKlintSettings, {esc, f4, f7, f9, up, left, right, down}},
-        {&ui::kNelbSettings, {f4, f9}},
-        {&ui::kZembSettings, {up, left, right, down}},  // Esc gives 1 (below)
-        {&ui::kFirmaSettings, {f2, f4, f9, up, down}},
+        {&kvl::kFrameworkSettings, {esc, space, f2, f4, f7, f8, f9, up, left, right, down, cf4}},
+        {&yal::kFrameworkSettings, {esc, space, f2, f4, f7, f8, f9, up, down, cf4}},
+        {&dorv::kFrameworkSettings, {f2, f4, f7, f8, f9, up, down, cf4}},
+        {&qem::kFrameworkSettings, {esc, f2, f4, f9, up, pgUp, left, right, down, pgDn}},
+        {&tev::kFrameworkSettings, {esc, f2, f4, f9, up, pgUp, left, right, down, pgDn}},
+        {&klint::kFrameworkSettings, {esc, f4, f7, f9, up, left, right, down}},
+        {&nelb::kFrameworkSettings, {f4, f9}},
+        {&zemb::kFrameworkSettings, {up, left, right, down}},  // Esc gives 1 (below)
+        {&firma::kFrameworkSettings, {f2, f4, f9, up, down}},
     };
     for (const Program& p : programs) {
         for (uint16_t word : all) {
             const bool back = std::find(p.handedBack.begin(), p.handedBack.end(), word) != p.handedBack.end();
             const int16_t code = static_cast<int16_t>((word & 0xFF) != 0 ? (word & 0xFF) : 128 + (word >> 8));
             int16_t expected = back ? code : 13;  // rejected or ignored: then Enter on an empty field
-            if (p.settings == &ui::kZembSettings && word == esc) expected = 1;
+            if (p.settings == &zemb::kFrameworkSettings && word == esc) expected = 1;
             const EditCase c{"pass", p.settings, Form::Number, 4, K({word, kw::ENTER}), nullptr, 0};
             EXPECT_EQ(Run(c), expected) << p.settings->baseName << " key " << std::hex << word;
         }
@@ -152,8 +153,8 @@ TEST_F(EditorTest, NumberFieldPassThroughByProgram) {
 }
 
 TEST_F(EditorTest, OlderNumberForm) {
-    const ui::FrameworkSettings* zemb = &ui::kZembSettings;
-    const ui::FrameworkSettings* firma = &ui::kFirmaSettings;
+    const ui::FrameworkSettings* zemb = &zemb::kFrameworkSettings;
+    const ui::FrameworkSettings* firma = &firma::kFrameworkSettings;
     Check({
         {"points anywhere", zemb, Form::Number, 10, Keys("1.2.3\r"), "1.2.3", 0},
         {"full ends at once", zemb, Form::Number, 3, Keys("1234"), "123", 2},
@@ -171,7 +172,7 @@ TEST_F(EditorTest, OlderNumberForm) {
 }
 
 TEST_F(EditorTest, FixedNumberFormOfTheDemandGame) {
-    const ui::FrameworkSettings* klint = &ui::kKlintSettings;
+    const ui::FrameworkSettings* klint = &klint::kFrameworkSettings;
     Check({
         {"four digits", klint, Form::Fixed, 0, Keys("123456\r"), "1234", 0},
         {"esc rejected", klint, Form::Fixed, 0, K({kw::ESC, kw::ENTER}), "", 13},
@@ -182,8 +183,8 @@ TEST_F(EditorTest, FixedNumberFormOfTheDemandGame) {
 }
 
 TEST_F(EditorTest, TextFieldAsWideAsTheWindow) {
-    const ui::FrameworkSettings* dorv = &ui::kDorvSettings;
-    const ui::FrameworkSettings* zemb = &ui::kZembSettings;
+    const ui::FrameworkSettings* dorv = &dorv::kFrameworkSettings;
+    const ui::FrameworkSettings* zemb = &zemb::kFrameworkSettings;
     const uint16_t ctrlF4 = kw::CtrlF(4);
     Check({
         {"name", dorv, Form::Text, 0, Keys("zemb.rez\r"), "zemb.rez", -1},
@@ -207,7 +208,7 @@ TEST_F(EditorTest, TextFieldAsWideAsTheWindow) {
 }
 
 TEST_F(EditorTest, TextFieldStopsAtTheFieldWidthAndTheBufferSize) {
-    const ui::FrameworkSettings* dorv = &ui::kDorvSettings;
+    const ui::FrameworkSettings* dorv = &dorv::kFrameworkSettings;
     const EditCase longName{"long", dorv, Form::Text, 0, Keys("abcdefghijklmnop\r"), nullptr, -1};
     EXPECT_EQ(Run(longName, sizeof buffer_, 16), -1);  // five columns
     EXPECT_STREQ(buffer_, "abcde");
@@ -271,7 +272,7 @@ TEST_F(EditorTest, LimitedTextField) {
 
 TEST_F(EditorTest, HotKeysWorkWhileAFieldHasTheFocus) {
     static int help = 0;
-    Use(ui::kDorvSettings);
+    Use(dorv::kFrameworkSettings);
     ui::HotKeyArm(ui::hotKeyHelp, [] { ++help; });
     ui::hotKeyHelp.fileOpen = 1;
     ui::WinDefine(1, nullptr, 0, 10, 5, 41, 9, 1, 0x1E, 0x1F);
@@ -284,7 +285,7 @@ TEST_F(EditorTest, HotKeysWorkWhileAFieldHasTheFocus) {
 
 TEST_F(EditorTest, AStaleLongerBufferEndsTheEntry) {
     // the caller's buffer still holds a text longer than the interior beyond the write position
-    Use(ui::kDorvSettings);
+    Use(dorv::kFrameworkSettings);
     ui::WinDefine(1, nullptr, 0, 10, 5, 21, 9, 1, 0x1E, 0x1F);  // ten interior columns
     ui::WinOpen(1);
     std::memset(buffer_, 'z', 20);

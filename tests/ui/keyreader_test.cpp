@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "all_profiles.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -93,7 +94,7 @@ TEST_F(KeyReaderTest, KeyCodesAreOneByte) {
         {pc::KeyWordForChar(0xE1), 225, false},  // с: the code of Ctrl-F4
         {pc::KeyWordForChar('a'), 'a', false},
     };
-    Use(ui::kZembSettings);  // no Ctrl-Q; Alt-F3 without a calculator is returned
+    Use(zemb::kFrameworkSettings);  // no Ctrl-Q; Alt-F3 without a calculator is returned
     for (const Case& c : cases) {
         Script({Key(c.word)});
         EXPECT_EQ(ui::GetKey(), c.code) << std::hex << c.word;
@@ -102,8 +103,8 @@ TEST_F(KeyReaderTest, KeyCodesAreOneByte) {
 }
 
 TEST_F(KeyReaderTest, ViewerKeysRunTheirHandlersAndAreConsumed) {
-    for (const ui::FrameworkSettings* s : {&ui::kControlSettings, &ui::kKvlSettings, &ui::kDorvSettings,
-                                           &ui::kZembSettings, &ui::kYalSettings, &ui::kFirmaSettings}) {
+    for (const ui::FrameworkSettings* s : {&control::kFrameworkSettings, &kvl::kFrameworkSettings, &dorv::kFrameworkSettings,
+                                           &zemb::kFrameworkSettings, &yal::kFrameworkSettings, &firma::kFrameworkSettings}) {
         Use(*s);
         calls = Calls{};
         ArmViewers();
@@ -142,7 +143,7 @@ TEST_F(KeyReaderTest, MissingViewerFileIsReportedByTheKeyReader) {
     const Case cases[] = {{kw::F(1), 3, "Не могу открыть файл помощи"},
                           {kw::F(3), 3, "Не могу открыть файл заданий"},
                           {kw::F(5), 2, "Не могу открыть файл описания"}};
-    for (const ui::FrameworkSettings* s : {&ui::kControlSettings, &ui::kKvlSettings}) {
+    for (const ui::FrameworkSettings* s : {&control::kFrameworkSettings, &kvl::kFrameworkSettings}) {
         for (const Case& c : cases) {
             Use(*s);
             calls = Calls{};
@@ -168,7 +169,7 @@ TEST_F(KeyReaderTest, MissingViewerFileIsReportedByTheKeyReader) {
 }
 
 TEST_F(KeyReaderTest, OtherProgramsLeaveTheMissingFileToTheViewer) {
-    for (const ui::FrameworkSettings* s : {&ui::kDorvSettings, &ui::kZembSettings, &ui::kYalSettings}) {
+    for (const ui::FrameworkSettings* s : {&dorv::kFrameworkSettings, &zemb::kFrameworkSettings, &yal::kFrameworkSettings}) {
         Use(*s);
         calls = Calls{};
         ArmViewers();
@@ -184,11 +185,11 @@ TEST_F(KeyReaderTest, CalculatorOnAltF3ByProgram) {
         const ui::FrameworkSettings* settings;
         bool runs;
     };
-    const Case cases[] = {{&ui::kControlSettings, false}, {&ui::kZembSettings, true},
-                          {&ui::kKvlSettings, true},      {&ui::kDorvSettings, true},
-                          {&ui::kQemSettings, true},      {&ui::kKlintSettings, true},
-                          {&ui::kTevSettings, true},      {&ui::kYalSettings, true},
-                          {&ui::kNelbSettings, true},     {&ui::kFirmaSettings, true}};
+    const Case cases[] = {{&control::kFrameworkSettings, false}, {&zemb::kFrameworkSettings, true},
+                          {&kvl::kFrameworkSettings, true},      {&dorv::kFrameworkSettings, true},
+                          {&qem::kFrameworkSettings, true},      {&klint::kFrameworkSettings, true},
+                          {&tev::kFrameworkSettings, true},      {&yal::kFrameworkSettings, true},
+                          {&nelb::kFrameworkSettings, true},     {&firma::kFrameworkSettings, true}};
     for (const Case& c : cases) {
         Use(*c.settings);
         calls = Calls{};
@@ -200,7 +201,7 @@ TEST_F(KeyReaderTest, CalculatorOnAltF3ByProgram) {
 }
 
 TEST_F(KeyReaderTest, HardSignActsAsAltF3) {
-    Use(ui::kDorvSettings);
+    Use(dorv::kFrameworkSettings);
     ui::hooks.calculator = [] { ++calls.calculator; };
     Script(Keys("ъ\r"));
     EXPECT_EQ(ui::GetKey(), 13);
@@ -208,14 +209,14 @@ TEST_F(KeyReaderTest, HardSignActsAsAltF3) {
 }
 
 TEST_F(KeyReaderTest, CalculatorRefusedWhileAViewerRuns) {
-    Use(ui::kNelbSettings);
+    Use(nelb::kFrameworkSettings);
     ui::hooks.calculator = [] { ++calls.calculator; };
     ui::viewerBusy = 1;
     Script({Key(kw::AltF(3))});
     EXPECT_EQ(ui::GetKey(), 234);
     EXPECT_EQ(calls.calculator, 0);
     ui::viewerBusy = 0;
-    Use(ui::kNelbSettings);  // no calculator registered
+    Use(nelb::kFrameworkSettings);  // no calculator registered
     Script({Key(kw::AltF(3))});
     EXPECT_EQ(ui::GetKey(), 234);
 }
@@ -225,8 +226,8 @@ TEST_F(KeyReaderTest, CalculatorRefusedWhileTheViewerWindowsAreOpen) {
         const ui::FrameworkSettings* settings;
         int16_t window;
     };
-    const Case cases[] = {{&ui::kKvlSettings, 6},   {&ui::kKvlSettings, 7},   {&ui::kKvlSettings, 9},
-                          {&ui::kYalSettings, 101}, {&ui::kYalSettings, 102}, {&ui::kYalSettings, 103}};
+    const Case cases[] = {{&kvl::kFrameworkSettings, 6},   {&kvl::kFrameworkSettings, 7},   {&kvl::kFrameworkSettings, 9},
+                          {&yal::kFrameworkSettings, 101}, {&yal::kFrameworkSettings, 102}, {&yal::kFrameworkSettings, 103}};
     for (const Case& c : cases) {
         Use(*c.settings);
         calls = Calls{};
@@ -244,7 +245,7 @@ TEST_F(KeyReaderTest, CalculatorRefusedWhileTheViewerWindowsAreOpen) {
 }
 
 TEST_F(KeyReaderTest, CalculatorKeepsTopRowAndRepaintsTheKeyLine) {
-    for (const ui::FrameworkSettings* s : {&ui::kKvlSettings, &ui::kYalSettings}) {
+    for (const ui::FrameworkSettings* s : {&kvl::kFrameworkSettings, &yal::kFrameworkSettings}) {
         Use(*s);
         calls = Calls{};
         ui::hooks.keyLegendPainter = [](int16_t context) { calls.legends.push_back(context); };
@@ -273,7 +274,7 @@ TEST_F(KeyReaderTest, CalculatorKeepsTopRowAndRepaintsTheKeyLine) {
 }
 
 TEST_F(KeyReaderTest, F10CallsTheExitHandlerAndTheWaitGoesOn) {
-    Use(ui::kDorvSettings);
+    Use(dorv::kFrameworkSettings);
     Script({Key(kw::F(10))});
     EXPECT_EQ(ui::GetKey(), 196);  // not armed
     ui::hooks.exitHandler = [] {
@@ -322,9 +323,9 @@ TEST_F(KeyReaderTest, CtrlQEndsThreeProgramsAtOnce) {
         bool exits, showsCursor, closesFiles, deletesConfig;
     };
     const Case cases[] = {
-        {&ui::kControlSettings, true, true, true, false}, {&ui::kKvlSettings, true, false, false, true},
-        {&ui::kYalSettings, true, false, false, false},   {&ui::kZembSettings, false, false, false, false},
-        {&ui::kDorvSettings, false, false, false, false}, {&ui::kFirmaSettings, false, false, false, false}};
+        {&control::kFrameworkSettings, true, true, true, false}, {&kvl::kFrameworkSettings, true, false, false, true},
+        {&yal::kFrameworkSettings, true, false, false, false},   {&zemb::kFrameworkSettings, false, false, false, false},
+        {&dorv::kFrameworkSettings, false, false, false, false}, {&firma::kFrameworkSettings, false, false, false, false}};
     for (const Case& c : cases) {
         TempDir dir;
         std::FILE* f = std::fopen("temp.ifk", "w");
@@ -353,7 +354,7 @@ TEST_F(KeyReaderTest, CtrlQEndsThreeProgramsAtOnce) {
 }
 
 TEST_F(KeyReaderTest, AltF7RunsTheDescriptionViewerOnlyWhileItsFlagIsSet) {
-    Use(ui::kZembSettings);
+    Use(zemb::kFrameworkSettings);
     ui::HotKeyArm(ui::hotKeyAltF7, [] {
         ++calls.altF7;
         calls.busyInside = ui::viewerBusy;
@@ -371,7 +372,7 @@ TEST_F(KeyReaderTest, AltF7RunsTheDescriptionViewerOnlyWhileItsFlagIsSet) {
     EXPECT_EQ(ui::GetKey(), 238);
     ui::viewerBusy = 0;
 
-    Use(ui::kDorvSettings);  // the other programs return it
+    Use(dorv::kFrameworkSettings);  // the other programs return it
     ui::HotKeyArm(ui::hotKeyAltF7, [] { ++calls.altF7; });
     ui::altF7Flag = 1;
     Script({Key(kw::AltF(7))});

@@ -1,4 +1,5 @@
 // Vertical and horizontal menus: geometry, drawing, key sets per program, hot letters and wrap.
+#include "all_profiles.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -124,7 +125,7 @@ TEST_F(MenuTest, KeySetsOfThePrograms) {
     const uint16_t letterV = pc::KeyWordForChar(static_cast<uint8_t>("в"[0]));
     const uint16_t letterX = pc::KeyWordForChar('x');
     const ProgramKeys programs[] = {
-        {&ui::kControlSettings,
+        {&control::kFrameworkSettings,
          {{f2, 188, 188},
           {f4, 190, 190},
           {f6, 192, 192},
@@ -135,15 +136,15 @@ TEST_F(MenuTest, KeySetsOfThePrograms) {
           {f1, O, O},
           {letterV, O, O},
           {letterX, O, O}}},
-        {&ui::kKvlSettings, {{f7, 193, 193}, {f8, 194, 194}, {cf4, O, O}, {letterV, O, O}}},
-        {&ui::kZembSettings,
+        {&kvl::kFrameworkSettings, {{f7, 193, 193}, {f8, 194, 194}, {cf4, O, O}, {letterV, O, O}}},
+        {&zemb::kFrameworkSettings,
          {{f2, NONE, 188},
           {f9, NONE, 195},
           {f7, NONE, 193},
           {letterV, 1, O},
           {letterX, NONE, O},
           {cf4, NONE, O}}},
-        {&ui::kDorvSettings,
+        {&dorv::kFrameworkSettings,
          {{f2, 188, 188},
           {f6, 192, 192},
           {f9, 195, 195},
@@ -153,12 +154,12 @@ TEST_F(MenuTest, KeySetsOfThePrograms) {
           {letterV, 1, 2},
           {letterX, NONE, NONE},
           {f5, NONE, NONE}}},
-        {&ui::kQemSettings, {{cf4, 225, NONE}, {f7, NONE, NONE}, {letterV, 1, 2}}},
-        {&ui::kNelbSettings, {{cf4, 225, NONE}, {f4, 190, 190}, {f7, NONE, NONE}}},
-        {&ui::kTevSettings, {{cf4, 225, NONE}, {f7, NONE, 193}, {f8, NONE, NONE}}},
-        {&ui::kKlintSettings, {{cf4, NONE, NONE}, {f2, 188, 188}, {f7, NONE, NONE}, {letterV, 1, 2}}},
-        {&ui::kYalSettings, {{cf4, NONE, NONE}, {f9, 195, 195}, {f8, NONE, NONE}}},
-        {&ui::kFirmaSettings, {{cf4, NONE, NONE}, {f6, 192, 192}, {f7, NONE, NONE}, {letterX, NONE, NONE}}},
+        {&qem::kFrameworkSettings, {{cf4, 225, NONE}, {f7, NONE, NONE}, {letterV, 1, 2}}},
+        {&nelb::kFrameworkSettings, {{cf4, 225, NONE}, {f4, 190, 190}, {f7, NONE, NONE}}},
+        {&tev::kFrameworkSettings, {{cf4, 225, NONE}, {f7, NONE, 193}, {f8, NONE, NONE}}},
+        {&klint::kFrameworkSettings, {{cf4, NONE, NONE}, {f2, 188, 188}, {f7, NONE, NONE}, {letterV, 1, 2}}},
+        {&yal::kFrameworkSettings, {{cf4, NONE, NONE}, {f9, 195, 195}, {f8, NONE, NONE}}},
+        {&firma::kFrameworkSettings, {{cf4, NONE, NONE}, {f6, 192, 192}, {f7, NONE, NONE}, {letterX, NONE, NONE}}},
     };
     for (const ProgramKeys& p : programs) {
         for (const KeyRow& row : p.rows) {
@@ -175,7 +176,7 @@ TEST_F(MenuTest, KeySetsOfThePrograms) {
 }
 
 TEST_F(MenuTest, HotLettersMatchLowerCaseOnlyByTheLibraryRule) {
-    Use(ui::kDorvSettings);
+    Use(dorv::kFrameworkSettings);
     const char* const items[] = {" alpha", " beta", " Гамма"};
     ui::VMenuDefine(1, items, "abг", 0, 1, 3, 20, 5, 0x1E, 0x70);
     Script(Keys("B"));  // Latin capitals fold to lower case

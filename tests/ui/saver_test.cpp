@@ -1,4 +1,5 @@
 // The knowledge test's screen saver, driven by the virtual clock.
+#include "all_profiles.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -24,7 +25,7 @@ TEST_F(SaverTest, StartsFiftyEightSecondsIntoAnIdleWait) {
     const Case cases[] = {{30, 57000, false}, {30, 59000, true}, {0, 57500, false},
                           {0, 59000, true},   {1, 59000, true},  {45, 10000, false}};
     for (const Case& c : cases) {
-        Use(ui::kControlSettings);
+        Use(control::kFrameworkSettings);
         uitest::FillPattern();
         const auto before = ScreenBytes();
         ToSecond(c.startSecond);
@@ -36,7 +37,7 @@ TEST_F(SaverTest, StartsFiftyEightSecondsIntoAnIdleWait) {
 }
 
 TEST_F(SaverTest, OtherProgramsHaveNoSaver) {
-    Use(ui::kKvlSettings);
+    Use(kvl::kFrameworkSettings);
     ToSecond(30);
     Script(std::vector<pctest::ScriptItem>{Pause(120000)} + Keys("ab"));
     EXPECT_EQ(ui::GetKey(), 'a');
@@ -68,7 +69,7 @@ TEST_F(SaverTest, ScreenGoesBlackWithTheNamesOnTheirColumns) {
     }
     EXPECT_GE(names, 10);
     EXPECT_LE(names, 20);
-    EXPECT_TRUE(ui::WindowAt(ui::kControlSettings.saverWindow).isOpen);
+    EXPECT_TRUE(ui::WindowAt(control::kFrameworkSettings.saverWindow).isOpen);
 }
 
 TEST_F(SaverTest, SaverGivesTheScreenAndCursorBack) {

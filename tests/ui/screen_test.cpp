@@ -1,4 +1,5 @@
 // Cell writers, frames, titles, desktop and cursor.
+#include "all_profiles.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -49,7 +50,7 @@ TEST_F(ScreenTest, WritersIgnoreCellsOutsideTheTextMemory) {
 }
 
 TEST_F(ScreenTest, DesktopFillUsesTheProgramsAttribute) {
-    for (const ui::FrameworkSettings* s : {&ui::kControlSettings, &ui::kZembSettings, &ui::kYalSettings}) {
+    for (const ui::FrameworkSettings* s : {&control::kFrameworkSettings, &zemb::kFrameworkSettings, &yal::kFrameworkSettings}) {
         Use(*s);
         ui::DesktopFill();
         for (int y = 0; y < 25; y += 12) {
@@ -59,8 +60,8 @@ TEST_F(ScreenTest, DesktopFillUsesTheProgramsAttribute) {
             }
         }
     }
-    EXPECT_EQ(ui::kControlSettings.desktopAttr, 0x71);
-    EXPECT_EQ(ui::kZembSettings.desktopAttr, 0x70);
+    EXPECT_EQ(control::kFrameworkSettings.desktopAttr, 0x71);
+    EXPECT_EQ(zemb::kFrameworkSettings.desktopAttr, 0x70);
 }
 
 TEST_F(ScreenTest, WindowFrameAndMenuFrame) {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "all_profiles.h"
 #include "record_text.h"
 #include "settings.h"
 
@@ -90,11 +91,11 @@ void SettingsFields(RecordText& r, const ui::FrameworkSettings& s) {
 
 TEST(ProgramSettings, EveryFieldOfEveryRecord) {
     const std::pair<const char*, const ui::FrameworkSettings*> records[] = {
-        {"kControlSettings", &ui::kControlSettings}, {"kZembSettings", &ui::kZembSettings},
-        {"kKvlSettings", &ui::kKvlSettings},         {"kDorvSettings", &ui::kDorvSettings},
-        {"kQemSettings", &ui::kQemSettings},         {"kKlintSettings", &ui::kKlintSettings},
-        {"kTevSettings", &ui::kTevSettings},         {"kYalSettings", &ui::kYalSettings},
-        {"kNelbSettings", &ui::kNelbSettings},       {"kFirmaSettings", &ui::kFirmaSettings},
+        {"control::kFrameworkSettings", &control::kFrameworkSettings}, {"zemb::kFrameworkSettings", &zemb::kFrameworkSettings},
+        {"kvl::kFrameworkSettings", &kvl::kFrameworkSettings},         {"dorv::kFrameworkSettings", &dorv::kFrameworkSettings},
+        {"qem::kFrameworkSettings", &qem::kFrameworkSettings},         {"klint::kFrameworkSettings", &klint::kFrameworkSettings},
+        {"tev::kFrameworkSettings", &tev::kFrameworkSettings},         {"yal::kFrameworkSettings", &yal::kFrameworkSettings},
+        {"nelb::kFrameworkSettings", &nelb::kFrameworkSettings},       {"firma::kFrameworkSettings", &firma::kFrameworkSettings},
     };
     RecordText r;
     for (const auto& [name, settings] : records) {

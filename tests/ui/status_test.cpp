@@ -1,4 +1,5 @@
 // The viewers' status bar and the whole-screen save.
+#include "all_profiles.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -38,8 +39,8 @@ TEST_F(StatusTest, KnowledgeTestTexts) {
 
 TEST_F(StatusTest, GameTexts) {
     for (const ui::FrameworkSettings* s :
-         {&ui::kKvlSettings, &ui::kDorvSettings, &ui::kQemSettings, &ui::kKlintSettings, &ui::kTevSettings,
-          &ui::kYalSettings, &ui::kNelbSettings}) {
+         {&kvl::kFrameworkSettings, &dorv::kFrameworkSettings, &qem::kFrameworkSettings, &klint::kFrameworkSettings, &tev::kFrameworkSettings,
+          &yal::kFrameworkSettings, &nelb::kFrameworkSettings}) {
         Use(*s);
         ui::exitDialogActive = 0;
         ui::StatusBarShow();
@@ -53,7 +54,7 @@ TEST_F(StatusTest, GameTexts) {
         EXPECT_EQ(AttrAt(40, 24), 0x77);
         ui::StatusBarRestore();
     }
-    Use(ui::kZembSettings);  // its viewers write their own line
+    Use(zemb::kFrameworkSettings);  // its viewers write their own line
     uitest::FillPattern();
     const auto before = ScreenBytes();
     ui::StatusBarShow();
@@ -62,7 +63,7 @@ TEST_F(StatusTest, GameTexts) {
 }
 
 TEST_F(StatusTest, RestorePutsBackExactlyTheRowsItSaved) {
-    Use(ui::kDorvSettings);
+    Use(dorv::kFrameworkSettings);
     uitest::FillPattern();
     const auto before = ScreenBytes();
     ui::topRowInUse = 1;
@@ -85,7 +86,7 @@ TEST_F(StatusTest, RestorePutsBackExactlyTheRowsItSaved) {
 }
 
 TEST_F(StatusTest, NestedShowsComeBackInOrder) {
-    Use(ui::kKvlSettings);
+    Use(kvl::kFrameworkSettings);
     uitest::FillPattern();
     const auto before = ScreenBytes();
     ui::StatusBarShow();

@@ -1,3 +1,4 @@
+#include "all_profiles.h"
 #include "ui_fixture.h"
 
 #include "frontend.h"
@@ -24,7 +25,7 @@ void UiTest::SetUp() {
     pc::KeyboardClear();
     frontEnd = pctest::UseScript({});
     ui::ScrInitVideo();
-    Use(ui::kControlSettings);
+    Use(control::kFrameworkSettings);
 }
 
 void UiTest::Use(const ui::FrameworkSettings& settings) {

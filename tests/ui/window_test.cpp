@@ -1,6 +1,7 @@
 // The window table: definition, opening and closing, output and clipping.
 #include <set>
 
+#include "all_profiles.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -51,7 +52,7 @@ TEST_F(WindowTest, CloseRestoresTheScreenByteForByte) {
         {"one row", Opener::Spiral, 1, 3, 10, 77, 10},
         {"one column", Opener::Spiral, 1, 40, 0, 40, 24},
     };
-    for (const ui::FrameworkSettings* s : {&ui::kKvlSettings, &ui::kZembSettings}) {
+    for (const ui::FrameworkSettings* s : {&kvl::kFrameworkSettings, &zemb::kFrameworkSettings}) {
         for (const OpenCase& c : cases) {
             Use(*s);
             uitest::FillPattern();
@@ -68,7 +69,7 @@ TEST_F(WindowTest, CloseRestoresTheScreenByteForByte) {
 }
 
 TEST_F(WindowTest, OpenPaintsRectangleShadowAndLeavesTheOffsetCorners) {
-    Use(ui::kKvlSettings);
+    Use(kvl::kFrameworkSettings);
     uitest::FillPattern();
     const auto before = ScreenBytes();
     ui::WinDefine(4, nullptr, 1, 10, 5, 20, 8, 0, 0x2E, 0x2F);
@@ -87,7 +88,7 @@ TEST_F(WindowTest, OpenPaintsRectangleShadowAndLeavesTheOffsetCorners) {
 }
 
 TEST_F(WindowTest, EnterpriseGameShadowIsSolidBlack) {
-    Use(ui::kZembSettings);
+    Use(zemb::kFrameworkSettings);
     uitest::FillPattern();
     ui::WinDefine(4, nullptr, 1, 10, 5, 20, 8, 0, 0x2E, 0x2F);
     ui::WinOpen(4);
@@ -99,13 +100,13 @@ TEST_F(WindowTest, EnterpriseGameShadowIsSolidBlack) {
 }
 
 TEST_F(WindowTest, HatchedFillOnlyWhereTheProgramHasIt) {
-    Use(ui::kKvlSettings);
+    Use(kvl::kFrameworkSettings);
     ui::WinDefine(4, nullptr, 0, 10, 5, 20, 8, 1, 0x2E, 0x2F);
     ui::WinOpenHatched(4);
     EXPECT_EQ(CharAt(12, 6), 176);
     EXPECT_EQ(AttrAt(12, 6), 0x71);
     EXPECT_EQ(CharAt(10, 5), 201);  // the frame is drawn over the hatching
-    Use(ui::kDorvSettings);
+    Use(dorv::kFrameworkSettings);
     ui::WinDefine(4, nullptr, 0, 10, 5, 20, 8, 1, 0x2E, 0x2F);
     ui::WinOpenHatched(4);
     EXPECT_EQ(CharAt(12, 6), ' ');
@@ -120,7 +121,7 @@ TEST_F(WindowTest, SpiralOpenEndsLikeAPlainOpen) {
         {"narrow", Opener::Spiral, 0, 30, 2, 32, 9},  // the square spiral alone leaves cells of it unpainted
     };
     for (const OpenCase& c : cases) {
-        Use(ui::kDorvSettings);
+        Use(dorv::kFrameworkSettings);
         uitest::FillPattern();
         ui::WinDefine(5, nullptr, c.shadow, c.x1, c.y1, c.x2, c.y2, 0, 0x3E,
                       0x3F);  // no frame over the cells
@@ -130,7 +131,7 @@ TEST_F(WindowTest, SpiralOpenEndsLikeAPlainOpen) {
         ui::WinOpenExploding(5);
         EXPECT_EQ(ScreenBytes(), plain) << c.name;
     }
-    Use(ui::kZembSettings);  // no exploding open: a plain one
+    Use(zemb::kFrameworkSettings);  // no exploding open: a plain one
     ui::WinDefine(5, nullptr, 0, 10, 3, 70, 21, 1, 0x3E, 0x3F);
     ui::WinOpenExploding(5);
     EXPECT_EQ(ui::WindowAt(5).isOpen, 1);
@@ -167,7 +168,7 @@ TEST_F(WindowTest, DefineRefusesImpossibleRectanglesAndLeavesTheSlot) {
     };
     const Case refused[] = {{80, 0, 80, 5},  {0, 0, 10, 25}, {-1, 0, 10, 5}, {0, -1, 10, 5},
                             {0, 25, 10, 25}, {20, 0, 10, 5}, {0, 10, 10, 5}, {0, 0, 80, 5}};
-    Use(ui::kDorvSettings);
+    Use(dorv::kFrameworkSettings);
     ASSERT_EQ(ui::WinDefine(6, "t", 1, 1, 2, 30, 12, 1, 0x12, 0x34), 1);
     for (const Case& c : refused) {
         EXPECT_EQ(ui::WinDefine(6, nullptr, 0, c.x1, c.y1, c.x2, c.y2, 0, 0, 0), 0) << c.x1 << "," << c.y1;
@@ -180,13 +181,13 @@ TEST_F(WindowTest, DefineRefusesImpossibleRectanglesAndLeavesTheSlot) {
               1);  // shadow beyond the screen is accepted
     EXPECT_EQ(ui::WinDefine(6, nullptr, 0, 5, 5, 5, 5, 0, 0, 0), 1);
     EXPECT_EQ(
-        ui::WinDefine(static_cast<int16_t>(ui::kDorvSettings.windowSlots), nullptr, 0, 0, 0, 5, 5, 0, 0, 0),
+        ui::WinDefine(static_cast<int16_t>(dorv::kFrameworkSettings.windowSlots), nullptr, 0, 0, 0, 5, 5, 0, 0, 0),
         0);
 }
 
 TEST_F(WindowTest, RefusalIsReportedInTheProgramsWay) {
     // console text with line breaks
-    Use(ui::kKvlSettings);
+    Use(kvl::kFrameworkSettings);
     pc::gotoxy(1, 3);
     ui::WinDefine(1, nullptr, 0, 80, 0, 80, 1, 0, 0, 0);
     EXPECT_EQ(RowText(3, 0, 23), "Выход за пределы экрана");
@@ -194,7 +195,7 @@ TEST_F(WindowTest, RefusalIsReportedInTheProgramsWay) {
 
     // standard output without a line break
     pc::ResetTextAdapter();
-    Use(ui::kTevSettings);
+    Use(tev::kFrameworkSettings);
     ui::CursorSetPos(0, 7);
     ui::WinDefine(1, nullptr, 0, 0, 0, 10, 30, 0, 0, 0);
     EXPECT_EQ(RowText(7, 0, 23), "Выход за пределы экрана");
@@ -205,7 +206,7 @@ TEST_F(WindowTest, RefusalIsReportedInTheProgramsWay) {
 
     // into window 0: seen only while it is open
     pc::ResetTextAdapter();
-    for (const ui::FrameworkSettings* s : {&ui::kZembSettings, &ui::kKlintSettings, &ui::kFirmaSettings}) {
+    for (const ui::FrameworkSettings* s : {&zemb::kFrameworkSettings, &klint::kFrameworkSettings, &firma::kFrameworkSettings}) {
         Use(*s);
         const auto before = ScreenBytes();
         ui::WinDefine(1, nullptr, 0, 0, 0, 10, 30, 0, 0, 0);

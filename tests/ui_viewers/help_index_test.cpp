@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "all_profiles.h"
 #include "viewer_fixture.h"
 
 namespace vt {
@@ -144,7 +145,7 @@ TEST_F(HelpIndexTest, EndMarkClosesTheIndex) {
 
 TEST_F(HelpIndexTest, FilesWithoutTopics) {
     for (const char* bytes : {"", "only text\nand more\n", "<end>\n<a\nx\n", "\r\n\r\n"}) {
-        Use(ui::kControlSettings);
+        Use(control::kFrameworkSettings);
         ui::HelpOpen(WriteFile("a.hlp", bytes).c_str());
         EXPECT_EQ(ui::hotKeyHelp.fileOpen, 1);
         EXPECT_EQ(ui::HelpTopicCount(), 0) << bytes;
@@ -164,7 +165,7 @@ TEST_F(HelpIndexTest, OverLongLinesNeverBecomeMarks) {
     EXPECT_EQ(FirstLine(path, 1), "second\n");
     // A long mark line keeps its first 8 characters and the next topic follows it.
     const std::string path2 = WriteFile("b.hlp", "<" + std::string(300, 'n') + "\ntext\n<c\nmore\n");
-    Use(ui::kControlSettings);
+    Use(control::kFrameworkSettings);
     ui::HelpOpen(path2.c_str());
     ASSERT_EQ(ui::HelpTopicCount(), 2);
     EXPECT_EQ(Name(0), "nnnnnnnn");
@@ -179,9 +180,9 @@ TEST_F(HelpIndexTest, IndexHoldsAtMostTheProgramsTopics) {
     }
     const std::string hlp = WriteFile("m.hlp", manyTopics), za = WriteFile("m.za", manyPages);
     for (const ui::FrameworkSettings* s :
-         {&ui::kControlSettings, &ui::kZembSettings, &ui::kKvlSettings, &ui::kDorvSettings, &ui::kQemSettings,
-          &ui::kKlintSettings, &ui::kTevSettings, &ui::kYalSettings, &ui::kNelbSettings,
-          &ui::kFirmaSettings}) {
+         {&control::kFrameworkSettings, &zemb::kFrameworkSettings, &kvl::kFrameworkSettings, &dorv::kFrameworkSettings, &qem::kFrameworkSettings,
+          &klint::kFrameworkSettings, &tev::kFrameworkSettings, &yal::kFrameworkSettings, &nelb::kFrameworkSettings,
+          &firma::kFrameworkSettings}) {
         Use(*s);
         ui::HelpOpen(hlp.c_str());
         ui::AssignmentOpen(za.c_str());

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <random>
 
+#include "all_profiles.h"
 #include "viewer_fixture.h"
 
 namespace vt {
@@ -17,8 +18,8 @@ const std::string kFixtures[] = {
 };
 
 const ui::FrameworkSettings* const kPrograms[] = {
-    &ui::kControlSettings, &ui::kZembSettings, &ui::kKvlSettings, &ui::kDorvSettings, &ui::kQemSettings,
-    &ui::kKlintSettings,   &ui::kTevSettings,  &ui::kYalSettings, &ui::kNelbSettings, &ui::kFirmaSettings,
+    &control::kFrameworkSettings, &zemb::kFrameworkSettings, &kvl::kFrameworkSettings, &dorv::kFrameworkSettings, &qem::kFrameworkSettings,
+    &klint::kFrameworkSettings,   &tev::kFrameworkSettings,  &yal::kFrameworkSettings, &nelb::kFrameworkSettings, &firma::kFrameworkSettings,
 };
 
 class Mutator {

@@ -1,4 +1,5 @@
 // The viewers: the help topic, the pages with their hints and wrap, keys inside, the screen given back.
+#include "all_profiles.h"
 #include "viewer_fixture.h"
 
 namespace vt {
@@ -81,7 +82,7 @@ TEST_F(HelpViewerTest, CursorHiddenAndPutBack) {
 }
 
 TEST_F(HelpViewerTest, TopRowBlankedWhileShownAndPutBack) {
-    Use(ui::kDorvSettings);
+    Use(dorv::kFrameworkSettings);
     ui::HelpOpen(WriteFile("a.hlp", "<demo\ntext\n").c_str());
     ui::HelpSelectTopic("demo");
     FillPattern();
@@ -100,7 +101,7 @@ class PageViewerTest : public ViewerTest {
 protected:
     void SetUp() override {
         ViewerTest::SetUp();
-        Use(ui::kDorvSettings);
+        Use(dorv::kFrameworkSettings);
     }
     static std::string Left(const std::vector<uint8_t>& shot) { return RowText(shot, 21, 15, 24); }
     static std::string Right(const std::vector<uint8_t>& shot) { return RowText(shot, 21, 45, 24); }

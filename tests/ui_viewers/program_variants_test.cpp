@@ -1,4 +1,5 @@
 // Each program's form of the viewers: status line, titles, windows, and how a missing file is reported.
+#include "all_profiles.h"
 #include "missing_file.h"
 #include "viewer_fixture.h"
 
@@ -19,17 +20,17 @@ struct Variant {
 };
 
 const Variant kVariants[] = {
-    {&ui::kControlSettings, false, MissingFileStyle::KeyReaderMessage, 6, 7, 9, 5, true, false, 0, false},
-    {&ui::kZembSettings, true, MissingFileStyle::MessageWindow, 24, 25, 25, 7, false, false, 0, true},
-    {&ui::kKvlSettings, false, MissingFileStyle::KeyReaderMessage, 6, 7, 9, 5, false, false, 0, true},
-    {&ui::kDorvSettings, false, MissingFileStyle::FileMissingWindows, 40, 41, 42, 43, false, true, 0, true},
-    {&ui::kQemSettings, false, MissingFileStyle::FileMissingWindows, 40, 41, 42, 43, false, true, 0, true},
-    {&ui::kKlintSettings, false, MissingFileStyle::FileMissingWindows, 40, 41, 42, 43, false, true, 0, true},
-    {&ui::kTevSettings, false, MissingFileStyle::FileMissingWindows, 40, 41, 42, 43, false, true, 0, true},
-    {&ui::kYalSettings, false, MissingFileStyle::ConsoleAtOpen, 101, 61, 88, -1, false, false,
+    {&control::kFrameworkSettings, false, MissingFileStyle::KeyReaderMessage, 6, 7, 9, 5, true, false, 0, false},
+    {&zemb::kFrameworkSettings, true, MissingFileStyle::MessageWindow, 24, 25, 25, 7, false, false, 0, true},
+    {&kvl::kFrameworkSettings, false, MissingFileStyle::KeyReaderMessage, 6, 7, 9, 5, false, false, 0, true},
+    {&dorv::kFrameworkSettings, false, MissingFileStyle::FileMissingWindows, 40, 41, 42, 43, false, true, 0, true},
+    {&qem::kFrameworkSettings, false, MissingFileStyle::FileMissingWindows, 40, 41, 42, 43, false, true, 0, true},
+    {&klint::kFrameworkSettings, false, MissingFileStyle::FileMissingWindows, 40, 41, 42, 43, false, true, 0, true},
+    {&tev::kFrameworkSettings, false, MissingFileStyle::FileMissingWindows, 40, 41, 42, 43, false, true, 0, true},
+    {&yal::kFrameworkSettings, false, MissingFileStyle::ConsoleAtOpen, 101, 61, 88, -1, false, false,
      ui::VIEWER_HELP, true},
-    {&ui::kNelbSettings, false, MissingFileStyle::FileMissingWindows, 40, 41, 42, 43, false, true, 0, true},
-    {&ui::kFirmaSettings, true, MissingFileStyle::MessageWindow, 14, 15, 17, 4, false, false,
+    {&nelb::kFrameworkSettings, false, MissingFileStyle::FileMissingWindows, 40, 41, 42, 43, false, true, 0, true},
+    {&firma::kFrameworkSettings, true, MissingFileStyle::MessageWindow, 14, 15, 17, 4, false, false,
      ui::VIEWER_HELP | ui::VIEWER_ASSIGNMENT | ui::VIEWER_DESCRIPTION, true},
 };
 
@@ -114,7 +115,7 @@ TEST_F(VariantTest, ViewersOfEveryProgram) {
                 EXPECT_EQ(bottom, "     F10-выход из игры");
                 EXPECT_EQ(AttrAt(shot, 5, 24), 0x74);
                 EXPECT_EQ(AttrAt(shot, 0, 24), 0x70);
-            } else if (v.s == &ui::kControlSettings) {
+            } else if (v.s == &control::kFrameworkSettings) {
                 EXPECT_EQ(bottom, "   ESC-возврат   F10-выход");
             } else {
                 EXPECT_EQ(bottom, "   F10-выход из игры");
@@ -177,7 +178,7 @@ TEST_F(VariantTest, MessageWindowReports) {
         const ui::FrameworkSettings* s;
         std::vector<uint32_t> openDelays;
     };
-    for (const Case& c : {Case{&ui::kZembSettings, {100, 2000}}, Case{&ui::kFirmaSettings, {2000}}}) {
+    for (const Case& c : {Case{&zemb::kFrameworkSettings, {100, 2000}}, Case{&firma::kFrameworkSettings, {2000}}}) {
         const ui::FrameworkSettings& s = *c.s;
         SCOPED_TRACE(s.baseName);
         Use(s);
@@ -211,7 +212,7 @@ TEST_F(VariantTest, MessageWindowReports) {
 }
 
 TEST_F(VariantTest, ConsoleTextAtOpen) {
-    Use(ui::kYalSettings);
+    Use(yal::kFrameworkSettings);
     ui::HelpOpen("zz_none.hlp");
     EXPECT_TRUE(ScreenHas(ScreenBytes(), " Unable     open FILE : zz_none.hlp ")) << RowText(4);
     const auto before = ScreenBytes();
@@ -221,7 +222,7 @@ TEST_F(VariantTest, ConsoleTextAtOpen) {
 }
 
 TEST_F(VariantTest, KeyReaderReportsInTwoPrograms) {
-    for (const ui::FrameworkSettings* s : {&ui::kControlSettings, &ui::kKvlSettings}) {
+    for (const ui::FrameworkSettings* s : {&control::kFrameworkSettings, &kvl::kFrameworkSettings}) {
         Use(*s);
         ui::WinDefine(5, " ОШИБКА ", 1, 24, 9, 58, 11, 1, 0x4E, 0x4F);
         const auto before = ScreenBytes();

@@ -1,21 +1,17 @@
 // Every help-topic key of the enterprise game and of the knowledge test lands on the topic of exactly
 // that name in the shipped files.
+#include <span>
+
+#include "all_profiles.h"
+#include "control/topics.h"
 #include "viewer_fixture.h"
+#include "zemb/topics.h"
 
 namespace vt {
 namespace {
 
-// The keys the programs select. The short keys stand in the files as topics named key plus line end.
-const char* const kZembKeys[] = {
-    " inform ", " 1      ", " 2      ", " 3      ", " 4      ", " 5      ", " 6      ", " 7      ",
-    " 8      ", " 9      ", " 10     ", " 11     ", " 14     ", " 15     ", " 16     ", " 17     ",
-    " 18     ", " 19     ", " 20     ", " 21     ", " 22     ", " 23     ", " 24     ", " 25     ",
-    " 26     ", " 28     ", " 29     ", " 30     ", " 31     ", " 32     ", " 33     ", " 34     ",
-    " fki    ", " cfg    ", " per    ", " name   ", " new    ", " parol  ", " rin    ", " rino   ",
-    " F4     ", " F4TR   ", " F4RIN  ", " F6     ", " F6T    ", " F6R    ", " F7     ", " F8     ",
-    " F9     ", " soh    ", " F10    ", "F10",      " blok   ", " plan   ", " CALC   ",
-};
-const char* const kControlKeys[] = {"demo", "2", "3", "F10"};
+// The keys the programs select (the enterprise game's from its topic table). The short keys stand in
+// the files as topics named key plus line end.
 
 std::string NameOfCurrent() {
     std::string name = ui::HelpTopicAt(ui::HelpCurrentTopic()).name.data();
@@ -37,8 +33,8 @@ std::string FirstTextLine(const std::string& path) {
 
 class ShippedHelpTest : public ViewerTest {
 protected:
-    template <std::size_t N>
-    void CheckKeys(const ui::FrameworkSettings& s, const std::string& path, const char* const (&keys)[N]) {
+    void CheckKeys(const ui::FrameworkSettings& s, const std::string& path,
+                   std::span<const char* const> keys) {
         Use(s);
         ui::HelpOpen(path.c_str());
         ASSERT_EQ(ui::hotKeyHelp.fileOpen, 1) << path;
@@ -57,17 +53,17 @@ protected:
 };
 
 TEST_F(ShippedHelpTest, EnterpriseGameKeys) {
-    CheckKeys(ui::kZembSettings, PC_SOURCE_DIR "/data/zemb/zemb.hlp", kZembKeys);
+    CheckKeys(zemb::kFrameworkSettings, PC_SOURCE_DIR "/data/zemb/zemb.hlp", zemb::topic::ALL);
     // One Part writes this key with a ninth character; with it no topic matches, so the game uses 8.
     EXPECT_EQ(ui::HelpSelectTopic(" F4RIN   "), 0);
 }
 
 TEST_F(ShippedHelpTest, KnowledgeTestKeys) {
-    CheckKeys(ui::kControlSettings, PC_SOURCE_DIR "/data/control/control.hlp", kControlKeys);
+    CheckKeys(control::kFrameworkSettings, PC_SOURCE_DIR "/data/control/control.hlp", control::topic::ALL);
 }
 
 TEST_F(ShippedHelpTest, EnterpriseGamePages) {
-    Use(ui::kZembSettings);
+    Use(zemb::kFrameworkSettings);
     ui::AssignmentOpen(PC_SOURCE_DIR "/data/zemb/zemb.za");
     ui::DescriptionOpen(PC_SOURCE_DIR "/data/zemb/zemb.op");
     EXPECT_GT(ui::AssignmentPageCount(), 1);

@@ -1,3 +1,4 @@
+#include "all_profiles.h"
 #include "viewer_fixture.h"
 
 #include <stdlib.h>
@@ -36,7 +37,7 @@ void ViewerTest::SetUp() {
         ::access("/dev/shm", W_OK) == 0 ? "/dev/shm/pc_viewers_XXXXXX" : "/tmp/pc_viewers_XXXXXX";
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     dir_ = pattern;
-    Use(ui::kControlSettings);
+    Use(control::kFrameworkSettings);
 }
 
 void ViewerTest::TearDown() {

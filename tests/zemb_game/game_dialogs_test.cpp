@@ -64,7 +64,7 @@ TEST_P(Password, Answers) {
     const PasswordCase& c = GetParam();
     zemb::GameSetPassword(c.argument);
     Script(KeysOf(c.typed));
-    EXPECT_EQ(zemb::ConfigAskPassword(), c.expected);
+    EXPECT_EQ(static_cast<int>(zemb::ConfigAskPassword()), c.expected);
     EXPECT_TRUE(frontEnd->Finished());
     EXPECT_FALSE(ui::WindowIsOpen(3));
     EXPECT_EQ(ui::cursorVisible, 0);
@@ -110,7 +110,7 @@ struct RestartCase {
 
 TEST_F(Restart, NothingPlayedSaysBeginningOfTheGame) {
     Script({});
-    EXPECT_EQ(zemb::GameConfirmRestart(1), -1);
+    EXPECT_EQ(zemb::GameConfirmRestart(zemb::RestartKind::F9), zemb::RestartAnswer::Cancelled);
     ASSERT_FALSE(frontEnd->delayScreens.empty());
     EXPECT_EQ(RowOf(frontEnd->delayScreens[0], 14, 37, 12), "Начало игpы.");
     EXPECT_EQ(frontEnd->DelayedMs(), 2500u);
@@ -119,7 +119,7 @@ TEST_F(Restart, NothingPlayedSaysBeginningOfTheGame) {
 TEST_F(Restart, OnTheWayToConstructionNothingPlayedAsksNothing) {
     zemb::toConstruction = 1;
     Script({});
-    EXPECT_EQ(zemb::GameConfirmRestart(2), -1);
+    EXPECT_EQ(zemb::GameConfirmRestart(zemb::RestartKind::ToConstruction), zemb::RestartAnswer::Cancelled);
     EXPECT_EQ(frontEnd->DelayedMs(), 0u);
 }
 
@@ -137,7 +137,8 @@ TEST_F(Restart, Answers) {
         SCOPED_TRACE(c.name);
         Played();
         Script(c.keys);
-        EXPECT_EQ(zemb::GameConfirmRestart(c.kind), c.expected);
+        EXPECT_EQ(static_cast<int>(zemb::GameConfirmRestart(static_cast<zemb::RestartKind>(c.kind))),
+                  c.expected);
         EXPECT_TRUE(frontEnd->Finished());
         EXPECT_FALSE(ui::WindowIsOpen(zemb::WIN_QUESTION));
         EXPECT_FALSE(ui::MenuAt(zemb::MENU_YES_NO).isOpen);
@@ -147,7 +148,7 @@ TEST_F(Restart, Answers) {
 TEST_F(Restart, QuestionTexts) {
     Played();
     Script({K(ENTER), K(RIGHT), K(ENTER)});
-    zemb::GameConfirmRestart(1);
+    zemb::GameConfirmRestart(zemb::RestartKind::F9);
     // The last wait: the save question in window 11 (row 13), the bar on row 15.
     EXPECT_EQ(ScreenRow(13, 26, 34), "    Cохранить Ваши результаты ?   ");
     EXPECT_EQ(ScreenRow(15, 36, 14), "  ДА      НЕТ ");

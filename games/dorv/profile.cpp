@@ -1,0 +1,47 @@
+// The market-equilibrium game's profile.
+#include "dorv/profile.h"
+
+#include "block_chooser_families.h"
+#include "framework_families.h"
+#include "keys.h"
+#include "results_families.h"
+
+namespace dorv {
+
+extern constinit const ui::FrameworkSettings kFrameworkSettings = shell::MissingFileWindowsFramework(
+    "dorv", 50, 50, 40,
+    {ui::KEY_F2, ui::KEY_F4, ui::KEY_F7, ui::KEY_F8, ui::KEY_F9, ui::KEY_UP, ui::KEY_DOWN, ui::KEY_CTRL_F4});
+
+const tools::TitleGame kTitle = {
+    .variant = tools::TitleVariant::B,
+    .flushKeyboard = true,
+    .vgaPause = tools::TitleVgaPause::AfterMelt,
+    .wholeSeconds = false,
+    .title = "ДОРВАЛЬ",
+};
+
+const tools::CalcSettings kCalcSettings{};
+
+const tools::ChartGameSpec kChartSpec{
+    .hasMarker = true,
+    .marker = -1.0,
+    .blockRule = tools::ChartBlockRule::ToNextEntrySkippingLaterOpenings,
+    .commonScale = tools::ChartCommonScale::Always,
+};
+
+extern constinit const shell::ResultsGame kResults = [] {
+    shell::ResultsGame g = shell::ResultsRecord("dorv", "dorv.rez", 23, 24, {5, 24, 11, 56, 14, 1, 1, 74, 79},
+                                                {6, 30, 10, 116, 30}, {3, 30, 13, 78, 30});
+    g.reports[1] = {"dorv.pro", shell::RESULTS_PROMPT_FORECAST, 47, shell::ResultsNameBox(23)};
+    g.reportCount = 2;
+    g.driveSignal = shell::DriveSignal::Siren;
+    return g;
+}();
+
+extern constinit const shell::BlockChooserGame kBlockChooser =
+    shell::CentreBlockChooser("dorv", 16, 33, 32, nullptr, false, shell::BLOCK_LABEL_SHORT, 0x2E);
+
+const shell::ProgramProfile kProfile{
+    .framework = kFrameworkSettings, .title = &kTitle, .calc = &kCalcSettings};
+
+}  // namespace dorv

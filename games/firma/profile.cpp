@@ -1,0 +1,59 @@
+// The manager game's profile.
+#include "firma/profile.h"
+
+#include "block_chooser_families.h"
+#include "framework_families.h"
+#include "keys.h"
+#include "results_families.h"
+
+namespace firma {
+
+extern constinit const ui::FrameworkSettings kFrameworkSettings = [] {
+    ui::FrameworkSettings s = shell::OwnKeyLineFramework("firma", 50, 30, 25);
+    s.messageWindow = 4;
+    s.helpWindow = 14;
+    s.assignmentWindow = 15;
+    s.descriptionWindow = 17;
+    s.vMenuKeys = shell::MENU_KEYS_SHORT;
+    s.vMenuHotLetters = true;
+    s.hMenuKeys = shell::MENU_KEYS_SHORT;
+    s.hMenuHotLetters = true;
+    s.numberKeys = {ui::KEY_F2, ui::KEY_F4, ui::KEY_F9, ui::KEY_UP, ui::KEY_DOWN};
+    s.viewerDefinesWindow = ui::VIEWER_HELP | ui::VIEWER_ASSIGNMENT | ui::VIEWER_DESCRIPTION;
+    s.viewerWindow = shell::VIEWER_WINDOW;
+    s.viewerOpenFailText = {"  Не могу открыть файл firma.hlp!", "  Не могу открыть файл firma.za!",
+                            "  Не могу открыть файл firma.op!"};
+    s.viewerNotFoundText = {"     Файл firma.hlp не найден!", "     Файл firma.za не найден!",
+                            "     Файл firma.op не найден!"};
+    s.viewerNoTopicText = "     Тема помощи не найдена!";
+    return s;
+}();
+
+const tools::TitleGame kTitle = {
+    .variant = tools::TitleVariant::A,
+    .flushKeyboard = false,
+    .vgaPause = tools::TitleVgaPause::BeforeMelt,
+    .wholeSeconds = false,
+    .title = "ОРВИНДА",
+};
+
+const tools::CalcSettings kCalcSettings{
+    .topicKey = " 34     ", .exitTopicKey = " F10    ", .saveTopRow = false};
+
+const tools::ChartGameSpec kChartSpec{
+    .blockRule = tools::ChartBlockRule::BeforeNextEntry,
+    .bottom = {.fromScreenMaxY = false, .even = 300, .odd = 296, .perAlt = 50},
+    .yLabelFormat = "%.1f",
+};
+
+extern constinit const shell::ResultsGame kResults = shell::ResultsRecordNumberedTopics(
+    "firma", "firma.rez", 18, 19, {3, 22, 12, 57, 16, 1, 1, 0x4E, 0x4F}, {20, 33, 10, 0x74, 0x1E},
+    {2, 33, 15, 0x4F, 0x70}, {" 31     ", " 33     ", " 32     ", " 34     "});
+
+extern constinit const shell::BlockChooserGame kBlockChooser =
+    shell::LowerBlockChooser("firma", 0x4E, 0x4F, " 11     ", 0x4E);
+
+const shell::ProgramProfile kProfile{
+    .framework = kFrameworkSettings, .title = &kTitle, .calc = &kCalcSettings};
+
+}  // namespace firma

@@ -1,0 +1,46 @@
+// The demand game's profile.
+#include "klint/profile.h"
+
+#include "block_chooser_families.h"
+#include "framework_families.h"
+#include "keys.h"
+#include "results_families.h"
+
+namespace klint {
+
+extern constinit const ui::FrameworkSettings kFrameworkSettings = [] {
+    ui::FrameworkSettings s =
+        shell::MissingFileWindowsFramework("klint", 150, 150, 50,
+                                           {ui::KEY_ESC, ui::KEY_F4, ui::KEY_F7, ui::KEY_F9, ui::KEY_UP,
+                                            ui::KEY_LEFT, ui::KEY_RIGHT, ui::KEY_DOWN});
+    s.refusalReport = ui::RefusalReport::Window0;
+    s.vMenuKeys = shell::MENU_KEYS_SHORT;
+    s.fixedNumberKeys = {ui::KEY_F4, ui::KEY_F9};
+    return s;
+}();
+
+const tools::TitleGame kTitle = {
+    .variant = tools::TitleVariant::A,
+    .flushKeyboard = false,
+    .vgaPause = tools::TitleVgaPause::BeforeMelt,
+    .wholeSeconds = false,
+    .title = "ИЗУЧЕНИЕ СПРОСА",
+};
+
+const tools::CalcSettings kCalcSettings{};
+
+extern constinit const shell::ResultsGame kResults = [] {
+    shell::ResultsGame g = shell::ResultsRecord("klint", "klint.rez", 18, 19, shell::ResultsRedBox(5),
+                                                {5, 30, 10, 0x74, 0x1E}, {3, 30, 13, 0x4E, 0x1E});
+    g.reports[1] = {"klint.pln", shell::RESULTS_PROMPT_PLAN, 51, {20, 8, 7, 72, 11, 1, 1, 0x7F, 0x71}};
+    g.reportCount = 2;
+    return g;
+}();
+
+extern constinit const shell::BlockChooserGame kBlockChooser =
+    shell::CentreBlockChooser("klint", 16, 0x21, 0x20, nullptr, false, shell::BLOCK_LABEL_SHORT, 0x2E);
+
+const shell::ProgramProfile kProfile{
+    .framework = kFrameworkSettings, .title = &kTitle, .calc = &kCalcSettings};
+
+}  // namespace klint

@@ -1,0 +1,43 @@
+// The auction game's profile.
+#include "tev/profile.h"
+
+#include "block_chooser_families.h"
+#include "framework_families.h"
+#include "keys.h"
+#include "results_families.h"
+
+namespace tev {
+
+extern constinit const ui::FrameworkSettings kFrameworkSettings = [] {
+    ui::FrameworkSettings s = shell::MissingFileWindowsFramework(
+        "tev", 150, 150, 40,
+        {ui::KEY_ESC, ui::KEY_F2, ui::KEY_F4, ui::KEY_F9, ui::KEY_UP, ui::KEY_PGUP, ui::KEY_LEFT,
+         ui::KEY_RIGHT, ui::KEY_DOWN, ui::KEY_PGDN});
+    s.hMenuKeys = shell::MENU_KEYS_SHORT_F7;
+    return s;
+}();
+
+const tools::TitleGame kTitle = {
+    .variant = tools::TitleVariant::B,
+    .flushKeyboard = false,
+    .vgaPause = tools::TitleVgaPause::AfterMelt,
+    .wholeSeconds = false,
+    .title = "ТЕВАРИЯ",
+};
+
+const tools::CalcSettings kCalcSettings{};
+
+const tools::ChartGameSpec kChartSpec{
+    .blockRule = tools::ChartBlockRule::BeforeNextEntry,
+};
+
+extern constinit const shell::ResultsGame kResults = shell::ResultsRecord(
+    "tev", "tev.rez", 18, 19, shell::ResultsRedBox(21), {8, 30, 10, 0x74, 0x1E}, {7, 30, 13, 0x4E, 0x1E});
+
+extern constinit const shell::BlockChooserGame kBlockChooser =
+    shell::CentreBlockChooser("tev", 23, 0x21, 0x20, nullptr, false, shell::BLOCK_LABEL_SHORT, 0x2E);
+
+const shell::ProgramProfile kProfile{
+    .framework = kFrameworkSettings, .title = &kTitle, .calc = &kCalcSettings};
+
+}  // namespace tev

@@ -1,0 +1,23 @@
+// The auction game's profile: its records for the framework, the title, the calculator, the chart, the
+// results dialogs and the block chooser.
+#pragma once
+#include "block_chooser.h"
+#include "calc.h"
+#include "chart.h"
+#include "program_profile.h"
+#include "results_game.h"
+#include "settings.h"
+#include "title.h"
+
+namespace tev {
+
+extern const ui::FrameworkSettings kFrameworkSettings;
+extern const tools::TitleGame kTitle;
+extern const tools::CalcSettings kCalcSettings;
+extern const tools::ChartGameSpec kChartSpec;
+extern const shell::ResultsGame kResults;
+extern const shell::BlockChooserGame kBlockChooser;
+// The records InstallProgram takes.
+extern const shell::ProgramProfile kProfile;
+
+}  // namespace tev
