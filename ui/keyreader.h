@@ -1,12 +1,14 @@
 // The key reader GetKey with its hot keys and the hooks that lead back into the program.
 #pragma once
 #include <cstdint>
+#include <functional>
 
 namespace ui {
 
-using ExitHandler = void (*)();
-using ViewerHandler = void (*)();
-using KeyLegendPainter = void (*)(int16_t context);
+// Hooks into the program: plain functions or closures over the program's state.
+using ExitHandler = std::function<void()>;
+using ViewerHandler = std::function<void()>;
+using KeyLegendPainter = std::function<void(int16_t context)>;
 
 // A viewer key: armed by the file openers (F1, F3, F5) and for Alt-F7 by the program.
 struct HotKeyHook {
@@ -31,12 +33,12 @@ extern int16_t viewerBusy;            // 1 while a viewer runs from the key read
 struct FrameworkHooks {
     ExitHandler exitHandler = nullptr;  // the program's F10 confirmation; armed on F10 by ExitKeyArm
     KeyLegendPainter keyLegendPainter = nullptr;  // the program's KeyLegendShow
-    void (*calculator)() = nullptr;               // Alt-F3
-    void (*fontRestore)() = nullptr;              // the adapter's own font back (Ctrl-Q)
-    void (*closeFiles)() = nullptr;           // closes the viewers' files (Ctrl-Q, where the settings say)
-    void (*programExit)(int code) = nullptr;  // the final exit; nullptr: pc::Exit
-    int (*vMenuSelect)(int menu) = nullptr;   // the program's own selection loops (nullptr: the framework's)
-    int (*hMenuSelect)(int menu) = nullptr;
+    std::function<void()> calculator;             // Alt-F3
+    std::function<void()> fontRestore;            // the adapter's own font back (Ctrl-Q)
+    std::function<void()> closeFiles;             // closes the viewers' files (Ctrl-Q, where the settings say)
+    std::function<void(int code)> programExit;    // the final exit; empty: pc::Exit
+    std::function<int(int menu)> vMenuSelect;     // the program's own selection loops (empty: the framework's)
+    std::function<int(int menu)> hMenuSelect;
     ViewerHandler helpViewerSaveState = nullptr;  // around the help viewer, where the program keeps state
     ViewerHandler helpViewerRestoreState = nullptr;
     // The missing-file windows of the tool modules (help, assignment, description), where the settings

@@ -137,7 +137,7 @@ void HMenuDrawItem(int16_t menu, int16_t item, uint8_t attr) {
         ScrPutTextHotkey(static_cast<int16_t>(m->x1 + item * HMenuPitch(menu)), m->y1, m->hotkeys, s, attr);
 }
 
-int VMenuRun(int16_t menu, MenuSelector select) {
+int VMenuRun(int16_t menu, const MenuSelector& select) {
     MenuSlot* m = MenuFind(menu);
     if (m == nullptr || m->itemCount == 0) return -1;
     if (!m->isOpen) {
@@ -148,11 +148,11 @@ int VMenuRun(int16_t menu, MenuSelector select) {
         if (m->frame == 1) MenuDrawFrame(menu);
         for (int16_t i = 0; i < m->itemCount; ++i) VMenuDrawItem(menu, i, m->attr);
     }
-    if (select == nullptr) select = hooks.vMenuSelect != nullptr ? hooks.vMenuSelect : VMenuSelect;
-    return select(menu);
+    if (select) return select(menu);
+    return hooks.vMenuSelect ? hooks.vMenuSelect(menu) : VMenuSelect(menu);
 }
 
-int HMenuRun(int16_t menu, MenuSelector select) {
+int HMenuRun(int16_t menu, const MenuSelector& select) {
     MenuSlot* m = MenuFind(menu);
     if (m == nullptr || m->itemCount == 0) return -1;
     if (!m->isOpen) {
@@ -164,8 +164,8 @@ int HMenuRun(int16_t menu, MenuSelector select) {
         m->isOpen = 1;
         for (int16_t i = 0; i < m->itemCount; ++i) HMenuDrawItem(menu, i, m->attr);
     }
-    if (select == nullptr) select = hooks.hMenuSelect != nullptr ? hooks.hMenuSelect : HMenuSelect;
-    return select(menu);
+    if (select) return select(menu);
+    return hooks.hMenuSelect ? hooks.hMenuSelect(menu) : HMenuSelect(menu);
 }
 
 void VMenuClose(int16_t menu) {

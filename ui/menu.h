@@ -1,6 +1,7 @@
 // Numbered vertical and horizontal menus.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace ui {
@@ -22,7 +23,7 @@ struct MenuSlot {
 };
 
 // A selection loop of the program's own (called with the menu number by VMenuRun or HMenuRun).
-using MenuSelector = int (*)(int menu);
+using MenuSelector = std::function<int(int menu)>;
 
 MenuSlot& MenuAt(int16_t menu);    // throws std::out_of_range outside the table
 MenuSlot* MenuFind(int16_t menu);  // nullptr outside the table
@@ -34,8 +35,8 @@ int16_t HMenuDefine(int16_t menu, const char* const* items, const char* hotkeys,
                     int16_t itemCount, int16_t x, int16_t y, uint8_t attr, uint8_t hiAttr);
 // Shows the menu when it is not shown, then selects: with select, else hooks.vMenuSelect/hMenuSelect,
 // else the framework's loop. Result: item, -1 for Esc, a function key, or MENU_OTHER_KEY.
-int VMenuRun(int16_t menu, MenuSelector select = nullptr);
-int HMenuRun(int16_t menu, MenuSelector select = nullptr);
+int VMenuRun(int16_t menu, const MenuSelector& select = {});
+int HMenuRun(int16_t menu, const MenuSelector& select = {});
 void VMenuClose(int16_t menu);
 void HMenuClose(int16_t menu);
 int16_t MenuHotkeyFind(const char* hotkeys, int ch);  // 1-based position, 0 when absent

@@ -1,6 +1,8 @@
 // A program's start-up wiring of the framework: settings, hooks, calculator and exit key, in the one
 // order that works (FrameworkInit puts every hook back to its start, so the hooks follow it).
 #pragma once
+#include <functional>
+
 #include "keyreader.h"
 #include "program_profile.h"
 
@@ -8,11 +10,11 @@ namespace shell {
 
 // The program's own routines the framework calls back.
 struct ProgramHooks {
-    ui::ExitHandler exitHandler = nullptr;            // F10
-    ui::KeyLegendPainter keyLegendPainter = nullptr;  // the program's key line
-    void (*closeFiles)() = nullptr;                   // Ctrl-Q, where the settings close files
-    int (*vMenuSelect)(int menu) = nullptr;  // the program's own menu selection (nullptr: the framework's)
-    int (*hMenuSelect)(int menu) = nullptr;
+    ui::ExitHandler exitHandler;            // F10
+    ui::KeyLegendPainter keyLegendPainter;  // the program's key line
+    std::function<void()> closeFiles;                 // Ctrl-Q, where the settings close files
+    std::function<int(int menu)> vMenuSelect;  // the program's own menu selection (empty: the framework's)
+    std::function<int(int menu)> hMenuSelect;
 };
 
 // FrameworkInit with the profile's settings, the hooks, the adapter's font restored on Ctrl-Q, the

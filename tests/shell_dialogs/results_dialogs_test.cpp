@@ -290,7 +290,8 @@ TEST_F(ResultsDialogs, F10DoesNothingWhileTheDialogIsOpen) {
     EXPECT_EQ(shell::ResultsAskFileName(report), 0);
     EXPECT_EQ(exitCalls, 0);
     EXPECT_EQ(report.name, "x.rez");
-    EXPECT_EQ(ui::hotKeyExit.handler, CountExit);
+    ASSERT_NE(ui::hotKeyExit.handler.target<void (*)()>(), nullptr);
+    EXPECT_EQ(*ui::hotKeyExit.handler.target<void (*)()>(), &CountExit);
     // after the dialog F10 reaches the exit handler again
     EXPECT_EQ(ui::GetKey(), 'a');
     EXPECT_EQ(exitCalls, 1);

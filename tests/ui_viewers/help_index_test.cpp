@@ -222,18 +222,24 @@ TEST_F(HelpIndexTest, OpenedOncePerPath) {
     EXPECT_EQ(ui::HelpSelectTopic("a"), 0);
 }
 
+// True when the hook holds exactly the function given.
+bool Holds(const ui::ViewerHandler& hook, void (*function)()) {
+    const auto* held = hook.target<void (*)()>();
+    return held != nullptr && *held == function;
+}
+
 TEST_F(HelpIndexTest, OpenersArmTheirKeys) {
     ui::hooks.exitHandler = [] {};
     ui::HelpOpen(PathOf("none.hlp").c_str());
-    EXPECT_EQ(ui::hotKeyHelp.handler, &ui::HelpShow);
+    EXPECT_TRUE(Holds(ui::hotKeyHelp.handler, &ui::HelpShow));
     EXPECT_EQ(ui::hotKeyHelp.fileOpen, 0);
-    EXPECT_NE(ui::hotKeyExit.handler, nullptr);
-    EXPECT_EQ(ui::hotKeyAssignment.handler, nullptr);
+    EXPECT_TRUE(ui::hotKeyExit.handler);
+    EXPECT_FALSE(ui::hotKeyAssignment.handler);
     ui::AssignmentOpen(WriteFile("a.za", "<\np\n").c_str());
-    EXPECT_EQ(ui::hotKeyAssignment.handler, &ui::AssignmentShow);
+    EXPECT_TRUE(Holds(ui::hotKeyAssignment.handler, &ui::AssignmentShow));
     EXPECT_EQ(ui::hotKeyAssignment.fileOpen, 1);
     ui::DescriptionOpen(WriteFile("a.op", "<\np\n").c_str());
-    EXPECT_EQ(ui::hotKeyDescription.handler, &ui::DescriptionShow);
+    EXPECT_TRUE(Holds(ui::hotKeyDescription.handler, &ui::DescriptionShow));
     EXPECT_EQ(ui::hotKeyDescription.fileOpen, 1);
 }
 
