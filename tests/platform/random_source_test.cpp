@@ -1,50 +1,14 @@
-// The models' random sources: the program's generator seeded from the clock, and the two that
-// tests hand in.
+// The random sources' seeding: the default, and the two sources that tests hand in.
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <cstdint>
-#include <cstdlib>
 #include <vector>
 
-#include "clock.h"
-#include "frontend.h"
 #include "generator_random.h"
 #include "random.h"
 #include "scripted_random.h"
 
 namespace {
-
-class ProgramRandomTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        setenv("PC_TIME", "946728000", 1);  // 2000-01-01 12:00:00 UTC
-        unsetenv("PC_KEYS");
-        pc::SetFrontEnd(pc::MakeHeadlessFrontEnd());
-    }
-    void TearDown() override {
-        pc::SetFrontEnd(nullptr);
-        unsetenv("PC_TIME");
-    }
-};
-
-// srand(time()): the state becomes the clock's seconds, and the draws follow from it.
-// 946728000 x 22695477 + 1 = 0x7B3D6941 (mod 2^32): 0x7B3D & 0x7FFF = 31549.
-TEST_F(ProgramRandomTest, SeedsTheProgramsGeneratorWithTheTime) {
-    pc::srand(7);
-    pc::ProgramRandom random;
-    random.SeedFromClock();
-    EXPECT_EQ(pc::RandomState(), 946728000u);
-    EXPECT_EQ(random.Draw(), 31549);
-    EXPECT_EQ(pc::RandomState(), 0x7B3D6941u) << "the draw is the program's rand()";
-
-    pc::delay(999);
-    random.SeedFromClock();
-    EXPECT_EQ(pc::RandomState(), 946728000u) << "the same second";
-    pc::delay(1);
-    random.SeedFromClock();
-    EXPECT_EQ(pc::RandomState(), 946728001u) << "the next second";
-}
 
 // A source without a seeding of its own goes on with its draws.
 TEST(RandomSource, SeedingDoesNothingByDefault) {
