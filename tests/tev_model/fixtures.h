@@ -14,7 +14,6 @@
 
 #include "scripted_random.h"
 #include "tev/model/auction_player.h"
-#include "tev/model/clock_seed.h"
 #include "tev/model/model_state.h"
 
 namespace tev_test {
@@ -26,17 +25,26 @@ inline int DrawFor(int n, int k) {
     return static_cast<int>((static_cast<int64_t>(k) * 32768 + n - 1) / n);
 }
 
-class CountingSeed final : public tev::ClockSeed {
+// The random source a test hands the model: draws from the test's own source, each clock
+// seeding counted and left as a "seed" in the log.
+class SeedLog final : public pc::RandomSource {
 public:
-    explicit CountingSeed(Log* log = nullptr) : log_(log) {}
+    explicit SeedLog(Log* log = nullptr) : log_(log) {}
+    pc::RandomSource& Over(pc::RandomSource& inner) {
+        inner_ = &inner;
+        return *this;
+    }
+    int Draw() override { return inner_->Draw(); }
     void SeedFromClock() override {
         ++count;
         if (log_ != nullptr) log_->push_back("seed");
+        inner_->SeedFromClock();
     }
     int count = 0;
 
 private:
     Log* log_;
+    pc::RandomSource* inner_ = nullptr;
 };
 
 // Scripted draws that leave an "r" in the log at each draw.

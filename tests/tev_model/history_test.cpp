@@ -70,13 +70,13 @@ TEST(HistoryTotals, FeedTheNextTurnsRatesAndStopAtTheBlocksEnd) {
     EXPECT_EQ(state.history.ordersFilledTotal, 3);
     EXPECT_EQ(state.history.ordersTakenTotal, 5);
     pctest::ScriptedRandom random{0};
-    tev_test::CountingSeed seed;
-    OrderMakeAll(state, random, seed);
+    tev_test::SeedLog seed;
+    OrderMakeAll(state, seed.Over(random));
     EXPECT_FLOAT_EQ(state.orders[0].commissionRate, 0.06f);
     EXPECT_FLOAT_EQ(state.orders[0].penaltyRate, 0.07f);
 
     BlockEndSaved(state);
-    OrderMakeAll(state, random, seed);
+    OrderMakeAll(state, seed.Over(random));
     EXPECT_FLOAT_EQ(state.orders[0].commissionRate, 0.08f);
     EXPECT_FLOAT_EQ(state.orders[0].penaltyRate, 0.05f);
 }
@@ -175,9 +175,9 @@ TEST(HistoryCapacity, NoBlockPastTheTwentieth) {
 
     tev_test::TakeOrder(state, 0, 25000, 5, 1);
     tev_test::ScriptedPlayer player;
-    tev_test::CountingSeed seed;
+    tev_test::SeedLog seed;
     pctest::ScriptedRandom random{0};
-    EXPECT_EQ(AuctionRunAmerican(state, player, random, seed), AuctionOutcome::HistoryFull);
+    EXPECT_EQ(AuctionRunAmerican(state, player, seed.Over(random)), AuctionOutcome::HistoryFull);
     EXPECT_FALSE(AuctionEndTurn(state));
     EXPECT_EQ(state.turnIndex, 102);
     EXPECT_EQ(state.blockTable[21], 101);

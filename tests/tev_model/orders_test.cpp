@@ -110,17 +110,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(OrderMakeAll, SeedsFromTheClockThenDrawsFourPerOrderInOrder) {
     // The clock seed gives the program's generator a fixed seed; the eight orders must come out
     // as OrderMake makes them from the next 32 draws of that seed, in order 0 to 7.
-    class FixedSeed final : public ClockSeed {
+    class FixedClock final : public pc::RandomSource {
     public:
+        int Draw() override { return pc::rand(); }
         void SeedFromClock() override { pc::srand(12345); }
-    } seed;
+    } program;
     pc::srand(1);
     for (int i = 0; i < 5; ++i) pc::rand();
 
-    pc::ProgramRandom program;
     Orders orders{};
     const OrderRateBasis basis{0, 0, 0};
-    OrderMakeAll(orders, basis, program, seed);
+    OrderMakeAll(orders, basis, program);
 
     pc::srand(12345);
     std::vector<int> draws;
@@ -147,8 +147,8 @@ TEST(OrderMakeAll, TakesTheRatesFromTheBlockInPlay) {
     state.history.ordersFilledTotal = 3;
     state.history.ordersTakenTotal = 5;
     pctest::ScriptedRandom random{0};
-    tev_test::CountingSeed seed;
-    OrderMakeAll(state, random, seed);
+    tev_test::SeedLog seed;
+    OrderMakeAll(state, seed.Over(random));
     EXPECT_EQ(seed.count, 1);
     EXPECT_EQ(random.DrawCount(), 32u);
     for (const ClientOrder& order : state.orders) {

@@ -17,7 +17,7 @@ constexpr int ORDER = 3;
 struct Parcels {
     TevModelState state;
     tev_test::ScriptedPlayer player;
-    tev_test::CountingSeed seed{&player.log};
+    tev_test::SeedLog seed{&player.log};
 
     Parcels(int32_t sum, int32_t quantity, int32_t budget) {
         tev_test::TakeOrder(state, ORDER, sum, quantity, 1);
@@ -36,7 +36,7 @@ TEST(AmericanParcels, PartParcelFillsTheOrderAndEndsItsParcels) {
     tev_test::LoggingRandom random({16384, 0, DrawFor(12, 1), 0}, p.player.log);
     p.player.offers = {YesNo::Yes, YesNo::Yes};
     p.player.decisions = {Decision::TakePart};
-    EXPECT_TRUE(AuctionRunOrderParcels(p.state, AuctionKind::American, ORDER, p.player, random, p.seed));
+    EXPECT_TRUE(AuctionRunOrderParcels(p.state, AuctionKind::American, ORDER, p.player, p.seed.Over(random)));
     EXPECT_EQ(p.player.log, (Log{"r", "r", "r", "offer d1 o4 p1 F2 S1100", "part d1 o4 p1 F2 S1100",
                                  "J550 F1 P0", "bought F1 O561", "close", "r", "over o4", "seed"}));
     EXPECT_EQ(p.player.factors, (std::vector<float>{PART_PARCEL_FACTOR}));
@@ -58,7 +58,7 @@ TEST(AmericanParcels, RefusedPartParcelChargesTheBrokersWithoutTopUps) {
     p.state.brokers[1].budget = 550;
     pctest::ScriptedRandom random{16384, 0, 0, 0, 0, 16384, DrawFor(12, 1), 0};
     p.player.offers = {YesNo::No, YesNo::No, YesNo::Yes, YesNo::No};
-    EXPECT_TRUE(AuctionRunOrderParcels(p.state, AuctionKind::American, ORDER, p.player, random, p.seed));
+    EXPECT_TRUE(AuctionRunOrderParcels(p.state, AuctionKind::American, ORDER, p.player, p.seed.Over(random)));
     EXPECT_EQ(p.player.log, (Log{"offer d1 o4 p1 F1 S550", "offer d1 o4 p2 F1 S100",
                                  "offer d1 o4 p3 F2 S1100", "part d1 o4 p3 F2 S1100", "over o4"}));
     EXPECT_EQ(random.DrawCount(), 8u);
@@ -79,7 +79,7 @@ TEST(DutchParcels, StartPriceFromTheRichestBudgetAndThePartParcel) {
     tev_test::LoggingRandom random({0, DrawFor(12, 4)}, p.player.log);
     p.player.offers = {YesNo::Yes, YesNo::Yes};
     p.player.decisions = {Decision::TakePart};
-    EXPECT_TRUE(AuctionRunOrderParcels(p.state, AuctionKind::Dutch, ORDER, p.player, random, p.seed));
+    EXPECT_TRUE(AuctionRunOrderParcels(p.state, AuctionKind::Dutch, ORDER, p.player, p.seed.Over(random)));
     EXPECT_EQ(p.player.log, (Log{"r", "r", "offer d1 o4 p1 F5 S150000", "part d1 o4 p1 F5 S150000",
                                  "J60000 F2 P0", "bought F2 O61200", "close", "over o4", "seed"}));
     EXPECT_EQ(p.state.orders[ORDER].sumLeft, 8800);
@@ -92,7 +92,7 @@ TEST(DutchParcels, RefusedPartParcelCostsNobodyAndTheParcelsGoOn) {
     Parcels p(70000, 2, 30001);
     pctest::ScriptedRandom random{0, DrawFor(12, 4), 0, 0};
     p.player.offers = {YesNo::Yes, YesNo::No, YesNo::No, YesNo::No};
-    EXPECT_TRUE(AuctionRunOrderParcels(p.state, AuctionKind::Dutch, ORDER, p.player, random, p.seed));
+    EXPECT_TRUE(AuctionRunOrderParcels(p.state, AuctionKind::Dutch, ORDER, p.player, p.seed.Over(random)));
     EXPECT_EQ(p.player.log, (Log{"offer d1 o4 p1 F5 S150000", "part d1 o4 p1 F5 S150000",
                                  "offer d1 o4 p2 F1 S60002", "offer d1 o4 p3 F1 S60002", "over o4", "seed"}));
     EXPECT_EQ(random.DrawCount(), 4u);
@@ -104,7 +104,7 @@ TEST(AuctionParcels, RestartAtTheOfferEndsTheOrdersParcels) {
         Parcels p(2500, 1, 40000);
         pctest::ScriptedRandom random{0};
         p.player.offers = {YesNo::Abort};
-        EXPECT_FALSE(AuctionRunOrderParcels(p.state, kind, ORDER, p.player, random, p.seed));
+        EXPECT_FALSE(AuctionRunOrderParcels(p.state, kind, ORDER, p.player, p.seed.Over(random)));
         EXPECT_EQ(p.player.log.size(), 1u);
         EXPECT_EQ(p.seed.count, 0);
     }

@@ -29,7 +29,7 @@ void ExpectHistory(const TevModelState& state, int slot, const std::array<float,
 struct Turn {
     TevModelState state;
     tev_test::ScriptedPlayer player;
-    tev_test::CountingSeed seed{&player.log};
+    tev_test::SeedLog seed{&player.log};
 };
 
 TEST(AuctionTurn, TermsOneAndFourWhenNothingIsBought) {
@@ -46,7 +46,7 @@ TEST(AuctionTurn, TermsOneAndFourWhenNothingIsBought) {
     pctest::ScriptedRandom random{0};
     t.player.offersOtherwise = YesNo::No;
 
-    EXPECT_EQ(AuctionRunAmerican(t.state, t.player, random, t.seed), AuctionOutcome::Recorded);
+    EXPECT_EQ(AuctionRunAmerican(t.state, t.player, t.seed.Over(random)), AuctionOutcome::Recorded);
 
     auto offers = [](int day, int order) {
         Log log;
@@ -116,7 +116,7 @@ TEST(AuctionTurn, AmericanTurnFillsAnOrderInTwoParcels) {
     t.player.offers = {YesNo::Yes, YesNo::Yes, YesNo::Yes};
     t.player.decisions = {Decision::TakePart, Decision::TakePart};
 
-    EXPECT_EQ(AuctionRunAmerican(t.state, t.player, random, t.seed), AuctionOutcome::Recorded);
+    EXPECT_EQ(AuctionRunAmerican(t.state, t.player, t.seed.Over(random)), AuctionOutcome::Recorded);
     EXPECT_EQ(t.player.log, (Log{"offer d1 o4 p1 F2 S1100", "J1100 F2 P0", "bought F2 O1100", "close",
                                  "offer d1 o4 p2 F2 S1100", "part d1 o4 p2 F2 S1100", "J550 F1 P0",
                                  "bought F1 O561", "close", "over o4", "seed", "report d1"}));
@@ -149,7 +149,7 @@ TEST(AuctionTurn, DutchTurnTakenWithOwnFunds) {
         if (call == 1) AuctionPriceStepAccept(t.state.auction, 5000);
     };
 
-    EXPECT_EQ(AuctionRunDutch(t.state, t.player, random, t.seed), AuctionOutcome::Recorded);
+    EXPECT_EQ(AuctionRunDutch(t.state, t.player, t.seed.Over(random)), AuctionOutcome::Recorded);
     EXPECT_EQ(t.player.prices,
               (std::vector<int32_t>{48000, 43000, 38000, 33000, 28000, 23000, 18000, 13000}));
     EXPECT_EQ(tev_test::Only(t.player.log, {"offer", "own", "bought", "over", "seed", "report"}),
@@ -180,7 +180,7 @@ TEST(AuctionTurn, RestartLeavesNoRecord) {
         t.player.offersOtherwise = YesNo::No;
         t.player.decisions = c.decisions;
         t.player.reportEnds = c.reports;
-        EXPECT_EQ(AuctionRunAmerican(t.state, t.player, random, t.seed), AuctionOutcome::Restarted);
+        EXPECT_EQ(AuctionRunAmerican(t.state, t.player, t.seed.Over(random)), AuctionOutcome::Restarted);
         EXPECT_EQ(tev_test::Only(t.player.log, {"close"}).size(), c.closes);
         EXPECT_EQ(t.state.turnIndex, 0);
         EXPECT_EQ(t.state.turnsInBlock, 0);
@@ -193,11 +193,11 @@ TEST(AuctionTurn, RestartLeavesNoRecord) {
 TEST(AuctionTurn, NothingHappensWithoutAnOrderOrWithoutRoom) {
     Turn t;
     pctest::ScriptedRandom random{0};
-    EXPECT_EQ(AuctionRunAmerican(t.state, t.player, random, t.seed), AuctionOutcome::NoOrderChosen);
+    EXPECT_EQ(AuctionRunAmerican(t.state, t.player, t.seed.Over(random)), AuctionOutcome::NoOrderChosen);
 
     tev_test::TakeOrder(t.state, 0, 25000, 5, 1);
     t.state.turnIndex = HISTORY_SLOTS;
-    EXPECT_EQ(AuctionRunDutch(t.state, t.player, random, t.seed), AuctionOutcome::HistoryFull);
+    EXPECT_EQ(AuctionRunDutch(t.state, t.player, t.seed.Over(random)), AuctionOutcome::HistoryFull);
     EXPECT_EQ(random.DrawCount(), 0u);
     EXPECT_TRUE(t.player.log.empty());
     EXPECT_EQ(t.state.orders[0].selected, 1);

@@ -20,7 +20,7 @@ bool AnySelected(const Orders& orders) {
 }
 
 AuctionOutcome AuctionRun(TevModelState& state, AuctionKind kind, AuctionPlayer& player,
-                          pc::RandomSource& random, ClockSeed& seed) {
+                          pc::RandomSource& random) {
     if (!AnySelected(state.orders)) return AuctionOutcome::NoOrderChosen;
     if (!HistoryHasRoom(state)) return AuctionOutcome::HistoryFull;
     state.auctionKind = static_cast<int16_t>(kind);
@@ -31,7 +31,7 @@ AuctionOutcome AuctionRun(TevModelState& state, AuctionKind kind, AuctionPlayer&
         for (int i = 0; i < ORDER_COUNT; ++i) {
             const ClientOrder& order = state.orders[At(i)];
             if (order.selected == 1 && order.term >= auction.day) {
-                if (!AuctionRunOrderParcels(state, kind, i, player, random, seed)) {
+                if (!AuctionRunOrderParcels(state, kind, i, player, random)) {
                     return AuctionOutcome::Restarted;
                 }
             }
@@ -50,14 +50,12 @@ AuctionOutcome AuctionRun(TevModelState& state, AuctionKind kind, AuctionPlayer&
 
 }  // namespace
 
-AuctionOutcome AuctionRunAmerican(TevModelState& state, AuctionPlayer& player, pc::RandomSource& random,
-                                  ClockSeed& seed) {
-    return AuctionRun(state, AuctionKind::American, player, random, seed);
+AuctionOutcome AuctionRunAmerican(TevModelState& state, AuctionPlayer& player, pc::RandomSource& random) {
+    return AuctionRun(state, AuctionKind::American, player, random);
 }
 
-AuctionOutcome AuctionRunDutch(TevModelState& state, AuctionPlayer& player, pc::RandomSource& random,
-                               ClockSeed& seed) {
-    return AuctionRun(state, AuctionKind::Dutch, player, random, seed);
+AuctionOutcome AuctionRunDutch(TevModelState& state, AuctionPlayer& player, pc::RandomSource& random) {
+    return AuctionRun(state, AuctionKind::Dutch, player, random);
 }
 
 void AuctionStart(TevModelState& state, pc::RandomSource& random) {
@@ -71,7 +69,7 @@ void AuctionStart(TevModelState& state, pc::RandomSource& random) {
 }
 
 bool AuctionRunOrderParcels(TevModelState& state, AuctionKind kind, int orderIndex, AuctionPlayer& player,
-                            pc::RandomSource& random, ClockSeed& seed) {
+                            pc::RandomSource& random) {
     ClientOrder& order = state.orders[At(orderIndex)];
     const bool american = kind == AuctionKind::American;
     const int16_t day = state.auction.day;
@@ -120,7 +118,7 @@ bool AuctionRunOrderParcels(TevModelState& state, AuctionKind kind, int orderInd
         if (american) unitPrice = 100 + pc::RandomScaled(random, 900);
         if (++number > count) {
             player.ShowParcelsOver(order);
-            seed.SeedFromClock();
+            random.SeedFromClock();
             BrokerTopUp(state.brokers, random);
             return true;
         }

@@ -10,7 +10,6 @@
 
 #include "random.h"
 #include "tev/model/auction_player.h"
-#include "tev/model/clock_seed.h"
 #include "tev/model/model_state.h"
 
 namespace tev {
@@ -23,10 +22,8 @@ enum class AuctionOutcome {
 };
 
 // Sets auctionKind and runs the auction from its start to the turn's end.
-AuctionOutcome AuctionRunAmerican(TevModelState& state, AuctionPlayer& player, pc::RandomSource& random,
-                                  ClockSeed& seed);
-AuctionOutcome AuctionRunDutch(TevModelState& state, AuctionPlayer& player, pc::RandomSource& random,
-                               ClockSeed& seed);
+AuctionOutcome AuctionRunAmerican(TevModelState& state, AuctionPlayer& player, pc::RandomSource& random);
+AuctionOutcome AuctionRunDutch(TevModelState& state, AuctionPlayer& player, pc::RandomSource& random);
 
 // Start values: day 1, step 1000, fresh brokers (27 draws), the chosen orders counted as taken
 // and fulfilled, the turn's sums 0.
@@ -38,7 +35,7 @@ void AuctionStart(TevModelState& state, pc::RandomSource& random);
 // After the last parcel (at once when the order is filled) the parcels-over notice, the reseed
 // and the brokers' top-ups. False when the player aborted.
 bool AuctionRunOrderParcels(TevModelState& state, AuctionKind kind, int orderIndex, AuctionPlayer& player,
-                            pc::RandomSource& random, ClockSeed& seed);
+                            pc::RandomSource& random);
 
 // How the bidding of a parcel ended.
 enum class ParcelEnd {

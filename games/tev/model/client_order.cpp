@@ -41,8 +41,8 @@ void OrderMake(ClientOrder& order, int16_t i, const OrderRateBasis& basis, pc::R
     order.selected = 0;
 }
 
-void OrderMakeAll(Orders& orders, const OrderRateBasis& basis, pc::RandomSource& random, ClockSeed& seed) {
-    seed.SeedFromClock();
+void OrderMakeAll(Orders& orders, const OrderRateBasis& basis, pc::RandomSource& random) {
+    random.SeedFromClock();
     for (int16_t i = 0; i < ORDER_COUNT; ++i)
         OrderMake(orders[static_cast<std::size_t>(i)], i, basis, random);
 }

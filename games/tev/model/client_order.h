@@ -6,7 +6,6 @@
 #include <cstdint>
 
 #include "random.h"
-#include "tev/model/clock_seed.h"
 
 namespace tev {
 
@@ -60,7 +59,7 @@ struct OrderRateBasis {
 void OrderMake(ClientOrder& order, int16_t i, const OrderRateBasis& basis, pc::RandomSource& random);
 
 // Seeds from the clock, then makes orders 0 to 7.
-void OrderMakeAll(Orders& orders, const OrderRateBasis& basis, pc::RandomSource& random, ClockSeed& seed);
+void OrderMakeAll(Orders& orders, const OrderRateBasis& basis, pc::RandomSource& random);
 
 // ⌊sumPlanned x penaltyRate x (quantityLeft / quantityPlanned)⌋: charged when the term runs out.
 int32_t OrderPenaltyDue(const ClientOrder& order);

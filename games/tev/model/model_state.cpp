@@ -31,8 +31,8 @@ OrderRateBasis OrderRateBasisOf(const TevModelState& state) {
     return {state.turnsInBlock, state.history.ordersFilledTotal, state.history.ordersTakenTotal};
 }
 
-void OrderMakeAll(TevModelState& state, pc::RandomSource& random, ClockSeed& seed) {
-    OrderMakeAll(state.orders, OrderRateBasisOf(state), random, seed);
+void OrderMakeAll(TevModelState& state, pc::RandomSource& random) {
+    OrderMakeAll(state.orders, OrderRateBasisOf(state), random);
 }
 
 }  // namespace tev

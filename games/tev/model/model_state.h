@@ -10,7 +10,6 @@
 #include "tev/model/auction_state.h"
 #include "tev/model/broker.h"
 #include "tev/model/client_order.h"
-#include "tev/model/clock_seed.h"
 
 namespace tev {
 
@@ -47,6 +46,6 @@ void GameNewBlockCash(TevModelState& state, pc::RandomSource& random);
 OrderRateBasis OrderRateBasisOf(const TevModelState& state);
 
 // The turn's eight orders (before the order choice).
-void OrderMakeAll(TevModelState& state, pc::RandomSource& random, ClockSeed& seed);
+void OrderMakeAll(TevModelState& state, pc::RandomSource& random);
 
 }  // namespace tev
