@@ -88,7 +88,6 @@ void GameInitScreens(Session& s) {
     pc::textattr(7);
     tools::FontLoadCyrillic();
     ui::DesktopFill(0x71);
-    ui::CursorShow();
     ui::CursorHide();
     GameDefineWindows();
     GameDefineMenus();

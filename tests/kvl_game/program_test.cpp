@@ -210,6 +210,23 @@ TEST(KvlProgram, DamagedConfigurationIsRefused) {
     EXPECT_TRUE(shown);
 }
 
+// The help file is looked for beside the program; without it F1 says so for 3 s.
+TEST(KvlProgram, HelpBesideTheProgram) {
+    const std::string help = pctest::ReadFileBytes(PC_SOURCE_DIR "/data/kvl/kvl.hlp");
+    ASSERT_FALSE(help.empty());
+    const KvlRun with =
+        RunKvl(START + "F1 dump help Esc\n" + EXIT_YES + EXIT_SCREEN_KEY,
+               {.programFiles = {{"kvl.hlp", help}}, .files = {{"kvl.hlp", "<1\r\nwrong\r\n"}}});
+    ASSERT_EQ(with.exitCode, 0) << with.stderrText;
+    EXPECT_TRUE(Has(with, "help", "║ НАПРАВЛЕНИЯ ИНВЕСТИЦИЙ "));  // topic "1"
+    EXPECT_FALSE(Has(with, "help", "wrong"));
+
+    const KvlRun without = RunKvl(START + "trace none F1 dump back\n" + EXIT_YES + EXIT_SCREEN_KEY);
+    ASSERT_EQ(without.exitCode, 0) << without.stderrText;
+    EXPECT_TRUE(Has(without, "none-1", "Не могу открыть файл помощи"));
+    EXPECT_EQ(Cells(without.Screen("back")[2], 50, 12), "ПАРТИЯ :   1");
+}
+
 TEST(KvlProgram, F7WithoutArgumentNamesTheBaseConfiguration) {
     const KvlRun run = RunKvl(START + "trace base F7 dump back\n" + EXIT_YES + EXIT_SCREEN_KEY);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
