@@ -12,7 +12,7 @@ void WinPutsAt(int16_t window, int col, int row, const char* text) {
 }
 
 void WinPrintAt(int16_t window, int col, int row, const char* format, double value) {
-    char text[32];
+    char text[128];
     std::snprintf(text, sizeof text, format, value);
     WinPutsAt(window, col, row, text);
 }
