@@ -39,7 +39,7 @@ void GameFirstPass(Session& s) {
 // F2: the turn into the next column, its messages shown; refused when the history is full.
 void PlayTurn(Session& s) {
     ui::topRowInUse = 0;
-    const TurnResult r = GamePlayTurn(s.model, s.Random(), s.clockSeed);
+    const TurnResult r = GamePlayTurn(s.model, s.Random());
     if (r.outcome == TurnOutcome::historyFull) {
         GameMessage(6, HISTORY_FULL_LINE1, 5, HISTORY_FULL_LINE2, HISTORY_FULL_SECONDS);
         return;
@@ -116,7 +116,7 @@ void RunOperation(Session& s, int item) {
 }  // namespace
 
 void GameStartBlock(Session& s) {
-    GameInitState(s.model.portfolio, s.Random(), s.clockSeed);
+    GameInitState(s.model.portfolio, s.Random());
     s.restartPending = 0;
     GameSetChartGeometry(s);
     if (!s.configLoaded) GameLoadConfiguration(s);

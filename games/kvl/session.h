@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string>
 
-#include "kvl/model/clock_seed.h"
 #include "kvl/model/model_state.h"
 #include "random.h"
 #include "results_report.h"
@@ -14,8 +13,6 @@ namespace kvl {
 
 constexpr std::size_t PASSWORD_LENGTH = 15;  // characters of the argument kept as the password
 
-// Seeds the program's generator from the clock in whole seconds (the program's ClockSeed).
-void GameSeedFromClock();
 
 struct Session {
     // Configuration, its file path, the portfolio, the history table and its block counters.
@@ -41,17 +38,15 @@ struct Session {
     // The results report of the run (the file's name and whether it has been chosen).
     shell::ResultsReport report;
 
-    // Where the model's draws come from: a test's source, or the program's generator; and how the
-    // model seeds from the clock (nullptr: it does not).
+    // Where the model's draws come from: a test's source, or the program's generator.
     pc::RandomSource* draws = nullptr;
-    ClockSeed clockSeed = GameSeedFromClock;
 
     Session();
     // The program-start values.
     void Reset();
     pc::RandomSource& Random();
     // Seeds the generator from the clock, where the game does (its one place).
-    void SeedFromClock() const;
+    void SeedFromClock();
 
 private:
     pc::ProgramRandom programRandom_;

@@ -46,7 +46,6 @@ void KvlGameTest::SetUp() {
     session->firstPass = 0;
     session->restartPending = 1;
     session->model.configPath = "base.ifk";
-    session->clockSeed = nullptr;
     session->draws = &random;
     session->graphicsDriver = 1;  // CGA: the exit shows no exit screen
 }
