@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+#include "menu_result.h"
+
 namespace ui {
 
 using ExitHandler = void (*)();
@@ -35,8 +37,9 @@ struct FrameworkHooks {
     void (*fontRestore)() = nullptr;              // the adapter's own font back (Ctrl-Q)
     void (*closeFiles)() = nullptr;           // closes the viewers' files (Ctrl-Q, where the settings say)
     void (*programExit)(int code) = nullptr;  // the final exit; nullptr: pc::Exit
-    int (*vMenuSelect)(int menu) = nullptr;   // the program's own selection loops (nullptr: the framework's)
-    int (*hMenuSelect)(int menu) = nullptr;
+    MenuResult (*vMenuSelect)(int menu) =
+        nullptr;  // the program's own selection loops (nullptr: the framework's)
+    MenuResult (*hMenuSelect)(int menu) = nullptr;
     ViewerHandler helpViewerSaveState = nullptr;  // around the help viewer, where the program keeps state
     ViewerHandler helpViewerRestoreState = nullptr;
     // The missing-file windows of the tool modules (help, assignment, description), where the settings

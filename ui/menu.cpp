@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "frame.h"
 #include "keyreader.h"
@@ -41,13 +42,15 @@ int LowerAscii(int ch) {
     return ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch;
 }
 
-// The key of a selection loop: a result >= -5 to return, or NO_RESULT to go on.
-constexpr int NO_RESULT = -100;
-int DispatchOther(const MenuSlot& m, int key, const KeySet& functionKeys, bool hotLetters) {
-    if (functionKeys.Contains(key)) return key;
-    if (!hotLetters) return MENU_OTHER_KEY;
+// A key outside the loop's own: a function key of the set, a hot letter's item, OtherKey, or
+// nothing (the key is ignored).
+std::optional<MenuResult> DispatchOther(const MenuSlot& m, int key, const KeySet& functionKeys,
+                                        bool hotLetters) {
+    if (functionKeys.Contains(key)) return MenuResult::Key(key);
+    if (!hotLetters) return MenuResult::OtherKey();
     const int pos = MenuHotkeyFind(m.hotkeys, LowerAscii(key));
-    return pos > 0 ? pos - 1 : NO_RESULT;
+    if (pos > 0) return MenuResult::Item(pos - 1);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -137,9 +140,9 @@ void HMenuDrawItem(int16_t menu, int16_t item, uint8_t attr) {
         ScrPutTextHotkey(static_cast<int16_t>(m->x1 + item * HMenuPitch(menu)), m->y1, m->hotkeys, s, attr);
 }
 
-int VMenuRun(int16_t menu, MenuSelector select) {
+MenuResult VMenuRun(int16_t menu, MenuSelector select) {
     MenuSlot* m = MenuFind(menu);
-    if (m == nullptr || m->itemCount == 0) return -1;
+    if (m == nullptr || m->itemCount == 0) return MenuResult::Escape();
     if (!m->isOpen) {
         const CoveredArea area = VAreaOf(*m);
         AreaSave(area, m->saveBuf);
@@ -152,9 +155,9 @@ int VMenuRun(int16_t menu, MenuSelector select) {
     return select(menu);
 }
 
-int HMenuRun(int16_t menu, MenuSelector select) {
+MenuResult HMenuRun(int16_t menu, MenuSelector select) {
     MenuSlot* m = MenuFind(menu);
-    if (m == nullptr || m->itemCount == 0) return -1;
+    if (m == nullptr || m->itemCount == 0) return MenuResult::Escape();
     if (!m->isOpen) {
         const CoveredArea area = HAreaOf(*m);
         AreaSave(area, m->saveBuf);
@@ -190,9 +193,9 @@ int16_t MenuHotkeyFind(const char* hotkeys, int ch) {
     return 0;
 }
 
-int VMenuSelect(int menu) {
+MenuResult VMenuSelect(int menu) {
     const MenuSlot* m = MenuFind(static_cast<int16_t>(menu));
-    if (m == nullptr || m->itemCount == 0) return -1;
+    if (m == nullptr || m->itemCount == 0) return MenuResult::Escape();
     const auto id = static_cast<int16_t>(menu);
     const FrameworkSettings& s = Settings();
     int cur = 0;
@@ -202,16 +205,15 @@ int VMenuSelect(int menu) {
         VMenuDrawItem(id, static_cast<int16_t>(cur), m->attr);
         if (k == KEY_ENTER) {
             VMenuDrawItem(id, static_cast<int16_t>(cur), m->hiAttr);
-            return cur;
+            return MenuResult::Item(cur);
         }
-        if (k == KEY_ESC) return -1;
+        if (k == KEY_ESC) return MenuResult::Escape();
         if (k == KEY_SPACE || k == KEY_DOWN) {
             ++cur;
         } else if (k == KEY_UP) {
             --cur;
         } else {
-            const int r = DispatchOther(*m, k, s.vMenuKeys, s.vMenuHotLetters);
-            if (r != NO_RESULT) return r;
+            if (const auto r = DispatchOther(*m, k, s.vMenuKeys, s.vMenuHotLetters)) return *r;
         }
         if (cur >= m->itemCount) cur = 0;
         if (cur < 0) cur = m->itemCount - 1;
@@ -219,9 +221,9 @@ int VMenuSelect(int menu) {
     }
 }
 
-int HMenuSelect(int menu) {
+MenuResult HMenuSelect(int menu) {
     const MenuSlot* m = MenuFind(static_cast<int16_t>(menu));
-    if (m == nullptr || m->itemCount == 0) return -1;
+    if (m == nullptr || m->itemCount == 0) return MenuResult::Escape();
     const auto id = static_cast<int16_t>(menu);
     const FrameworkSettings& s = Settings();
     hMenuItem = 0;
@@ -229,15 +231,14 @@ int HMenuSelect(int menu) {
         HMenuDrawItem(id, static_cast<int16_t>(hMenuItem), m->hiAttr);
         const int k = GetKey();
         HMenuDrawItem(id, static_cast<int16_t>(hMenuItem), m->attr);
-        if (k == KEY_ENTER) return hMenuItem;
-        if (k == KEY_ESC) return -1;
+        if (k == KEY_ENTER) return MenuResult::Item(hMenuItem);
+        if (k == KEY_ESC) return MenuResult::Escape();
         if (k == KEY_SPACE || k == KEY_RIGHT) {
             ++hMenuItem;
         } else if (k == KEY_LEFT) {
             --hMenuItem;
         } else {
-            const int r = DispatchOther(*m, k, s.hMenuKeys, s.hMenuHotLetters);
-            if (r != NO_RESULT) return r;
+            if (const auto r = DispatchOther(*m, k, s.hMenuKeys, s.hMenuHotLetters)) return *r;
         }
         if (hMenuItem >= m->itemCount) hMenuItem = 0;
         if (hMenuItem < 0) hMenuItem = m->itemCount - 1;

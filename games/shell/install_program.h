@@ -2,6 +2,7 @@
 // order that works (FrameworkInit puts every hook back to its start, so the hooks follow it).
 #pragma once
 #include "keyreader.h"
+#include "menu.h"
 #include "program_profile.h"
 
 namespace shell {
@@ -11,8 +12,8 @@ struct ProgramHooks {
     ui::ExitHandler exitHandler = nullptr;            // F10
     ui::KeyLegendPainter keyLegendPainter = nullptr;  // the program's key line
     void (*closeFiles)() = nullptr;                   // Ctrl-Q, where the settings close files
-    int (*vMenuSelect)(int menu) = nullptr;  // the program's own menu selection (nullptr: the framework's)
-    int (*hMenuSelect)(int menu) = nullptr;
+    ui::MenuSelector vMenuSelect = nullptr;  // the program's own menu selection (nullptr: the framework's)
+    ui::MenuSelector hMenuSelect = nullptr;
 };
 
 // FrameworkInit with the profile's settings, the hooks, the adapter's font restored on Ctrl-Q, the

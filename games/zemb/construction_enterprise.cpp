@@ -195,9 +195,9 @@ ConsField RealField(int16_t window, int col, int row, float* value, const char* 
 void EditEnterpriseCharacteristics() {
     hMenuItem = 0;
     for (;;) {
-        KeyLegendShow(1);
-        const int item = ui::HMenuRun(MENU_ENTERPRISE_BAR);
-        switch (item) {
+        KeyLegendShow(KeyLine::Screen);
+        const ui::MenuResult chosen = ui::HMenuRun(MENU_ENTERPRISE_BAR);
+        switch (chosen.IsItem() ? chosen.item : -1) {
             case 0:
                 GameSetTopic(topic::PRODUCTION_DATA);
                 ui::CursorShow();

@@ -210,9 +210,9 @@ ConsOutcome CheckEconomy(const ConsField& f, double& value) {
 void EditMarketCharacteristics() {
     hMenuItem = 0;
     for (;;) {
-        KeyLegendShow(1);
-        const int item = ui::HMenuRun(MENU_MARKET_BAR);
-        switch (item) {
+        KeyLegendShow(KeyLine::Screen);
+        const ui::MenuResult chosen = ui::HMenuRun(MENU_MARKET_BAR);
+        switch (chosen.IsItem() ? chosen.item : -1) {
             case 0:
                 GameSetTopic(topic::DEMAND_SHARES);
                 ui::CursorShow();

@@ -33,9 +33,9 @@ void ShowConstructionCounts() {
 
 }  // namespace
 
-int GameVMenuSelect(int menu) {
+ui::MenuResult GameVMenuSelect(int menu) {
     const ui::MenuSlot* m = ui::MenuFind(static_cast<int16_t>(menu));
-    if (m == nullptr || m->itemCount == 0) return -1;
+    if (m == nullptr || m->itemCount == 0) return ui::MenuResult::Escape();
     const auto id = static_cast<int16_t>(menu);
     if (vMenuItem < 0 || vMenuItem >= m->itemCount) vMenuItem = 0;
     // An item chosen before stays highlighted while its screen runs; only the current one is now.
@@ -45,8 +45,8 @@ int GameVMenuSelect(int menu) {
         if (menu == MENU_CONSTRUCTION) ShowConstructionCounts();
         SetMenuTopic(menu, vMenuItem);
         const int key = ui::GetKey();
-        if (key == ui::KEY_ENTER) return vMenuItem;
-        if (key == ui::KEY_ESC) return -1;
+        if (key == ui::KEY_ENTER) return ui::MenuResult::Item(vMenuItem);
+        if (key == ui::KEY_ESC) return ui::MenuResult::Escape();
         if (key == ui::KEY_UP || key == ui::KEY_DOWN) {
             ui::VMenuDrawItem(id, vMenuItem, m->attr);
             vMenuItem = static_cast<int16_t>(key == ui::KEY_UP ? vMenuItem - 1 : vMenuItem + 1);
@@ -56,13 +56,13 @@ int GameVMenuSelect(int menu) {
         }
         // Control characters would read as item numbers.
         if (key < ui::KEY_SPACE) continue;
-        return key;
+        return ui::MenuResult::Key(key);
     }
 }
 
-int GameHMenuSelect(int menu) {
+ui::MenuResult GameHMenuSelect(int menu) {
     const ui::MenuSlot* m = ui::MenuFind(static_cast<int16_t>(menu));
-    if (m == nullptr || m->itemCount == 0) return -1;
+    if (m == nullptr || m->itemCount == 0) return ui::MenuResult::Escape();
     const auto id = static_cast<int16_t>(menu);
     if (hMenuItem < 0 || hMenuItem >= m->itemCount) hMenuItem = 0;
     GameSetTopic(topic::BANK_ITEM);
@@ -78,8 +78,8 @@ int GameHMenuSelect(int menu) {
             GameSetTopic(topic::EDITOR_BAR);
         }
         const int key = ui::GetKey();
-        if (key == ui::KEY_ENTER) return hMenuItem;
-        if (key == ui::KEY_ESC) return -1;
+        if (key == ui::KEY_ENTER) return ui::MenuResult::Item(hMenuItem);
+        if (key == ui::KEY_ESC) return ui::MenuResult::Escape();
         if (key == ui::KEY_LEFT || key == ui::KEY_RIGHT) {
             ui::HMenuDrawItem(id, hMenuItem, m->attr);
             hMenuItem = static_cast<int16_t>(key == ui::KEY_LEFT ? hMenuItem - 1 : hMenuItem + 1);

@@ -168,7 +168,7 @@ PlanForm FinanceForm() {
 
 void EditFinancePlan() {
     ui::WinOpen(WIN_PLAN_BACKDROP);
-    KeyLegendShow(1);
+    KeyLegendShow(KeyLine::Screen);
     state.maxCredit = static_cast<float>(MaxCredit());
     DrawKinds();
     DrawCredit();

@@ -185,7 +185,7 @@ void EditMarketingPlan() {
     for (int g = 0; g < GOODS; ++g)
         available[g] = static_cast<double>(state.stock[0][g]) + state.prodPlan[0][g];
     ui::WinOpen(WIN_MARKETING);
-    KeyLegendShow(1);
+    KeyLegendShow(KeyLine::Screen);
     DrawForm();
     PlanForm form = MarketingForm();
     PlanFormShowAll(form);

@@ -11,9 +11,9 @@ namespace zemb {
 void PlanMenu() {
     hMenuItem = 0;
     for (;;) {
-        KeyLegendShow(1);
-        const int item = ui::HMenuRun(MENU_PLAN_BAR);
-        switch (item) {
+        KeyLegendShow(KeyLine::Screen);
+        const ui::MenuResult chosen = ui::HMenuRun(MENU_PLAN_BAR);
+        switch (chosen.IsItem() ? chosen.item : -1) {
             case 0:
                 GameSetTopic(topic::PRODUCTION_PLAN);
                 ui::CursorShow();

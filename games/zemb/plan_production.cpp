@@ -85,7 +85,7 @@ PlanForm ProductionForm() {
 
 void EditProductionPlan() {
     ui::WinOpen(WIN_PLAN_BACKDROP);
-    KeyLegendShow(1);
+    KeyLegendShow(KeyLine::Screen);
     ui::WinOpen(WIN_PRODUCTION);
     ui::WinPutsAt(WIN_PRODUCTION, 31, 0, "товар  1       товар  2       товар  3");
     for (int r = 0; r < 4; ++r) ui::WinPutsAt(WIN_PRODUCTION, 1, 2 + 2 * r, ROW_CAPTIONS[r]);
