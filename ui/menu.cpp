@@ -2,21 +2,18 @@
 
 #include <algorithm>
 #include <cstring>
-#include <optional>
 
 #include "frame.h"
 #include "keyreader.h"
-#include "keys.h"
+#include "menu_select.h"
 #include "save_under.h"
 #include "screen.h"
-#include "settings.h"
 #include "slot_table.h"
 
 namespace ui {
 namespace {
 
 SlotTable<MenuSlot> menus;
-int hMenuItem = 0;  // the current item of a horizontal menu, 0 at every entry
 
 CoveredArea VAreaOf(const MenuSlot& m) {
     return {m.x1, m.y1, m.x2, m.y2, static_cast<int16_t>(m.shadow ? 1 : 0)};
@@ -37,27 +34,10 @@ int ItemLength(const MenuSlot& m, int i) {
     return s == nullptr ? 0 : static_cast<int>(std::strlen(s));
 }
 
-// Lower case by the C library's rule: only A..Z change.
-int LowerAscii(int ch) {
-    return ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch;
-}
-
-// A key outside the loop's own: a function key of the set, a hot letter's item, OtherKey, or
-// nothing (the key is ignored).
-std::optional<MenuResult> DispatchOther(const MenuSlot& m, int key, const KeySet& functionKeys,
-                                        bool hotLetters) {
-    if (functionKeys.Contains(key)) return MenuResult::Key(key);
-    if (!hotLetters) return MenuResult::OtherKey();
-    const int pos = MenuHotkeyFind(m.hotkeys, LowerAscii(key));
-    if (pos > 0) return MenuResult::Item(pos - 1);
-    return std::nullopt;
-}
-
 }  // namespace
 
 void MenuTableReset(int slots) {
     menus.Reset(slots);
-    hMenuItem = 0;
 }
 
 MenuSlot& MenuAt(int16_t menu) {
@@ -194,55 +174,13 @@ int16_t MenuHotkeyFind(const char* hotkeys, int ch) {
 }
 
 MenuResult VMenuSelect(int menu) {
-    const MenuSlot* m = MenuFind(static_cast<int16_t>(menu));
-    if (m == nullptr || m->itemCount == 0) return MenuResult::Escape();
-    const auto id = static_cast<int16_t>(menu);
-    const FrameworkSettings& s = Settings();
-    int cur = 0;
-    VMenuDrawItem(id, 0, m->hiAttr);
-    for (;;) {
-        const int k = GetKey();
-        VMenuDrawItem(id, static_cast<int16_t>(cur), m->attr);
-        if (k == KEY_ENTER) {
-            VMenuDrawItem(id, static_cast<int16_t>(cur), m->hiAttr);
-            return MenuResult::Item(cur);
-        }
-        if (k == KEY_ESC) return MenuResult::Escape();
-        if (k == KEY_SPACE || k == KEY_DOWN) {
-            ++cur;
-        } else if (k == KEY_UP) {
-            --cur;
-        } else {
-            if (const auto r = DispatchOther(*m, k, s.vMenuKeys, s.vMenuHotLetters)) return *r;
-        }
-        if (cur >= m->itemCount) cur = 0;
-        if (cur < 0) cur = m->itemCount - 1;
-        VMenuDrawItem(id, static_cast<int16_t>(cur), m->hiAttr);
-    }
+    static const MenuSelection framework{.highlight = MenuHighlight::WhileWaiting};
+    return MenuSelect(static_cast<int16_t>(menu), framework);
 }
 
 MenuResult HMenuSelect(int menu) {
-    const MenuSlot* m = MenuFind(static_cast<int16_t>(menu));
-    if (m == nullptr || m->itemCount == 0) return MenuResult::Escape();
-    const auto id = static_cast<int16_t>(menu);
-    const FrameworkSettings& s = Settings();
-    hMenuItem = 0;
-    for (;;) {
-        HMenuDrawItem(id, static_cast<int16_t>(hMenuItem), m->hiAttr);
-        const int k = GetKey();
-        HMenuDrawItem(id, static_cast<int16_t>(hMenuItem), m->attr);
-        if (k == KEY_ENTER) return MenuResult::Item(hMenuItem);
-        if (k == KEY_ESC) return MenuResult::Escape();
-        if (k == KEY_SPACE || k == KEY_RIGHT) {
-            ++hMenuItem;
-        } else if (k == KEY_LEFT) {
-            --hMenuItem;
-        } else {
-            if (const auto r = DispatchOther(*m, k, s.hMenuKeys, s.hMenuHotLetters)) return *r;
-        }
-        if (hMenuItem >= m->itemCount) hMenuItem = 0;
-        if (hMenuItem < 0) hMenuItem = m->itemCount - 1;
-    }
+    static const MenuSelection framework{.highlight = MenuHighlight::OnlyWhileWaiting};
+    return MenuSelect(static_cast<int16_t>(menu), framework);
 }
 
 }  // namespace ui

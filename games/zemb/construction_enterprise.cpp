@@ -4,11 +4,10 @@
 #include <cmath>
 #include <string>
 
+#include "bar_menu.h"
 #include "construction.h"
 #include "construction_form.h"
-#include "cursor.h"
 #include "game.h"
-#include "menu.h"
 #include "topics.h"
 #include "window.h"
 #include "window_text.h"
@@ -193,33 +192,12 @@ ConsField RealField(int16_t window, int col, int row, float* value, const char* 
 }  // namespace
 
 void EditEnterpriseCharacteristics() {
-    hMenuItem = 0;
-    for (;;) {
-        KeyLegendShow(KeyLine::Screen);
-        const ui::MenuResult chosen = ui::HMenuRun(MENU_ENTERPRISE_BAR);
-        switch (chosen.IsItem() ? chosen.item : -1) {
-            case 0:
-                GameSetTopic(topic::PRODUCTION_DATA);
-                ui::CursorShow();
-                EditProductionData();
-                break;
-            case 1:
-                GameSetTopic(topic::CREDIT_TERMS);
-                ui::CursorShow();
-                EditCreditTerms();
-                break;
-            case 2:
-                GameSetTopic(topic::TRANSPORT);
-                ui::CursorShow();
-                EditTransport();
-                break;
-            default:
-                hMenuItem = 0;
-                ui::HMenuClose(MENU_ENTERPRISE_BAR);
-                return;
-        }
-        ui::CursorHide();
-    }
+    static const shell::BarItem items[] = {{.topic = topic::PRODUCTION_DATA, .open = EditProductionData},
+                                           {.topic = topic::CREDIT_TERMS, .open = EditCreditTerms},
+                                           {.topic = topic::TRANSPORT, .open = EditTransport}};
+    shell::BarMenuRun({.menu = MENU_ENTERPRISE_BAR, .item = &hMenuItem, .items = items, .keyLine = [] {
+                           KeyLegendShow(KeyLine::Screen);
+                       }});
 }
 
 void EditProductionData() {

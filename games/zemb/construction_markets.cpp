@@ -3,11 +3,10 @@
 #include <cstdio>
 #include <string>
 
+#include "bar_menu.h"
 #include "construction.h"
 #include "construction_form.h"
-#include "cursor.h"
 #include "game.h"
-#include "menu.h"
 #include "pc.h"
 #include "topics.h"
 #include "window.h"
@@ -208,39 +207,15 @@ ConsOutcome CheckEconomy(const ConsField& f, double& value) {
 }  // namespace
 
 void EditMarketCharacteristics() {
-    hMenuItem = 0;
-    for (;;) {
-        KeyLegendShow(KeyLine::Screen);
-        const ui::MenuResult chosen = ui::HMenuRun(MENU_MARKET_BAR);
-        switch (chosen.IsItem() ? chosen.item : -1) {
-            case 0:
-                GameSetTopic(topic::DEMAND_SHARES);
-                ui::CursorShow();
-                EditDemandShares();
-                break;
-            case 1:
-                GameSetTopic(topic::MONEY_SHARES);
-                ui::CursorShow();
-                EditMoneyShares();
-                break;
-            case 2:
-                GameSetTopic(topic::DEMAND_DYNAMICS);
-                ui::CursorShow();
-                EditDemandDynamics();
-                break;
-            case 3:
-                GameSetTopic(topic::ECONOMY);
-                ui::CursorShow();
-                EditEconomyParameters();
-                break;
-            default:
-                hMenuItem = 0;
-                pc::textbackground(7);
-                ui::HMenuClose(MENU_MARKET_BAR);
-                return;
-        }
-        ui::CursorHide();
-    }
+    static const shell::BarItem items[] = {{.topic = topic::DEMAND_SHARES, .open = EditDemandShares},
+                                           {.topic = topic::MONEY_SHARES, .open = EditMoneyShares},
+                                           {.topic = topic::DEMAND_DYNAMICS, .open = EditDemandDynamics},
+                                           {.topic = topic::ECONOMY, .open = EditEconomyParameters}};
+    shell::BarMenuRun({.menu = MENU_MARKET_BAR,
+                       .item = &hMenuItem,
+                       .items = items,
+                       .keyLine = [] { KeyLegendShow(KeyLine::Screen); },
+                       .onLeave = [] { pc::textbackground(7); }});
 }
 
 void EditDemandShares() {
