@@ -102,6 +102,27 @@ int NextEnabled(const FieldForm& form, int index, int dir) {
 
 }  // namespace
 
+void FieldFormLinkByPlace(FieldForm& form) {
+    const int count = static_cast<int>(form.fields.size());
+    for (int i = 0; i < count; ++i) {
+        NumberField& a = form.fields[static_cast<std::size_t>(i)];
+        a.up = a.down = -1;
+        for (int j = 0; j < count; ++j) {
+            const NumberField& b = form.fields[static_cast<std::size_t>(j)];
+            if (b.window != a.window || b.row == a.row) continue;
+            // b is nearer a than the link so far: a nearer row, or in the same row a nearer column.
+            const auto better = [&](int current) {
+                if (current < 0) return true;
+                const NumberField& c = form.fields[static_cast<std::size_t>(current)];
+                if (b.row != c.row) return b.row > a.row ? b.row < c.row : b.row > c.row;
+                return std::abs(b.col - a.col) < std::abs(c.col - a.col);
+            };
+            if (b.row < a.row && better(a.up)) a.up = j;
+            if (b.row > a.row && better(a.down)) a.down = j;
+        }
+    }
+}
+
 void FieldFormShowField(const FieldForm& form, const NumberField& f) {
     if (f.real == nullptr && f.whole == nullptr) return;
     if (form.blank == FieldBlank::WidthOrValue) Blank(form, f);

@@ -137,6 +137,10 @@ struct FormResult {
     int field = -1;  // the field typed into last
 };
 
+// Up and Down by the fields' places: each field leads to the nearest row above and below it in its
+// window, to the field there nearest in column (of two as near, the first).
+void FieldFormLinkByPlace(FieldForm& form);
+
 // Every field's value, then the refresh.
 void FieldFormShowAll(const FieldForm& form);
 void FieldFormShowField(const FieldForm& form, const NumberField& field);

@@ -222,12 +222,10 @@ void EditProductionData() {
             f.range = PRODUCTION_RANGES[r];
             f.kind = static_cast<int16_t>(r);
             f.item = static_cast<int16_t>(g);
-            const int i = r * GOODS + g;
-            f.up = r > 0 ? i - GOODS : -1;
-            f.down = r < PRODUCTION_ROWS - 1 ? i + GOODS : -1;
             form.fields.push_back(f);
         }
     }
+    ui::FieldFormLinkByPlace(form);
     ConstructionFormRun(form);
     ui::WinClose(WIN_PRODUCTION_DERIVED);
     ui::WinClose(WIN_PRODUCTION_DATA);
@@ -258,10 +256,9 @@ void EditCreditTerms() {
             f.range = ui::FieldRange{.low = 1, .high = CREDIT_KINDS};
         }
         f.kind = static_cast<int16_t>(r);
-        f.up = r > 0 ? r - 1 : -1;
-        f.down = r < CREDIT_ROWS - 1 ? r + 1 : -1;
         form.fields.push_back(f);
     }
+    ui::FieldFormLinkByPlace(form);
     ConstructionFormRun(form);
     ui::WinClose(WIN_CREDIT);
     ui::WinClose(WIN_CREDIT_KINDS);
@@ -282,12 +279,10 @@ void EditTransport() {
         for (int m = 0; m < markets; ++m) {
             ui::NumberField f = RealField(WIN_TRANSPORT, TRANSPORT_COL + TRANSPORT_PITCH * m, r == 0 ? 4 : 7,
                                           r == 0 ? &config.distance[m] : &config.transportCost[m], "%.1f");
-            const int i = r * markets + m;
-            f.up = r == 1 ? i - markets : -1;
-            f.down = r == 0 ? i + markets : -1;
             form.fields.push_back(f);
         }
     }
+    ui::FieldFormLinkByPlace(form);
     ConstructionFormRun(form);
     ui::WinClose(WIN_TRANSPORT);
 }

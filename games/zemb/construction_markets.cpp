@@ -106,12 +106,10 @@ void RunSharesForm(bool money) {
                 f.format = "%5.1f";
                 f.real = g == 0 ? &config.demandShare1[m] : &config.demandShare2[m];
             }
-            const int i = g * markets + m;
-            f.up = g == 1 ? i - markets : -1;
-            f.down = g == 0 ? i + markets : -1;
             form.fields.push_back(f);
         }
     }
+    ui::FieldFormLinkByPlace(form);
     ConstructionFormRun(form);
     ui::WinClose(WIN_SHARES);
 }
@@ -241,12 +239,10 @@ void EditDemandDynamics() {
             f.range = ui::FieldRange{.low = spec.low, .high = spec.high, .below = spec.refusal};
             f.kind = static_cast<int16_t>(r);
             f.item = static_cast<int16_t>(m);
-            const int i = r * dynamicsMarkets + m;
-            f.up = r > 0 ? i - dynamicsMarkets : -1;
-            f.down = r < DYNAMICS_ROWS - 1 ? i + dynamicsMarkets : -1;
             form.fields.push_back(f);
         }
     }
+    ui::FieldFormLinkByPlace(form);
     ConstructionFormRun(form);
     ui::WinClose(WIN_DYNAMICS);
 }

@@ -1,6 +1,5 @@
 // The marketing and sales form: R&D and design per good; advertising, price and sales per good and
 // market, with the market summary of the good under the cursor.
-#include <cstdlib>
 #include <cstring>
 
 #include "field_form.h"
@@ -135,22 +134,7 @@ ui::FieldForm MarketingForm() {
             }
         }
     }
-    // Up and Down: the nearest row above or below, the field nearest in column there.
-    const int count = static_cast<int>(form.fields.size());
-    for (int i = 0; i < count; ++i) {
-        ui::NumberField& a = form.fields[i];
-        for (int j = 0; j < count; ++j) {
-            const ui::NumberField& b = form.fields[j];
-            const auto better = [&](int current) {
-                if (current < 0) return true;
-                const ui::NumberField& c = form.fields[current];
-                if (b.row != c.row) return b.row > a.row ? b.row < c.row : b.row > c.row;
-                return std::abs(b.col - a.col) < std::abs(c.col - a.col);
-            };
-            if (b.row < a.row && better(a.up)) a.up = j;
-            if (b.row > a.row && better(a.down)) a.down = j;
-        }
-    }
+    ui::FieldFormLinkByPlace(form);
     return form;
 }
 

@@ -73,12 +73,10 @@ ui::FieldForm ProductionForm() {
             f.real = value;
             f.kind = static_cast<int16_t>(r);
             f.item = static_cast<int16_t>(g);
-            const int i = r * GOODS + g;
-            f.up = r > 0 ? i - GOODS : -1;
-            f.down = r < 3 ? i + GOODS : -1;
             form.fields.push_back(f);
         }
     }
+    ui::FieldFormLinkByPlace(form);
     return form;
 }
 

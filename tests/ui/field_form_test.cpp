@@ -236,6 +236,29 @@ TEST_F(FieldFormTest, BlankingByTheFormsRule) {
     }
 }
 
+TEST_F(FieldFormTest, LinksByPlaceGoToTheNearestRowAndColumnInTheWindow) {
+    struct Place {
+        int16_t window, col, row;
+    };
+    const Place places[] = {{WIN, 0, 0},  {WIN, 10, 0}, {WIN, 20, 0}, {WIN, 5, 2},
+                            {WIN, 25, 2}, {WIN, 12, 5}, {2, 0, 1}};
+    ui::FieldForm form;
+    for (const Place& p : places) {
+        ui::NumberField f;
+        f.window = p.window;
+        f.col = p.col;
+        f.row = p.row;
+        form.fields.push_back(f);
+    }
+    ui::FieldFormLinkByPlace(form);
+    const std::vector<std::pair<int, int>> expected = {{-1, 3}, {-1, 3}, {-1, 4}, {0, 5},
+                                                       {2, 5},  {3, -1}, {-1, -1}};  // (up, down)
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(form.fields[i].up, expected[i].first) << i;  // of two as near, the first
+        EXPECT_EQ(form.fields[i].down, expected[i].second) << i;
+    }
+}
+
 // The digits editor of a later game: the key table and the keys it does not name, a topic per
 // field, the cursor while typing, the value shown on entry and the lone zero.
 class DigitsFormTest : public FieldFormTest {
