@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "graphics.h"
 #include "video.h"
 
 namespace tools {
@@ -13,8 +12,10 @@ void KeyCapDraw(int x, int y, const char* label, const KeyCapStyle& style) {
     const int height = 16 + 21 * altDisplay;
     pc::setfillstyle(pc::SOLID_FILL, 7);
     pc::bar(x, y, x + width, y + height);
-    pc::setlinestyle(pc::SOLID_LINE, 0, pc::NORM_WIDTH);
-    if (style.keptThickness != nullptr) *style.keptThickness = pc::NORM_WIDTH;
+    if (style.frameThickness != 0) {
+        pc::setlinestyle(pc::SOLID_LINE, 0, style.frameThickness);
+        if (style.keptThickness != nullptr) *style.keptThickness = style.frameThickness;
+    }
     for (int i = 0; i < 3; ++i) {
         const int left = x + i;
         const int top = y + i;

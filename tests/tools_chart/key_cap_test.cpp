@@ -51,6 +51,16 @@ TEST_F(ChartTest, ChartKeyCapIsTheCapWithItsLabelInTheAlternateFlagsColour) {
     }
 }
 
+TEST_F(ChartTest, KeyCapFramesInTheLineStyleInUse) {
+    pc::setlinestyle(pc::SOLID_LINE, 0, pc::THICK_WIDTH);
+    tools::KeyCapDraw(10, 110, "F1", {.frameThickness = 0});
+    tools::KeyCapDraw(10, 10, "F1", {});
+    EXPECT_EQ(Pixel(20, 10 - 1), 0);    // thin: nothing above the top edge
+    EXPECT_EQ(Pixel(20, 110 - 1), 15);  // thick: the top edge one pixel higher
+    pc::line(100, 200, 200, 200);
+    EXPECT_EQ(Pixel(150, 201), 0);  // the thin lines the first cap set are still in use
+}
+
 TEST_F(ChartTest, KeyCapLeavesThinLinesAndTheColourInUse) {
     int kept = pc::THICK_WIDTH;
     pc::setcolor(5);
