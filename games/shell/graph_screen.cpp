@@ -18,27 +18,7 @@ constexpr int LAYOUT_MAX_Y = 349, LAYOUT_MAX_Y_ALT = 479;
 bool ownBackdrop = true;
 std::array<uint8_t, 80 * 25 * 2> screenUnder{};
 
-// The mode set, or the one in force when the rule keeps it.
-int SetMode(int mode) {
-    if (mode < 0) return pc::getgraphmode();
-    pc::setgraphmode(mode);
-    return mode;
-}
-
 }  // namespace
-
-int GraphModeSet(const GraphModeRule& rule, int driver) {
-    if (driver == pc::CGA) return SetMode(rule.cga);
-    if (driver == pc::EGA) return SetMode(rule.ega);
-    if (tools::altDisplay && rule.alt >= 0) return SetMode(rule.alt);
-    const int mode = SetMode(rule.vga);
-    if (rule.vgaXAspect != 0) {
-        int xAspect = 0, yAspect = 0;
-        pc::getaspectratio(&xAspect, &yAspect);
-        pc::setaspectratio(rule.vgaXAspect, yAspect);
-    }
-    return mode;
-}
 
 int16_t GraphLayoutMaxY(int driver) {
     if (driver == pc::CGA) return static_cast<int16_t>(pc::getmaxy());
@@ -56,7 +36,7 @@ void GraphScreenEnter(const GraphScreen& screen, int driver) {
     } else if (screen.backdrop >= 0) {
         ui::WinOpen(screen.backdrop);
     }
-    GraphModeSet(screen.modes, driver);
+    tools::GraphModeSet(screen.modes, driver);
     if (screen.page == GraphPage::Behind) {
         pc::setactivepage(1 - tools::altDisplay);
     } else {

@@ -37,7 +37,7 @@ void GameStartGraphics() {
     }
     graphDriver = pc::DETECT;
     pc::initgraph(&graphDriver, &graphMode, "");
-    graphMode = shell::GraphModeSet(shell::GRAPH_MODES_START, graphDriver);
+    graphMode = tools::GraphModeSet(tools::GRAPH_MODES_START, graphDriver);
     const int16_t maxY = shell::GraphLayoutMaxY(graphDriver);
     tools::screenMaxX = static_cast<int16_t>(pc::getmaxx());
     tools::screenMaxY = maxY;

@@ -59,17 +59,17 @@ int XAspect() {
 TEST_F(GraphScreenTest, ModeByDriverAndRule) {
     struct Case {
         pc::AdapterKind adapter;
-        shell::GraphModeRule rule;
+        tools::GraphModeRule rule;
         int mode;
         int xAspect;
     };
     const Case cases[] = {
-        {pc::AdapterKind::Vga, shell::GRAPH_MODES_START, pc::VGAMED, 7750},
-        {pc::AdapterKind::Vga, shell::GRAPH_MODES_SCREENS, pc::VGAMED, 7750},
-        {pc::AdapterKind::Alt, shell::GRAPH_MODES_START, pc::VGAMED, 7750},    // the start-up's 350 lines
-        {pc::AdapterKind::Alt, shell::GRAPH_MODES_SCREENS, pc::VGAHI, 10000},  // its own aspect
-        {pc::AdapterKind::Ega, shell::GRAPH_MODES_START, pc::EGAHI, 7750},
-        {pc::AdapterKind::Cga, shell::GRAPH_MODES_SCREENS, pc::CGAHI, 4167},
+        {pc::AdapterKind::Vga, tools::GRAPH_MODES_START, pc::VGAMED, 7750},
+        {pc::AdapterKind::Vga, tools::GRAPH_MODES_SCREENS, pc::VGAMED, 7750},
+        {pc::AdapterKind::Alt, tools::GRAPH_MODES_START, pc::VGAMED, 7750},    // the start-up's 350 lines
+        {pc::AdapterKind::Alt, tools::GRAPH_MODES_SCREENS, pc::VGAHI, 10000},  // its own aspect
+        {pc::AdapterKind::Ega, tools::GRAPH_MODES_START, pc::EGAHI, 7750},
+        {pc::AdapterKind::Cga, tools::GRAPH_MODES_SCREENS, pc::CGAHI, 4167},
         {pc::AdapterKind::Vga, {.vgaXAspect = 0}, pc::VGAMED, 7292},
         {pc::AdapterKind::Vga, {.vga = pc::VGALO}, pc::VGALO, 7750},
         {pc::AdapterKind::Ega, {.ega = -1}, pc::EGAHI, 7750},  // the mode detected kept
@@ -77,7 +77,7 @@ TEST_F(GraphScreenTest, ModeByDriverAndRule) {
     };
     for (const Case& c : cases) {
         const int driver = Open(c.adapter);
-        const int got = shell::GraphModeSet(c.rule, driver);
+        const int got = tools::GraphModeSet(c.rule, driver);
         EXPECT_EQ(got, c.mode) << static_cast<int>(c.adapter);
         EXPECT_EQ(pc::getgraphmode(), c.mode) << static_cast<int>(c.adapter);
         EXPECT_EQ(XAspect(), c.xAspect) << static_cast<int>(c.adapter);
@@ -86,16 +86,16 @@ TEST_F(GraphScreenTest, ModeByDriverAndRule) {
 
 TEST_F(GraphScreenTest, LayoutHeightAndPlotBottom) {
     int driver = Open(pc::AdapterKind::Vga);
-    shell::GraphModeSet(shell::GRAPH_MODES_START, driver);
+    tools::GraphModeSet(tools::GRAPH_MODES_START, driver);
     EXPECT_EQ(shell::GraphLayoutMaxY(driver), 349);
     EXPECT_EQ(shell::GraphFrameBottom(349), 281);
     EXPECT_EQ(shell::GraphFrameBottom(349, 50), 299);
     driver = Open(pc::AdapterKind::Alt);
-    shell::GraphModeSet(shell::GRAPH_MODES_START, driver);
+    tools::GraphModeSet(tools::GRAPH_MODES_START, driver);
     EXPECT_EQ(shell::GraphLayoutMaxY(driver), 479);  // though the start-up's mode has 350 lines
     EXPECT_EQ(shell::GraphFrameBottom(479), 311);
     driver = Open(pc::AdapterKind::Cga);
-    shell::GraphModeSet(shell::GRAPH_MODES_START, driver);
+    tools::GraphModeSet(tools::GRAPH_MODES_START, driver);
     EXPECT_EQ(shell::GraphLayoutMaxY(driver), 199);  // the mode's own
     EXPECT_EQ(shell::GraphFrameBottom(199), 131);
 }
