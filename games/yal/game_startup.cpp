@@ -94,6 +94,10 @@ void GameStart(Session& s, const char* programPath) {
     tools::VideoSetTextMode();
     tools::FontLoadCyrillic();
 
+    GameStartScreen(s);
+}
+
+void GameStartScreen(Session& s) {
     ui::DesktopFill(0x70);
     ui::CursorHide();
     GameDefineWindows();
