@@ -22,6 +22,8 @@ constexpr int16_t WIN_HISTORY = 31;
 constexpr int16_t WIN_CHART_SAVE = 36;
 constexpr int16_t WIN_BLOCKS = 38;
 constexpr int16_t WIN_TURN = 55;
+constexpr int16_t WIN_ASSIGNMENT = 61;
+constexpr int16_t WIN_DESCRIPTION = 88;
 
 // Menus.
 constexpr int16_t MENU_YES_NO = 2;

@@ -30,6 +30,9 @@ constexpr WindowRow WINDOWS[] = {
     {WIN_CHART_SAVE, 0, 0, 79, 24, 0, 0, 112, 112, nullptr},
     {WIN_BLOCKS, 22, 10, 64, 13, 1, 1, 33, 32, nullptr},
     {WIN_TURN, 55, 20, 78, 22, 0, 1, 31, 30, nullptr},
+    // The assignment and description viewers' windows, where the help viewer defines its own.
+    {WIN_ASSIGNMENT, 10, 3, 70, 21, 1, 1, 127, 113, nullptr},
+    {WIN_DESCRIPTION, 10, 3, 70, 21, 1, 1, 127, 113, nullptr},
 };
 
 constexpr const char* YES_NO[] = {"  ДА   ", "  НЕТ  "};

@@ -1,11 +1,12 @@
 // Every help-topic key the securities game selects lands on the topic of exactly that name in the
 // shipped help file; F1 at a prompt shows that topic.
+#include "help.h"
+
 #include <cstdio>
 #include <fstream>
 #include <vector>
 
 #include "game_fixture.h"
-#include "help.h"
 #include "keyreader.h"
 #include "yal/profile.h"
 #include "yal/topics.h"
@@ -62,7 +63,8 @@ TEST_F(ShippedHelp, FOneAtThePromptShowsItsTopic) {
     ui::ViewerReadLine(f, first);
     std::fclose(f);
     std::string line = first;
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r' || line.back() == ' ')) line.pop_back();
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r' || line.back() == ' '))
+        line.pop_back();
     ASSERT_FALSE(line.empty());
 
     Script({K(pc::keyword::F(1)), K(pc::keyword::ESC)});
@@ -70,6 +72,40 @@ TEST_F(ShippedHelp, FOneAtThePromptShowsItsTopic) {
     // The viewer's window (10,3)-(70,21): its text from interior row 1.
     EXPECT_EQ(Trim(frontEnd->keyShots.at(1).Row(5, 11, 59)), line);
     EXPECT_EQ(frontEnd->keyShots.back().Row(10, 26, 20), "    ВАШ ХОД, ИГРОК 1");
+}
+
+// F3 and F5 open the assignment and description pages in their own windows over the screen, and
+// give it back as it was.
+TEST_F(ShippedHelp, FThreeAndFFiveShowTheirPages) {
+    struct Viewer {
+        uint16_t key;
+        const char* file;
+        const char* title;
+    };
+    const Viewer viewers[] = {{pc::keyword::F(3), "yal.za", " ЗАДАНИЕ [ ESC - возврат ] "},
+                              {pc::keyword::F(5), "yal.op", " ОПИСАНИЕ [ ESC - возврат ] "}};
+    ui::AssignmentOpen(PC_SOURCE_DIR "/data/yal/yal.za");
+    ui::DescriptionOpen(PC_SOURCE_DIR "/data/yal/yal.op");
+    for (const Viewer& v : viewers) {
+        SCOPED_TRACE(v.file);
+        const std::string path = PC_SOURCE_DIR "/data/yal/" + std::string(v.file);
+        // The first text line of the first page.
+        std::ifstream in(path, std::ios::binary);
+        std::string line;
+        while (std::getline(in, line) && line[0] != '<') {
+        }
+        std::getline(in, line);
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+
+        Script({K(v.key), K(pc::keyword::ESC), K(pc::keyword::ESC)});
+        PlayUntilScriptEnds();
+        const Shot& before = frontEnd->keyShots.at(0);
+        const Shot& shown = frontEnd->keyShots.at(1);
+        EXPECT_EQ(shown.Row(3, 10, 1), "\xC9");  // the frame's corner at (10, 3)
+        EXPECT_EQ(shown.Row(3, 27, static_cast<int>(std::string(v.title).size())), v.title);
+        EXPECT_EQ(Trim(shown.Row(5, 11, 59)), line);
+        EXPECT_EQ(frontEnd->keyShots.at(2).cells, before.cells);
+    }
 }
 
 }  // namespace

@@ -117,8 +117,9 @@ uint32_t SeedShowing(const std::vector<std::string>& shares, const std::vector<s
     int matches = 0;
     for (uint32_t s = from; s < from + 600; ++s) {
         const Counts c = RisenCounts(s);
-        if (Cells(shares[4], 15, 58) == Ints(c.shareDemand) && Cells(shares[5], 15, 58) == Ints(c.shareOffer) &&
-            Cells(bonds[4], 15, 58) == Ints(c.bondDemand) && Cells(bonds[5], 15, 58) == Ints(c.bondOffer)) {
+        if (Cells(shares[4], 15, 58) == Ints(c.shareDemand) &&
+            Cells(shares[5], 15, 58) == Ints(c.shareOffer) && Cells(bonds[4], 15, 58) == Ints(c.bondDemand) &&
+            Cells(bonds[5], 15, 58) == Ints(c.bondOffer)) {
             found = s;
             ++matches;
         }
@@ -134,7 +135,8 @@ double Dividend(double profit, int sharesHeld, int draw) {
 class YalProgram : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        run = new pctest::Run(pctest::RunProgram("yal", SCRIPT, {.env = {{"PC_TIME", std::to_string(START_SECONDS)}}}));
+        run = new pctest::Run(
+            pctest::RunProgram("yal", SCRIPT, {.env = {{"PC_TIME", std::to_string(START_SECONDS)}}}));
     }
     static void TearDownTestSuite() {
         delete run;
