@@ -42,6 +42,8 @@ constexpr int16_t LEGEND_CONTINUE = 4;
 
 // Start-up: the framework, the title, the screen of the turn loop and the block's opening column.
 void GameStart(Session& s, const char* programPath);
+// The graphics driver and mode the charts use, and the chart frame.
+void GameStartGraphics(Session& s);
 // Its text part, once the framework is installed: the windows and menus, the screen of the turn
 // loop, the block's start values and its opening column.
 void GameStartScreen(Session& s);

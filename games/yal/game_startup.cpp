@@ -25,25 +25,6 @@ constexpr uint8_t COMPANY_NAME_ATTR = 0x74;
 constexpr int SCREEN_BOTTOM = 349;
 constexpr int SCREEN_BOTTOM_ALT = 479;
 
-void GameStartGraphics(Session& s) {
-    pc::registerbgidriver(pc::EGAVGA_driver);
-    pc::registerbgidriver(pc::CGA_driver);
-    tools::FontInit();
-    s.graphDriver = pc::DETECT;
-    int graphMode = 0;
-    pc::initgraph(&s.graphDriver, &graphMode, "");
-    if (s.graphDriver == pc::CGA) {
-        pc::setgraphmode(pc::CGAHI);
-    } else if (s.graphDriver == pc::EGA) {
-        pc::setgraphmode(pc::EGAHI);
-    } else {
-        pc::setgraphmode(pc::VGAMED);
-        int xAspect = 0, yAspect = 0;
-        pc::getaspectratio(&xAspect, &yAspect);
-        pc::setaspectratio(7750, yAspect);
-    }
-}
-
 // The window of the market table with the company names on its top border, the turn window and
 // both portfolios under their headers.
 void GameOpenScreen() {
@@ -77,6 +58,26 @@ void ChartSetGeometry(const Session& s) {
     tools::chartBottom = static_cast<int16_t>(tools::screenMaxY - 100 * tools::altDisplay - 50);
 }
 
+void GameStartGraphics(Session& s) {
+    pc::registerbgidriver(pc::EGAVGA_driver);
+    pc::registerbgidriver(pc::CGA_driver);
+    tools::FontInit();
+    s.graphDriver = pc::DETECT;
+    int graphMode = 0;
+    pc::initgraph(&s.graphDriver, &graphMode, "");
+    if (s.graphDriver == pc::CGA) {
+        pc::setgraphmode(pc::CGAHI);
+    } else if (s.graphDriver == pc::EGA) {
+        pc::setgraphmode(pc::EGAHI);
+    } else {
+        pc::setgraphmode(pc::VGAMED);
+        int xAspect = 0, yAspect = 0;
+        pc::getaspectratio(&xAspect, &yAspect);
+        pc::setaspectratio(7750, yAspect);
+    }
+    ChartSetGeometry(s);
+}
+
 void GameStart(Session& s, const char* programPath) {
     tools::altDisplay = tools::VideoProbeAltDisplay();
     if (tools::altDisplay)
@@ -88,7 +89,6 @@ void GameStart(Session& s, const char* programPath) {
     ui::AssignmentOpen(shell::ProgramFileBeside(programPath, "yal.za").c_str());
     ui::DescriptionOpen(shell::ProgramFileBeside(programPath, "yal.op").c_str());
     GameStartGraphics(s);
-    ChartSetGeometry(s);
     tools::FontInstallGraphics();
     tools::TitleShow(kTitle, s.graphDriver);
     tools::VideoSetTextMode();
