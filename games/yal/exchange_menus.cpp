@@ -37,8 +37,7 @@ void ExchangeRunMove(Session& s) {
         const int choice = ui::VMenuRun(MENU_MOVE);
         if (choice == 1) {
             ui::VMenuClose(MENU_MOVE);
-            // The exchange sets its prices after the second player's move only.
-            if (s.model.engine.currentPlayer == 1) ExchangeEndMove(s.model, GameClockRandom(s));
+            ExchangeEndMove(s.model, *s.random);  // new prices after the second player's move
             ExchangeShowProfits(s);
             return;
         }

@@ -79,7 +79,4 @@ int GameVMenuSelect(Session& s, int menu);
 // A message in its window for its time, then the window closed.
 void GameShowMessage(int16_t window, const WindowMessage& message);
 
-// The program's generator seeded from the clock, where the model draws from it.
-pc::RandomSource& GameClockRandom(Session& s);
-
 }  // namespace yal

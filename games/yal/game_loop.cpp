@@ -1,12 +1,10 @@
 #include <cstdio>
 
-#include "clock.h"
 #include "cursor.h"
 #include "game.h"
 #include "help.h"
 #include "keyreader.h"
 #include "keys.h"
-#include "random.h"
 #include "window.h"
 #include "window_text.h"
 #include "yal/exchange.h"
@@ -69,15 +67,10 @@ void GameTurnTop(Session& s) {
         GameInitState(s);
         s.model.engine.resetRequested = false;
     }
-    GameStartTurn(s.model, GameClockRandom(s));
+    GameStartTurn(s.model, *s.random);
 }
 
 }  // namespace
-
-pc::RandomSource& GameClockRandom(Session& s) {
-    pc::srand(static_cast<uint32_t>(pc::time()));
-    return *s.random;
-}
 
 void GameInitState(Session& s) {
     yal::GameInitState(s.model);

@@ -211,6 +211,12 @@ TEST_F(TwoTurns, CashAfterTheSecondTurnsSales) {
     EXPECT_NEAR(session->model.market.players[1].cash, 665.3568, 1e-2);
 }
 
+TEST_F(TwoTurns, DrawsAreSeededBeforeTheCountsAndBeforeTheUpdate) {
+    // 16 draws of counts and 4 of the update a turn; turn 3's counts drawn before its prompt.
+    EXPECT_EQ(random.SeedsAtDraws(), (std::vector<std::size_t>{0, 16, 20, 36, 40}));
+    EXPECT_EQ(random.DrawCount(), 56u);
+}
+
 TEST_F(TwoTurns, EachTurnLeavesItsColumn) {
     using yal::HistoryCompanyRow;
     using yal::HistoryPlayerRow;
