@@ -88,6 +88,7 @@ void GameConfirmExit(Session& s) {
     const KeptCursor cursor;
     if (ui::exitDialogActive == 1) {
         pc::putch(7);
+        cursor.Restore();
         return;
     }
     ui::exitDialogActive = 1;
