@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 
 #include "chart.h"
 #include "cursor.h"
@@ -7,7 +8,7 @@
 #include "graphics.h"
 #include "help.h"
 #include "install_program.h"
-#include "program_files.h"
+#include "program_paths.h"
 #include "screen.h"
 #include "screen_save.h"
 #include "title.h"
@@ -85,9 +86,10 @@ void GameStart(Session& s, const char* programPath) {
     GameInstallFramework(s);
     ui::ScrInitVideo();
     ui::ScreenSave();
-    ui::HelpOpen(shell::ProgramFileBeside(programPath, "yal.hlp").c_str());
-    ui::AssignmentOpen(shell::ProgramFileBeside(programPath, "yal.za").c_str());
-    ui::DescriptionOpen(shell::ProgramFileBeside(programPath, "yal.op").c_str());
+    const std::string directory = shell::ProgramDirectoryOf(programPath);
+    ui::HelpOpen((directory + "yal.hlp").c_str());
+    ui::AssignmentOpen((directory + "yal.za").c_str());
+    ui::DescriptionOpen((directory + "yal.op").c_str());
     GameStartGraphics(s);
     tools::FontInstallGraphics();
     tools::TitleShow(kTitle, s.graphDriver);
