@@ -15,6 +15,12 @@ bool IsMarker(float v, const std::optional<float>& marker) {
 
 }  // namespace
 
+float GraphSeriesScale(float min, float max, int height) {
+    const double m = max == 0 ? ZERO_MAX : static_cast<double>(max);
+    const double spread = m - min;
+    return static_cast<float>(spread >= FLAT ? height / spread : height / m);
+}
+
 GraphRange GraphSeriesRange(const GraphValues& table, int row, int first, int count, int height) {
     GraphRange r;
     const float none = table.marker.value_or(0.0F);
@@ -37,9 +43,7 @@ GraphRange GraphSeriesRange(const GraphValues& table, int row, int first, int co
             r.max = std::max(r.max, v);
         }
     }
-    const double m = r.max == 0 ? ZERO_MAX : static_cast<double>(r.max);
-    const double spread = m - r.min;
-    r.scale = static_cast<float>(spread >= FLAT ? height / spread : height / m);
+    r.scale = GraphSeriesScale(r.min, r.max, height);
     return r;
 }
 

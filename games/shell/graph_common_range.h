@@ -28,10 +28,13 @@ struct GraphValues {
     std::optional<float> marker;
 };
 
+// The scale of a range for a plot height of height pixels: height / (M - min), M being the maximum
+// or 10 when the maximum is 0, or height / M when M - min is below 0.001.
+float GraphSeriesScale(float min, float max, int height);
+
 // Minimum and maximum of row over slots first .. first + count - 1 (slots outside the table are
-// not read), and the scale for a plot height of height pixels: height / (M - min), M being the
-// maximum or 10 when the maximum is 0, or height / M when M - min is below 0.001. A row without
-// any value keeps the marker (or 0) as minimum and maximum.
+// not read), and its scale (GraphSeriesScale). A row without any value keeps the marker (or 0) as
+// minimum and maximum.
 GraphRange GraphSeriesRange(const GraphValues& table, int row, int first, int count, int height);
 
 // The common minimum and maximum of the series (series whose range is the marker are left out)

@@ -18,6 +18,7 @@ void Session::Reset() {
     operationRow = 0;
     tradeQuantity = 0;
     menuItem = 0;
+    chart = HistoryChartState{};
     report = shell::ResultsReport(kResults);
 }
 
