@@ -126,12 +126,14 @@ TEST(InvestmentHistory, TurnRefusedWhenTheTableIsFull) {
 
     const PortfolioState before = m->portfolio;
     const std::size_t draws = random.DrawCount();
+    const std::size_t seeds = random.SeedCount();
     const TurnResult refused = GamePlayTurn(*m, random);
     EXPECT_EQ(refused.outcome, TurnOutcome::historyFull);
     EXPECT_EQ(m->history.lastSlot, HISTORY_COLUMNS - 2);
     EXPECT_EQ(m->portfolio.turn, before.turn);
     EXPECT_EQ(m->portfolio.currentAccount, before.currentAccount);
     EXPECT_EQ(random.DrawCount(), draws) << "nothing computed";
+    EXPECT_EQ(random.SeedCount(), seeds) << "nor seeded";
     EXPECT_EQ(m->history.HistoryTable[0][HISTORY_COLUMNS - 1], 0) << "nothing written";
 
     // F9 with saving: the next block opens in the last column, and there it can play no turn.

@@ -1,5 +1,6 @@
-#include <gtest/gtest.h>
+#include "files.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -8,7 +9,6 @@
 #include <set>
 
 #include "cp866.h"
-#include "files.h"
 
 namespace {
 
@@ -32,7 +32,8 @@ protected:
     std::set<std::string> Find(const char* mask, int attrib = 0) {
         std::set<std::string> names;
         pc::ffblk block;
-        for (int r = pc::findfirst(mask, &block, attrib); r == 0; r = pc::findnext(&block)) names.insert(block.ff_name);
+        for (int r = pc::findfirst(mask, &block, attrib); r == 0; r = pc::findnext(&block))
+            names.insert(block.ff_name);
         return names;
     }
     std::filesystem::path dir_, old_;

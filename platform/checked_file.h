@@ -1,11 +1,13 @@
 // Reading a whole regular file and replacing a file by one written beside it, every step checked.
+// Paths are DOS-style names in code page 866, as pc::fopen takes them (files.h): `\` or `/`, a
+// drive letter, an existing name matched without regard to case.
 #pragma once
 #include <cstddef>
 #include <cstdio>
 #include <string>
 #include <string_view>
 
-namespace kvl {
+namespace pc {
 
 enum class FileStatus {
     ok,
@@ -16,7 +18,7 @@ enum class FileStatus {
     diskFull,     // a write failed for want of space
 };
 
-// Reads the regular file at path (code page 866) into text; at most maxSize bytes are taken.
+// Reads the regular file at path into text, its bytes as they stand; at most maxSize bytes are taken.
 FileStatus FileReadWhole(const std::string& path, std::size_t maxSize, std::string& text);
 
 // Writes bytes to an open stream and flushes it, checking fwrite, fflush and ferror; the caller closes it.
@@ -26,4 +28,4 @@ FileStatus FileWriteAll(std::FILE* file, std::string_view bytes);
 // content or the new one whole. An existing path must be a writable regular file; its permissions stay.
 FileStatus FileReplace(const std::string& path, std::string_view bytes);
 
-}  // namespace kvl
+}  // namespace pc

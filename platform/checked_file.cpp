@@ -1,4 +1,4 @@
-#include "kvl/model/checked_file.h"
+#include "checked_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,7 +10,7 @@
 
 #include "files.h"
 
-namespace kvl {
+namespace pc {
 namespace {
 
 FileStatus WriteFailure(int error) {
@@ -29,7 +29,7 @@ std::string RealTarget(const std::string& host) {
 }  // namespace
 
 FileStatus FileReadWhole(const std::string& path, std::size_t maxSize, std::string& text) {
-    const std::string host = pc::HostPath(path.c_str());
+    const std::string host = HostPath(path.c_str());
     if (host.empty()) return FileStatus::cannotOpen;
     // O_NONBLOCK: a pipe in the file's place must not hold the program up; it is refused below.
     const int fd = ::open(host.c_str(), O_RDONLY | O_NONBLOCK);
@@ -66,7 +66,7 @@ FileStatus FileWriteAll(std::FILE* file, std::string_view bytes) {
 }
 
 FileStatus FileReplace(const std::string& path, std::string_view bytes) {
-    const std::string host = pc::HostPath(path.c_str());
+    const std::string host = HostPath(path.c_str());
     if (host.empty()) return FileStatus::writeFailed;
     const std::string target = RealTarget(host);
     struct stat old {};
@@ -97,4 +97,4 @@ FileStatus FileReplace(const std::string& path, std::string_view bytes) {
     return status;
 }
 
-}  // namespace kvl
+}  // namespace pc
