@@ -100,11 +100,12 @@ FormKey FormEditRow(Session& session) {
     char typed[FORM_FIELD_CHARS + 1] = {};
     const int16_t r = ui::WinInputNumber(WIN_FORM, typed, sizeof typed, FORM_FIELD_CHARS);
     ui::CursorHide();
+    // What was typed is stored, or dropped when a key ended the entry: the field is emptied.
+    PutBlanks(FORM_FIELD_COL, line, FORM_FIELD_CHARS, ui::WindowAt(WIN_FORM).textAttr);
     switch (r) {
         case ui::EDIT_INTEGER:
         case ui::EDIT_REAL:
             FormValue(session.model.state.decision, row) = static_cast<float>(std::atof(typed));
-            PutBlanks(FORM_FIELD_COL, line, FORM_FIELD_CHARS, ui::WindowAt(WIN_FORM).textAttr);
             FormShowValue(session, row);
             if (row == FormRow::SalesPlan && SalesPlanExceeds(session.model.state))
                 GameMessage(MSG_SALES_PLAN_TOO_HIGH);

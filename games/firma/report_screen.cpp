@@ -19,6 +19,7 @@ namespace {
 constexpr int REPORT_CAPTION_WIDTH = 39;
 constexpr int REPORT_DOUBLE_DIVIDER_ROW = 10;
 constexpr int REPORT_DIVIDER_ROW = 15;
+constexpr int REPORT_VALUE_CELLS = 15;                                          // "%8.0f %6.0f"
 constexpr uint8_t DOUBLE_LINE = 0xCD, DOUBLE_LEFT = 0xCC, DOUBLE_RIGHT = 0xB9;  // ═ ╠ ╣
 constexpr uint8_t SINGLE_LINE = 0xC4, SINGLE_LEFT = 0xC7, SINGLE_RIGHT = 0xB6;  // ─ ╟ ╢
 
@@ -54,7 +55,7 @@ void ReportFrame() {
     PutCentred(WIN_REPORT, 0, report_text::TITLE, ATTR_TITLE);
     ui::WinPutsAttrAt(WIN_REPORT, 0, 1, report_text::HEADING, ATTR_HEADING);
     char caption[REPORT_CAPTION_WIDTH + 1];
-    for (int row = 0; row < static_cast<int>(report_text::CAPTIONS.size()); ++row) {
+    for (int row = 0; row < REPORT_HISTORY_ROWS; ++row) {
         std::snprintf(caption, sizeof caption, "%-*s", REPORT_CAPTION_WIDTH,
                       report_text::CAPTIONS[static_cast<std::size_t>(row)]);
         ui::WinPutsAt(WIN_REPORT, 0, ReportRowOf(row), caption);
@@ -69,6 +70,8 @@ void DemandFrame() {
     for (std::size_t i = 0; i < report_text::DEMAND_ROWS.size(); ++i)
         ui::WinPutsAt(WIN_DEMAND, 0, static_cast<int>(i) + 2, report_text::DEMAND_ROWS[i]);
 }
+
+static_assert(report_text::CAPTIONS.size() == REPORT_HISTORY_ROWS);
 
 float Slot(const ManagerModelState& model, int historyRow, int slot) {
     return model.history[static_cast<std::size_t>(historyRow)][static_cast<std::size_t>(slot)];
@@ -92,30 +95,26 @@ void GameShowReport(const Session& session) {
     const ManagerModelState& model = session.model;
     const int slot = model.turnSlots.index;
     char text[32];
-    for (int row = 0; row <= DEMAND_ROW - 1; ++row) {
+    for (int row = 0; row < REPORT_HISTORY_ROWS; ++row) {
         const double value = Slot(model, row, slot);
         const double change = ReportChange(model, row);
         const int y = ReportRowOf(row);
-        if (row == DEMAND_ROW - 1) {
-            // the assets: the wider format from column 20 above 999999
+        const bool wide = row == ASSETS_ROW && value > WIDE_ASSETS;
+        // The assets' field is cleared wide, so a narrow value leaves nothing of a wide one.
+        if (row == ASSETS_ROW) {
             Blank(WIN_REPORT, REPORT_WIDE_COL, y, InteriorWidth(WIN_REPORT) - REPORT_WIDE_COL, ATTR_VALUE);
-            if (value > WIDE_ASSETS) {
-                std::snprintf(text, sizeof text, "%10.0f%10.0f", value, change);
-                ui::WinPutsAttrAt(WIN_REPORT, REPORT_WIDE_COL, y, text, ATTR_VALUE);
-                continue;
-            }
         } else {
-            Blank(WIN_REPORT, REPORT_VALUE_COL, y, 15, ATTR_VALUE);
+            Blank(WIN_REPORT, REPORT_VALUE_COL, y, REPORT_VALUE_CELLS, ATTR_VALUE);
         }
-        std::snprintf(text, sizeof text, "%8.0f %6.0f", value, change);
-        ui::WinPutsAttrAt(WIN_REPORT, REPORT_VALUE_COL, y, text, ATTR_VALUE);
+        std::snprintf(text, sizeof text, wide ? "%10.0f%10.0f" : "%8.0f %6.0f", value, change);
+        ui::WinPutsAttrAt(WIN_REPORT, wide ? REPORT_WIDE_COL : REPORT_VALUE_COL, y, text, ATTR_VALUE);
     }
     for (int i = 0; i <= MARKET_COUNT; ++i) {
-        const int row = DEMAND_ROW + i;
+        // The markets' demand as computed; the total and every change from the rounded rows.
         const double value = i < MARKET_COUNT
                                  ? static_cast<double>(model.state.demand[static_cast<std::size_t>(i)])
                                  : static_cast<double>(Slot(model, DEMAND_TOTAL_ROW, slot));
-        std::snprintf(text, sizeof text, "%4.0f       %4.0f ", value, ReportChange(model, row));
+        std::snprintf(text, sizeof text, "%4.0f       %4.0f ", value, ReportChange(model, DEMAND_ROW + i));
         Blank(WIN_DEMAND, DEMAND_VALUE_COL, i + 2, InteriorWidth(WIN_DEMAND) - DEMAND_VALUE_COL, ATTR_VALUE);
         ui::WinPutsAttrAt(WIN_DEMAND, DEMAND_VALUE_COL, i + 2, text, ATTR_VALUE);
     }

@@ -6,6 +6,9 @@
 
 namespace firma {
 
+// History rows 0 - 15 are the report's rows; the assets are the last of them.
+constexpr int REPORT_HISTORY_ROWS = 16;
+constexpr int ASSETS_ROW = 15;
 // Report row (interior row of window 0) of history rows 0 - 15.
 constexpr int ReportRowOf(int historyRow) {
     return historyRow < 8 ? historyRow + 2 : historyRow < 12 ? historyRow + 3 : historyRow + 4;

@@ -1,9 +1,10 @@
-// Every help-topic key of the enterprise game and of the knowledge test lands on the topic of exactly
-// that name in the shipped files.
+// Every help-topic key of the enterprise game, the manager game and the knowledge test lands on the
+// topic of exactly that name in the shipped files.
 #include <span>
 
 #include "all_profiles.h"
 #include "control/topics.h"
+#include "firma/topics.h"
 #include "viewer_fixture.h"
 #include "zemb/topics.h"
 
@@ -56,6 +57,18 @@ TEST_F(ShippedHelpTest, EnterpriseGameKeys) {
     CheckKeys(zemb::kFrameworkSettings, PC_SOURCE_DIR "/data/zemb/zemb.hlp", zemb::topic::ALL);
     // One Part writes this key with a ninth character; with it no topic matches, so the game uses 8.
     EXPECT_EQ(ui::HelpSelectTopic(" F4RIN   "), 0);
+}
+
+TEST_F(ShippedHelpTest, ManagerGameKeys) {
+    CheckKeys(firma::kFrameworkSettings, PC_SOURCE_DIR "/data/firma/firma.hlp", firma::topic::ALL);
+}
+
+TEST_F(ShippedHelpTest, ManagerGamePages) {
+    Use(firma::kFrameworkSettings);
+    ui::AssignmentOpen(PC_SOURCE_DIR "/data/firma/firma.za");
+    ui::DescriptionOpen(PC_SOURCE_DIR "/data/firma/firma.op");
+    EXPECT_GT(ui::AssignmentPageCount(), 1);
+    EXPECT_GT(ui::DescriptionPageCount(), 1);
 }
 
 TEST_F(ShippedHelpTest, KnowledgeTestKeys) {
