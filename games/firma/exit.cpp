@@ -3,31 +3,20 @@
 #include "cursor.h"
 #include "firma/game.h"
 #include "firma/game_texts.h"
+#include "firma/message_box.h"
 #include "firma/results_block.h"
 #include "firma/topics.h"
 #include "firma/windows.h"
 #include "globals.h"
 #include "help.h"
-#include "menu.h"
 #include "pc.h"
 #include "window.h"
-#include "window_text.h"
-#include "yes_no.h"
 
 namespace firma {
 namespace {
 
-constexpr int NO_YES_YES = 1;
+constexpr int NO_YES_YES = 1;  // ДА on the НЕТ/ДА bar
 constexpr int YES_NO_YES = 0;
-
-// A question on row 0 of the open message box, answered on a bar: the bar's item or -1.
-int Ask(const char* question, int16_t menu, const char* topicKey) {
-    ui::WinClear(WIN_MESSAGE);
-    ui::WinPutsAt(WIN_MESSAGE, 2, 0, question);
-    const int answer = shell::ChooseBar(menu, topicKey);
-    ui::HMenuClose(menu);
-    return answer;
-}
 
 }  // namespace
 
@@ -36,7 +25,7 @@ void GameConfirmExit(Session& session) {
     ui::CursorGetPos(column, row);
     const bool cursorWasShown = ui::cursorVisible == 1;
     if (cursorWasShown) ui::CursorHide();
-    // The exit question, or another question in the message box, is waiting for its answer.
+    // The exit question, or another question in the message box, waits for its answer.
     if (session.exitActive != 0 || ui::WindowIsOpen(WIN_MESSAGE)) {
         pc::Bell();
         if (cursorWasShown) ui::CursorShow();
@@ -46,20 +35,20 @@ void GameConfirmExit(Session& session) {
     ui::exitDialogActive = 1;
     const char* screenTopic = ui::currentTopicKey;
     ui::HelpSetTopic(topic::EXIT);
-    ui::WinOpen(WIN_MESSAGE);
-    if (Ask(game_text::ASK_EXIT, MENU_NO_YES, topic::EXIT) != NO_YES_YES) {
-        ui::WinClose(WIN_MESSAGE);
-        session.exitActive = 0;
-        ui::exitDialogActive = 0;
-        ui::CursorSetPos(column, row);
-        if (cursorWasShown) ui::CursorShow();
-        if (screenTopic != nullptr) ui::HelpSetTopic(screenTopic);
-        return;
-    }
     bool save = false;
-    if (session.model.state.turnsInBlock > 0)
-        save = Ask(game_text::ASK_SAVE_AT_EXIT, MENU_YES_NO, topic::SAVE_QUESTION) == YES_NO_YES;
-    ui::WinClose(WIN_MESSAGE);
+    {
+        const MessageBox box;
+        if (box.Ask(game_text::ASK_EXIT, MENU_NO_YES, topic::EXIT) != NO_YES_YES) {
+            session.exitActive = 0;
+            ui::exitDialogActive = 0;
+            ui::CursorSetPos(column, row);
+            if (cursorWasShown) ui::CursorShow();
+            if (screenTopic != nullptr) ui::HelpSetTopic(screenTopic);
+            return;
+        }
+        if (session.model.state.turnsInBlock > 0)
+            save = box.Ask(game_text::ASK_SAVE_AT_EXIT, MENU_YES_NO, topic::SAVE_QUESTION) == YES_NO_YES;
+    }
     if (save) ResultsAppendBlock(session);
     tools::AboutExitPath(session.graphDriver, tools::AboutExitOrder::ScreenFirst);
     pc::Exit(0);

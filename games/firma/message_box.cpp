@@ -1,13 +1,15 @@
 #include "firma/message_box.h"
 
-#include <cstring>
+#include <string_view>
 
 #include "cursor.h"
 #include "firma/windows.h"
 #include "globals.h"
+#include "menu.h"
 #include "pc.h"
 #include "window.h"
 #include "window_text.h"
+#include "yes_no.h"
 
 namespace firma {
 namespace {
@@ -30,13 +32,25 @@ MessageBox::~MessageBox() {
 }
 
 void MessageBox::Line(int row, const char* text) const {
-    const int len = static_cast<int>(std::strlen(text));
-    const int col = len < InteriorWidth() ? (InteriorWidth() - len) / 2 : 0;
-    ui::WinPutsAt(WIN_MESSAGE, col, row, text);
+    // The text as it stands, its blanks included, placed so that its words stand in the middle.
+    const std::string_view s(text);
+    const std::size_t first = s.find_first_not_of(' ');
+    if (first == std::string_view::npos) return;
+    const std::size_t words = s.find_last_not_of(' ') + 1 - first;
+    const int col = (InteriorWidth() - static_cast<int>(words)) / 2 - static_cast<int>(first);
+    ui::WinPutsAt(WIN_MESSAGE, col > 0 ? col : 0, row, text);
 }
 
 void MessageBox::Clear() const {
     ui::WinClear(WIN_MESSAGE);
+}
+
+int MessageBox::Ask(const char* question, int16_t menu, const char* topicKey) const {
+    Clear();
+    Line(0, question);
+    const int answer = shell::ChooseBar(menu, topicKey);
+    ui::HMenuClose(menu);
+    return answer;
 }
 
 void GameMessage(const shell::ModelMessage& message) {

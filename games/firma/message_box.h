@@ -1,11 +1,13 @@
 // The message box (window 3): the game's messages, shown for a while with the text cursor hidden.
 #pragma once
+#include <cstdint>
+
 #include "shell/model/model_message.h"
 
 namespace firma {
 
-// Opens the box, the cursor hidden; MessageClose closes it and shows the cursor again if it was.
-// Lines are centred by their length as they stand.
+// Opens the box, the cursor hidden; its end closes it and shows the cursor again if it was. A line's
+// words are centred, its blanks written as they stand.
 struct MessageBox {
     MessageBox();
     ~MessageBox();
@@ -14,6 +16,9 @@ struct MessageBox {
 
     void Line(int row, const char* text) const;
     void Clear() const;
+    // A question on the first row, answered on the two-item bar (its row closed after): the item
+    // chosen, or -1 for Esc; keys the bar hands back ask again.
+    int Ask(const char* question, int16_t menu, const char* topicKey) const;
 
 private:
     bool cursorWasShown_;

@@ -7,32 +7,22 @@
 #include "firma/topics.h"
 #include "firma/windows.h"
 #include "help.h"
-#include "menu.h"
-#include "yes_no.h"
 
 namespace firma {
 namespace {
 
-constexpr int YES = 0;
-
-// A question in the message box on the ДА/НЕТ bar: true for ДА; НЕТ and Esc are false, other keys
-// ask again.
-bool AskYes(const MessageBox& box, const char* question, const char* topicKey) {
-    box.Clear();
-    box.Line(0, question);
-    const int answer = shell::ChooseBar(MENU_YES_NO, topicKey);
-    ui::HMenuClose(MENU_YES_NO);
-    return answer == YES;
-}
+constexpr int YES = 0;  // on the ДА/НЕТ bar
 
 }  // namespace
 
 RestartAnswer GameConfirmRestart(Session& session, bool ask) {
     {
         const MessageBox box;
-        if (ask && !AskYes(box, game_text::ASK_RESTART, topic::RESTART)) return RestartAnswer::Cancelled;
+        if (ask && box.Ask(game_text::ASK_RESTART, MENU_YES_NO, topic::RESTART) != YES)
+            return RestartAnswer::Cancelled;
         ui::HelpSetTopic(topic::SAVE_QUESTION);
-        if (!AskYes(box, game_text::ASK_SAVE_BLOCK, topic::SAVE_QUESTION)) return RestartAnswer::NotSaved;
+        if (box.Ask(game_text::ASK_SAVE_BLOCK, MENU_YES_NO, topic::SAVE_QUESTION) != YES)
+            return RestartAnswer::NotSaved;
     }
     ResultsAppendBlock(session);
     return RestartAnswer::Saved;

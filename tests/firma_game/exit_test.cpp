@@ -25,7 +25,7 @@ TEST_P(ExitBack, ToTheFieldItCameFrom) {
     RunForm();
     ASSERT_EQ(frontEnd->waits.size(), 4u);
     const Screen& question = frontEnd->waits[2];
-    EXPECT_EQ(Row(question, 13, 23, 34), "     Вы хотите выйти из игры ?    ");
+    EXPECT_EQ(Row(question, 13, 23, 34), "    Вы хотите выйти из игры ?     ");
     EXPECT_EQ(Row(question, 15, 33, 15), "  НЕТ     ДА   ");
     EXPECT_EQ(frontEnd->topics[2], " F10    ");
     EXPECT_EQ(session.exitActive, 0);

@@ -88,9 +88,9 @@ TEST(FirmaProgram, ThreeTurnsThenExitWithoutSaving) {
     EXPECT_EQ(ReportRow(s, 17), ReportLine(" денежная наличность ", "    1146     44"));
     EXPECT_EQ(ReportRow(s, 18), ReportLine(" основной капитал ", "     976     26"));
     EXPECT_EQ(ReportRow(s, 19), ReportLine(" активы ", "    4959    615"));
-    EXPECT_EQ(Cells(run.Screen("exit")[13], 23, 34), "     Вы хотите выйти из игры ?    ");
+    EXPECT_EQ(Cells(run.Screen("exit")[13], 23, 34), "    Вы хотите выйти из игры ?     ");
     EXPECT_EQ(Cells(run.Screen("exit")[15], 33, 15), "  НЕТ     ДА   ");
-    EXPECT_EQ(Cells(run.Screen("save")[13], 23, 34), "    Сохранить результаты игры ?   ");
+    EXPECT_EQ(Cells(run.Screen("save")[13], 23, 34), "   Сохранить результаты игры ?    ");
     EXPECT_FALSE(run.HasFile("firma.rez"));
 }
 
@@ -106,7 +106,7 @@ TEST(FirmaProgram, ExitKeyInsideTheExitQuestionRingsTheBell) {
     const pctest::Run run =
         pctest::RunProgram("firma", START + "F10 F10 dump still\nRight Enter wait 500 Esc\n");
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
-    EXPECT_EQ(Cells(run.Screen("still")[13], 23, 34), "     Вы хотите выйти из игры ?    ");
+    EXPECT_EQ(Cells(run.Screen("still")[13], 23, 34), "    Вы хотите выйти из игры ?     ");
     EXPECT_EQ(Count(run.File("dump/sound.log"), "bell"), 1);
 }
 
