@@ -1,4 +1,6 @@
 // Start-up of the manager game.
+#include <string>
+
 #include "chart.h"
 #include "cursor.h"
 #include "firma/game.h"
@@ -11,7 +13,7 @@
 #include "help.h"
 #include "install_program.h"
 #include "pc.h"
-#include "program_files.h"
+#include "program_paths.h"
 #include "screen.h"
 #include "title.h"
 #include "video.h"
@@ -73,9 +75,10 @@ void GameStart(Session& session, const char* programPath) {
     ui::ScrInitVideo();
     GameDefineWindows();
     GameDefineMenus();
-    ui::HelpOpen(shell::ProgramFileBeside(programPath, "firma.hlp").c_str());
-    ui::AssignmentOpen(shell::ProgramFileBeside(programPath, "firma.za").c_str());
-    ui::DescriptionOpen(shell::ProgramFileBeside(programPath, "firma.op").c_str());
+    const std::string directory = shell::ProgramDirectoryOf(programPath);
+    ui::HelpOpen((directory + "firma.hlp").c_str());
+    ui::AssignmentOpen((directory + "firma.za").c_str());
+    ui::DescriptionOpen((directory + "firma.op").c_str());
     GameOpenScreen(session);
 }
 
