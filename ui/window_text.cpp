@@ -21,7 +21,7 @@ void WinPutsAttrAt(int16_t window, int col, int row, const char* text, uint8_t a
 }
 
 void WinPrintAt(int16_t window, int col, int row, const char* format, double value) {
-    char text[32];
+    char text[128];
     std::snprintf(text, sizeof text, format, value);
     WinPutsAt(window, col, row, text);
 }

@@ -10,9 +10,10 @@ namespace shell {
 
 // The program's own routines the framework calls back.
 struct ProgramHooks {
-    ui::ExitHandler exitHandler;            // F10
-    ui::KeyLegendPainter keyLegendPainter;  // the program's key line
-    std::function<void()> closeFiles;                 // Ctrl-Q, where the settings close files
+    ui::ExitHandler exitHandler;               // F10
+    ui::KeyLegendPainter keyLegendPainter;     // the program's key line
+    std::function<void()> closeFiles;          // Ctrl-Q, where the settings close files
+    std::function<void()> emergencyCleanup;    // Ctrl-Q: the program's own clean-up first
     std::function<int(int menu)> vMenuSelect;  // the program's own menu selection (empty: the framework's)
     std::function<int(int menu)> hMenuSelect;
 };

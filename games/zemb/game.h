@@ -87,8 +87,6 @@ extern std::string helpPath, assignmentPath, descriptionPath, configDescriptionP
 extern std::array<const char*, MAX_MARKETS + GOODS> marketMenuItems;
 
 // --- start-up ---
-// The directory part of a DOS path: up to and including the last '\' or ':'.
-std::string GameDirectoryOf(const char* path);
 // Paths of the help, assignment, description and configuration files from argv[0].
 void GameSetPaths(const char* argv0);
 // Copies the argument into the password buffer (at most PASSWORD_LEN characters).
