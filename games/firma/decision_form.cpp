@@ -2,25 +2,20 @@
 
 #include <array>
 #include <cstdio>
-#include <cstdlib>
 
-#include "cursor.h"
-#include "editor.h"
 #include "firma/game.h"
 #include "firma/game_texts.h"
 #include "firma/message_box.h"
 #include "firma/report_texts.h"
 #include "firma/topics.h"
 #include "firma/windows.h"
-#include "help.h"
 #include "keys.h"
-#include "window.h"
 #include "window_text.h"
 
 namespace firma {
 namespace {
 
-constexpr int FORM_PLAN_HEADING_COL = 22;
+constexpr int16_t FORM_PLAN_HEADING_COL = 22;
 constexpr uint8_t ROW_MARK = 0x11;  // ◄
 
 struct FormRowSpec {
@@ -37,17 +32,18 @@ constexpr std::array<FormRowSpec, FORM_ROWS> ROWS = {{
     {&ManagerDecision::salesPlan, topic::SALES_PLAN},
 }};
 
+// Enter on the empty field and Down to the next row, Up to the one before; both wrap.
+constexpr std::array<ui::FormKey, 3> FORM_KEYS = {{
+    {ui::KEY_ENTER, ui::FieldMove::Next},
+    {ui::KEY_DOWN, ui::FieldMove::Next},
+    {ui::KEY_UP, ui::FieldMove::Previous},
+}};
+
 const FormRowSpec& SpecOf(FormRow row) {
     return ROWS[static_cast<std::size_t>(row)];
 }
 
-void PutBlanks(int col, int line, int cells, uint8_t attr) {
-    char blanks[16];
-    std::snprintf(blanks, sizeof blanks, "%*s", cells, "");
-    ui::WinPutsAttrAt(WIN_FORM, col, line, blanks, attr);
-}
-
-// The mark beside the value of the row being edited; the other rows' marks cleared.
+// The mark beside the value of the row being typed into; the other rows' marks cleared.
 void ShowMark(FormRow current) {
     for (int i = 0; i < FORM_ROWS; ++i) {
         const auto row = static_cast<FormRow>(i);
@@ -56,95 +52,65 @@ void ShowMark(FormRow current) {
     }
 }
 
+// The typed sales plan against the stock and what can be produced.
+void WarnOfSalesPlan(const ManagerTurnState& state, double salesPlan) {
+    ManagerTurnState typed = state;
+    typed.decision.salesPlan = static_cast<float>(salesPlan);
+    if (SalesPlanExceeds(typed)) GameMessage(MSG_SALES_PLAN_TOO_HIGH);
+}
+
 }  // namespace
-
-float& FormValue(ManagerDecision& decision, FormRow row) {
-    return decision.*SpecOf(row).value;
-}
-
-float FormValue(const ManagerDecision& decision, FormRow row) {
-    return decision.*SpecOf(row).value;
-}
 
 const char* FormTopic(FormRow row) {
     return SpecOf(row).topic;
 }
 
-void FormDrawFrame(const Session& session) {
+ui::FieldForm DecisionForm(Session& session) {
+    ui::FieldForm form;
+    for (int i = 0; i < FORM_ROWS; ++i) {
+        const auto row = static_cast<FormRow>(i);
+        form.fields.push_back({.window = WIN_FORM,
+                               .col = FORM_FIELD_COL,
+                               .row = FormLineOf(row),
+                               .shownCol = FORM_VALUE_COL,
+                               .width = FORM_FIELD_CHARS,
+                               .format = game_text::VALUE_FORMAT,
+                               .real = &(session.model.state.decision.*SpecOf(row).value),
+                               .topic = FormTopic(row),
+                               .item = static_cast<int16_t>(i)});
+    }
+    form.keys = FORM_KEYS;
+    form.blank = ui::FieldBlank::WidthOrValue;
+    form.cursorWhileTyping = true;
+    form.onEnter = [&session](const ui::NumberField& f) {
+        session.formRow = static_cast<FormRow>(f.item);
+        ShowMark(session.formRow);
+    };
+    form.check = [&session](const ui::NumberField& f, double& value) {
+        if (static_cast<FormRow>(f.item) == FormRow::SalesPlan) WarnOfSalesPlan(session.model.state, value);
+        return ui::FieldOutcome::MoveTo(f.item);
+    };
+    form.onKey = [&session](const ui::NumberField&, int16_t key) {
+        if (key == ui::KEY_F2) GameRunTurn(session);
+        if (key == ui::KEY_F9) GameStartOver(session);
+        return ui::FormStep{};  // the same row again
+    };
+    return form;
+}
+
+void FormDrawFrame(Session& session) {
     ui::WinPutsAttrAt(WIN_FORM, FORM_PLAN_HEADING_COL, 0, report_text::PLAN_HEADING, ATTR_PLAN_HEADING);
     char label[16];
     for (int i = 0; i < FORM_ROWS; ++i) {
-        const auto row = static_cast<FormRow>(i);
         std::snprintf(label, sizeof label, "%-12s", game_text::FORM_LABELS[static_cast<std::size_t>(i)]);
-        ui::WinPutsAttrAt(WIN_FORM, FORM_LABEL_COL, FormLineOf(row), label, ATTR_LABEL);
-        FormShowValue(session, row);
+        ui::WinPutsAttrAt(WIN_FORM, FORM_LABEL_COL, FormLineOf(static_cast<FormRow>(i)), label, ATTR_LABEL);
     }
-}
-
-void FormShowValue(const Session& session, FormRow row) {
-    char text[32];
-    std::snprintf(text, sizeof text, game_text::VALUE_FORMAT,
-                  static_cast<double>(FormValue(session.model.state.decision, row)));
-    PutBlanks(FORM_VALUE_COL, FormLineOf(row), FORM_VALUE_CELLS, ATTR_VALUE);
-    ui::WinPutsAttrAt(WIN_FORM, FORM_VALUE_COL, FormLineOf(row), text, ATTR_VALUE);
-}
-
-FormKey FormEditRow(Session& session) {
-    const FormRow row = session.formRow;
-    const int line = FormLineOf(row);
-    ui::HelpSetTopic(FormTopic(row));
-    ShowMark(row);
-    PutBlanks(FORM_FIELD_COL, line, FORM_FIELD_CHARS, ui::WindowAt(WIN_FORM).textAttr);
-    ui::WinGotoXY(WIN_FORM, FORM_FIELD_COL, line);
-    ui::CursorShow();
-    char typed[FORM_FIELD_CHARS + 1] = {};
-    const int16_t r = ui::WinInputNumber(WIN_FORM, typed, sizeof typed, FORM_FIELD_CHARS);
-    ui::CursorHide();
-    // What was typed is stored, or dropped when a key ended the entry: the field is emptied.
-    PutBlanks(FORM_FIELD_COL, line, FORM_FIELD_CHARS, ui::WindowAt(WIN_FORM).textAttr);
-    switch (r) {
-        case ui::EDIT_INTEGER:
-        case ui::EDIT_REAL:
-            FormValue(session.model.state.decision, row) = static_cast<float>(std::atof(typed));
-            FormShowValue(session, row);
-            if (row == FormRow::SalesPlan && SalesPlanExceeds(session.model.state))
-                GameMessage(MSG_SALES_PLAN_TOO_HIGH);
-            return FormKey::Typed;
-        case ui::KEY_UP:
-            return FormKey::Previous;
-        case ui::KEY_F2:
-            return FormKey::ComputeTurn;
-        case ui::KEY_F4:
-            return FormKey::History;
-        case ui::KEY_F9:
-            return FormKey::StartOver;
-        default:  // Enter on the empty field, Down
-            return FormKey::Next;
-    }
-}
-
-FormRow FormMove(FormRow row, FormKey key) {
-    const int i = static_cast<int>(row);
-    if (key == FormKey::Next) return static_cast<FormRow>((i + 1) % FORM_ROWS);
-    if (key == FormKey::Previous) return static_cast<FormRow>((i + FORM_ROWS - 1) % FORM_ROWS);
-    return row;
+    ui::FieldFormShowAll(DecisionForm(session));
 }
 
 void GameDecisionLoop(Session& session) {
-    for (;;) {
-        const FormKey key = FormEditRow(session);
-        switch (key) {
-            case FormKey::ComputeTurn:
-                GameRunTurn(session);
-                break;
-            case FormKey::StartOver:
-                GameStartOver(session);
-                break;
-            default:
-                session.formRow = FormMove(session.formRow, key);
-                break;
-        }
-    }
+    const ui::FieldForm form = DecisionForm(session);
+    for (;;) ui::FieldFormRun(form, static_cast<int>(session.formRow));
 }
 
 }  // namespace firma

@@ -38,7 +38,7 @@ void GameConfirmExit(Session& session) {
     bool save = false;
     {
         const MessageBox box;
-        if (box.Ask(game_text::ASK_EXIT, MENU_NO_YES, topic::EXIT) != NO_YES_YES) {
+        if (!box.Ask(game_text::ASK_EXIT, MENU_NO_YES, topic::EXIT).IsItem(NO_YES_YES)) {
             session.exitActive = 0;
             ui::exitDialogActive = 0;
             ui::CursorSetPos(column, row);
@@ -47,7 +47,7 @@ void GameConfirmExit(Session& session) {
             return;
         }
         if (session.model.state.turnsInBlock > 0)
-            save = box.Ask(game_text::ASK_SAVE_AT_EXIT, MENU_YES_NO, topic::SAVE_QUESTION) == YES_NO_YES;
+            save = box.Ask(game_text::ASK_SAVE_AT_EXIT, MENU_YES_NO, topic::SAVE_QUESTION).IsItem(YES_NO_YES);
     }
     if (save) ResultsAppendBlock(session);
     tools::AboutExitPath(session.graphDriver, tools::AboutExitOrder::ScreenFirst);

@@ -45,10 +45,10 @@ void MessageBox::Clear() const {
     ui::WinClear(WIN_MESSAGE);
 }
 
-int MessageBox::Ask(const char* question, int16_t menu, const char* topicKey) const {
+ui::MenuResult MessageBox::Ask(const char* question, int16_t menu, const char* topicKey) const {
     Clear();
     Line(0, question);
-    const int answer = shell::ChooseBar(menu, topicKey);
+    const ui::MenuResult answer = shell::ChooseBar(menu, topicKey);
     ui::HMenuClose(menu);
     return answer;
 }

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 
+#include "menu_result.h"
 #include "shell/model/model_message.h"
 
 namespace firma {
@@ -17,8 +18,8 @@ struct MessageBox {
     void Line(int row, const char* text) const;
     void Clear() const;
     // A question on the first row, answered on the two-item bar (its row closed after): the item
-    // chosen, or -1 for Esc; keys the bar hands back ask again.
-    int Ask(const char* question, int16_t menu, const char* topicKey) const;
+    // chosen, or Esc; keys the bar hands back ask again.
+    ui::MenuResult Ask(const char* question, int16_t menu, const char* topicKey) const;
 
 private:
     bool cursorWasShown_;

@@ -85,7 +85,7 @@ double ReportChange(const ManagerModelState& model, int historyRow) {
     return static_cast<double>(Slot(model, historyRow, slot)) - Slot(model, historyRow, slot - 1);
 }
 
-void GameDrawReportFrame(const Session& session) {
+void GameDrawReportFrame(Session& session) {
     ReportFrame();
     DemandFrame();
     FormDrawFrame(session);
@@ -133,7 +133,7 @@ void GameShowTurnHeading(const Session& session) {
     ui::WinPutsAttrAt(WIN_TURN_HEADING, 0, 0, text, ATTR_LABEL);
 }
 
-void GameOpenScreen(const Session& session) {
+void GameOpenScreen(Session& session) {
     for (int16_t w : {WIN_TURN_HEADING, WIN_FORM, WIN_DEMAND, WIN_REPORT}) ui::WinClose(w);
     ui::DesktopFill(0x70);
     ui::CursorHide();

@@ -22,7 +22,7 @@ constexpr int DEMAND_VALUE_COL = 12;
 double ReportChange(const ManagerModelState& model, int historyRow);
 
 // The fixed texts of the report, the demand panel and the form, and the decision values.
-void GameDrawReportFrame(const Session& session);
+void GameDrawReportFrame(Session& session);
 // The values and their changes in the report and the demand panel.
 void GameShowReport(const Session& session);
 // " начало игры " before the block's first turn, then " партия : %2d ".
@@ -30,6 +30,6 @@ void GameShowTurnHeading(const Session& session);
 
 // The main screen afresh: the desktop, the windows (the form opening as it explodes), the report,
 // the key line of the form and the turn heading.
-void GameOpenScreen(const Session& session);
+void GameOpenScreen(Session& session);
 
 }  // namespace firma

@@ -18,10 +18,10 @@ constexpr int YES = 0;  // on the ДА/НЕТ bar
 RestartAnswer GameConfirmRestart(Session& session, bool ask) {
     {
         const MessageBox box;
-        if (ask && box.Ask(game_text::ASK_RESTART, MENU_YES_NO, topic::RESTART) != YES)
+        if (ask && !box.Ask(game_text::ASK_RESTART, MENU_YES_NO, topic::RESTART).IsItem(YES))
             return RestartAnswer::Cancelled;
         ui::HelpSetTopic(topic::SAVE_QUESTION);
-        if (box.Ask(game_text::ASK_SAVE_BLOCK, MENU_YES_NO, topic::SAVE_QUESTION) != YES)
+        if (!box.Ask(game_text::ASK_SAVE_BLOCK, MENU_YES_NO, topic::SAVE_QUESTION).IsItem(YES))
             return RestartAnswer::NotSaved;
     }
     ResultsAppendBlock(session);

@@ -50,7 +50,8 @@ std::string ResultsFormatBlock(const ManagerModelState& model) {
 
 bool ResultsAppendBlock(Session& session) {
     if (!ResultsBlockWritable(session.model)) return false;
-    return shell::ResultsAppendText(session.report, ResultsFormatBlock(session.model)) == 1;
+    return shell::ResultsAppendText(session.report, ResultsFormatBlock(session.model)) ==
+           shell::ResultsAppend::Written;
 }
 
 }  // namespace firma

@@ -9,6 +9,7 @@
 #include "firma/report_screen.h"
 #include "firma/windows.h"
 #include "font.h"
+#include "graph_mode.h"
 #include "graphics.h"
 #include "help.h"
 #include "install_program.h"
@@ -35,21 +36,8 @@ void GameStartGraphics(Session& session) {
     tools::FontInit();
     session.graphDriver = pc::DETECT;
     pc::initgraph(&session.graphDriver, &session.graphMode, "");
-    int maxY = SCREEN_MAX_Y;
-    if (session.graphDriver == pc::CGA) {
-        session.graphMode = pc::CGAHI;
-        pc::setgraphmode(session.graphMode);
-        maxY = pc::getmaxy();
-    } else if (session.graphDriver == pc::EGA) {
-        session.graphMode = pc::EGAHI;
-        pc::setgraphmode(session.graphMode);
-    } else {
-        session.graphMode = pc::VGAMED;
-        pc::setgraphmode(session.graphMode);
-        int xAspect = 0, yAspect = 0;
-        pc::getaspectratio(&xAspect, &yAspect);
-        pc::setaspectratio(7750, yAspect);
-    }
+    session.graphMode = tools::GraphModeSet(tools::GRAPH_MODES_START, session.graphDriver);
+    const int maxY = session.graphDriver == pc::CGA ? pc::getmaxy() : SCREEN_MAX_Y;
     tools::screenMaxX = static_cast<int16_t>(pc::getmaxx());
     tools::screenMaxY = static_cast<int16_t>(maxY);
     tools::chartLeft = CHART_LEFT;
