@@ -7,7 +7,7 @@
 
 namespace yal {
 
-// The chart's pixels: the layout's last row (scrBottom) and the graphics glyphs' colours.
+// Colours of the charts' texts, column numbers and grid.
 constexpr int CHART_TEXT_COLOR = 1;
 constexpr int CHART_LABEL_COLOR = 4;
 constexpr int CHART_GRID_COLOR = 9;

@@ -25,6 +25,10 @@ constexpr uint8_t HEADING_ATTR = 0x1E;
 constexpr uint8_t TABLE_ATTR = 0x1F;  // white on blue
 constexpr int NUMBER_ROW = 1;         // screen row of the column numbers
 
+// The picker's place: the captions' screen column and the page's first screen row.
+constexpr int PICK_X = HISTORY_CAPTION_COL + 1;
+constexpr int PICK_Y = HISTORY_FIRST_ROW + 1;
+
 constexpr WindowMessage MSG_TOO_FEW_POINTS = {"  Недостаточно точек для графика ", 0, 1000};
 
 void TakeBlockColumns(Session& s) {
@@ -78,7 +82,7 @@ void ShowChart(Session& s, const HistoryRowPage& page, void (*draw)(Session&), b
         ui::WinClose(WIN_NO_POINTS);
         return;
     }
-    if (ChartPickIndicators(s, 2, 2, page.first, page.end) != PICK_DONE) return;
+    if (ChartPickIndicators(s, PICK_X, PICK_Y, page.first, page.end) != PICK_DONE) return;
     s.chart.chartXStep = static_cast<int16_t>((tools::chartRight - tools::chartLeft) / s.chart.chartCount);
     ChartSetBottom(s);
     draw(s);
