@@ -6,8 +6,11 @@
 namespace pc {
 
 // A host path (UTF-8, `/`) for a DOS-style 866 name; a name without directory that does not exist
-// as given is matched against the directory's entries without regard to case.
+// as given is matched against the directory's entries without regard to case. A name that begins
+// with the directory of ProgramPath() lies in ProgramDirectory(), whatever 866 made of its name.
 std::string HostPath(const char* name866);
+// As the C library's, but a file opened for reading ("r", "r+") must be a regular file, and a FIFO
+// is never opened (nor waited on): nullptr instead. Devices can be written.
 FILE* fopen(const char* name866, const char* mode);
 int remove(const char* name866);
 bool FileExists(const char* name866);
