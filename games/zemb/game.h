@@ -50,6 +50,7 @@ extern std::array<char, CONFIG_PATH_LEN + 1> configPath;  // the working configu
 extern std::array<char, CONFIG_NAME_LEN + 1> configName;  // name of the configuration in use (report)
 extern std::array<char, CONFIG_NAME_LEN + 1> constructionConfigName;  // name the construction mode shows
 extern bool workConfigWritten;  // "temp.tmp" was written by this run: deleted at the end
+extern bool workConfigCurrent;  // "temp.tmp" holds the configuration of play: this run wrote it last
 
 extern int16_t turnsPlayed;   // turns computed in the block (1 while its opening state is computed)
 extern int16_t currentBlock;  // from 1
@@ -67,6 +68,7 @@ extern int16_t toConstruction;  // set while the restart question is asked on th
 
 extern EnterpriseConfig config;
 extern EnterpriseState state;
+extern EnterpriseConfig playConfig;  // the configuration chosen for play, as "temp.tmp" was written from it
 
 // History: one slot per turn of every block, and the market results of the current block.
 using HistorySlotRow = std::array<float, HISTORY_SLOTS>;
@@ -120,10 +122,14 @@ void GameConfirmExit();
 // value when the opening was refused (the message has been shown).
 int GameOpenBlock();
 // Writes the configuration to configPath; notes that "temp.tmp" is the program's own. Shows the
-// message of a failed write. True when written.
+// message of a failed write. True when written. The configuration written to "temp.tmp" becomes the
+// configuration of play, kept in memory also when the file cannot be written.
 bool GameConfigWrite();
 // Reads configPath into the configuration; a refused file leaves it as it was, with a message.
 bool GameConfigRead();
+// The configuration of play back in place (configuration path "temp.tmp"): read back from the
+// working file when this run wrote it last, else the copy kept in memory, never another run's file.
+void GameWorkConfigRead();
 
 // --- messages ---
 // Text in the message box (window 7) for ms milliseconds.
