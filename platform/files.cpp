@@ -206,6 +206,10 @@ bool FileExists(const char* name866) {
     return !path.empty() && Exists(path) && !IsDirectory(path);
 }
 
+bool FileNameMatches(const char* mask866, const char* name866) {
+    return NameMatches(mask866 == nullptr ? "" : mask866, name866 == nullptr ? "" : name866);
+}
+
 int findfirst(const char* mask866, ffblk* block, int attrib) {
     const std::string host = DirectPath(mask866);
     std::string dir, pattern;

@@ -31,6 +31,8 @@ struct ffblk {
     int attrib = 0;
     int nextIndex = 0;
 };
+// A file name (no directory) against a DOS mask with * and ?, without regard to case, as findfirst matches.
+bool FileNameMatches(const char* mask866, const char* name866);
 // 0 when a file matches (its name in ff_name), -1 when none does. Masks take * and ? without regard to case.
 int findfirst(const char* mask866, ffblk* block, int attrib);
 int findnext(ffblk* block);

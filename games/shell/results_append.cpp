@@ -17,8 +17,9 @@ enum class Append { Written, DiskFull, Failed };
 
 // One append of the whole block, checked through fflush, ferror and fclose. A failed append cuts
 // the file back to its size before it, so no half block stays behind.
-Append AppendBlock(const std::string& name, std::string_view block) {
-    if (!ResultsNameUsable(name)) return Append::Failed;
+Append AppendBlock(const ResultsReport& report, std::string_view block) {
+    if (!ResultsNameUsable(report)) return Append::Failed;
+    const std::string& name = report.name;
     errno = 0;
     std::FILE* f = pc::fopen(name.c_str(), "a+");
     if (f == nullptr) return errno == ENOSPC ? Append::DiskFull : Append::Failed;
@@ -67,7 +68,7 @@ int16_t ResultsAppendText(ResultsReport& report, std::string_view block) {
     for (;;) {
         if (!report.chosen && ResultsAskFileName(report) != 0) return -1;
         report.chosen = true;
-        const Append result = AppendBlock(report.name, block);
+        const Append result = AppendBlock(report, block);
         if (result == Append::Written) return 1;
         ShowAppendFailure(*report.game, result);
         report.chosen = false;

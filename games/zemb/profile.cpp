@@ -64,6 +64,7 @@ extern constinit const shell::ResultsGame kResults = [] {
         {9, 36, 15, 0x4F, 0x70},
         {topic::RESULTS_ASK, topic::RESULTS_OVERWRITE, topic::RESULTS_ENTRY, topic::RESULTS_CREATE});
     g.chooser = shell::ChooseAnswerKey;
+    g.ownFiles = {"temp.tmp", "*.fki"};
     return g;
 }();
 
