@@ -47,7 +47,7 @@ const tools::CalcSettings kCalcSettings{.topicKey = topic::CALCULATOR,
 
 const tools::ChartGameSpec kChartSpec{
     .rowLength = 120,
-    .blockRule = tools::ChartBlockRule::BeforeNextEntrySkippingLaterOpenings,
+    .blockRule = tools::ChartBlockRule::BeforeNextEntrySkippingOpenings,
     .bottom = {.fromScreenMaxY = true,
                .even = -65,
                .odd = -65,
