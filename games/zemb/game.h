@@ -85,7 +85,7 @@ extern std::array<int16_t, 4> seriesColors;  // colours of the graph lines
 extern std::string programDir;
 extern std::string helpPath, assignmentPath, descriptionPath, configDescriptionPath, configMask;
 
-// The five market names of menu 4 and 13 as menu items (menu 4 points at the names in use).
+// The items of menus 4 and 13: the names of the markets in play (menu 4 then the goods).
 extern std::array<const char*, MAX_MARKETS + GOODS> marketMenuItems;
 
 // --- start-up ---
@@ -101,6 +101,8 @@ void GameStartGraphics();
 void GameStartText(const char* argv0);
 void GameDefineWindows();
 void GameDefineMenus();
+// Menus 4 and 13 with the markets in play (menu 4 followed by the goods), by their names.
+void GameDefineMarketMenus();
 // The framework settings and the hooks (exit handler, key line, calculator, font restore, menus).
 void GameInstallFramework();
 // Configuration path "temp.tmp", both names "базовый вариант", turn totals, base variant, initial
