@@ -57,10 +57,11 @@ void ShowRestShares() {
     }
 }
 
+// A share that would leave good 3 below 0 is not taken: the market's fields are edited again.
 ConsOutcome CheckShare(const ConsField& f, double& value) {
     if (RestShareWith(f, value) < 0) {
         ConsMessageNumbered(MSG_OVER_100, MSG_OVER_100_GAP, f.item + 1, SHARE_MS);
-        return {ConsCheck::accept, f.item};  // the market's first field
+        return {ConsCheck::keep, f.item};  // the market's first field
     }
     return {};
 }
