@@ -197,6 +197,17 @@ FILE* fopen(const char* name866, const char* mode) {
     return file;
 }
 
+FILE* FileOpenBounded(const char* name866, long maxBytes) {
+    FILE* file = pc::fopen(name866, "r");
+    if (file == nullptr) return nullptr;
+    struct stat st {};
+    if (::fstat(::fileno(file), &st) != 0 || st.st_size > maxBytes) {
+        std::fclose(file);
+        return nullptr;
+    }
+    return file;
+}
+
 int remove(const char* name866) {
     return std::remove(HostPath(name866).c_str());
 }

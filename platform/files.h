@@ -12,6 +12,8 @@ std::string HostPath(const char* name866);
 // As the C library's, but a file opened for reading ("r", "r+") must be a regular file, and a FIFO
 // is never opened (nor waited on): nullptr instead. Devices can be written.
 FILE* fopen(const char* name866, const char* mode);
+// A regular file opened for reading (mode "r") that holds at most maxBytes; nullptr otherwise.
+FILE* FileOpenBounded(const char* name866, long maxBytes);
 int remove(const char* name866);
 bool FileExists(const char* name866);
 
