@@ -123,4 +123,10 @@ std::vector<std::string> Run::Traced(const std::string& name) const {
     return screens;
 }
 
+int Run::TracedWith(const std::string& name, const std::string& text) const {
+    int n = 0;
+    for (const std::string& screen : Traced(name)) n += screen.find(text) != std::string::npos ? 1 : 0;
+    return n;
+}
+
 }  // namespace pctest

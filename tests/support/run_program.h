@@ -17,6 +17,8 @@ struct Run {
     bool HasFile(const std::string& relative) const;
     // The screens a `trace NAME` wrote (NAME-1, NAME-2, ...), each with its 25 lines joined by '\n'.
     std::vector<std::string> Traced(const std::string& name) const;
+    // How many of them show the text.
+    int TracedWith(const std::string& name, const std::string& text) const;
 };
 
 struct RunOptions {

@@ -20,13 +20,6 @@ int Count(const std::string& text, const std::string& what) {
     return n;
 }
 
-bool AnyHas(const std::vector<std::string>& screens, const std::string& text) {
-    for (const std::string& s : screens) {
-        if (s.find(text) != std::string::npos) return true;
-    }
-    return false;
-}
-
 // Help, assignment, description, the configuration chooser and its description all found, whatever
 // the install directory is called; no message and no bell at start-up.
 TEST(ZembFiles, TheDataFilesAreFoundInAnyInstallDirectory) {
@@ -74,13 +67,12 @@ TEST(ZembFiles, SpecialFilesInTheirPlaceAreReportedAndNeverWaitedOn) {
     const std::string script = "trace start\nwait 30000\ntrace help\nF1\nF10 Right Enter wait 500 Esc\n";
     const pctest::Run run = pctest::RunProgram(dir + "/zemb", script, {.workDir = dir});
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
-    const std::vector<std::string> start = run.Traced("start");
     for (const char* text :
          {"Не могу открыть файл zemb.hlp!", "Не могу открыть файл zemb.za!", "Не могу открыть файл zemb.op!",
           "Не могу открыть файл zemb.ofk!", "Файл конфигурации не может быть записан"}) {
-        EXPECT_TRUE(AnyHas(start, text)) << text;
+        EXPECT_EQ(run.TracedWith("start", text), 1) << text;
     }
-    EXPECT_TRUE(AnyHas(run.Traced("help"), "Файл zemb.hlp не найден!"));
+    EXPECT_EQ(run.TracedWith("help", "Файл zemb.hlp не найден!"), 1);
     struct stat st {};
     ASSERT_EQ(::stat((dir + "/temp.tmp").c_str(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "the FIFO is not this run's working copy: it stays";
