@@ -13,15 +13,18 @@ uint32_t RandomState();
 class RandomSource {
 public:
     virtual int Draw() = 0;  // 0 .. RANDOM_MAX, as rand()
+    // Seeds the source from the time of day, where a rule says so. By default the source goes on.
+    virtual void SeedFromClock() {}
 
 protected:
     ~RandomSource() = default;
 };
 
-// The program's own generator: rand() above.
+// The program's own generator: rand() above, seeded with srand(time()).
 class ProgramRandom final : public RandomSource {
 public:
     int Draw() override { return rand(); }
+    void SeedFromClock() override;
 };
 
 // n * r / 32768: a draw scaled to 0 .. n - 1, as the programs scale rand().

@@ -97,7 +97,7 @@ void EmergencyExit() {
     const FrameworkSettings& s = Settings();
     if (s.ctrlQShowsCursor) CursorShow();
     if (s.ctrlQClosesFiles && hooks.closeFiles != nullptr) hooks.closeFiles();
-    if (s.ctrlQDeletesFile != nullptr) pc::remove(s.ctrlQDeletesFile);
+    if (hooks.emergencyCleanup != nullptr) hooks.emergencyCleanup();
     pc::textattr(7);
     if (hooks.fontRestore != nullptr) hooks.fontRestore();
     ScreenRestore();

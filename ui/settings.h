@@ -138,7 +138,6 @@ struct FrameworkSettings {
     bool ctrlQExit = false;
     bool ctrlQShowsCursor = false;
     bool ctrlQClosesFiles = false;
-    const char* ctrlQDeletesFile = nullptr;
     bool altF7Viewer = false;  // Alt-F7 runs its viewer while altF7Flag is set
     bool screenSaver = false;
     int16_t saverWindow = -1;

@@ -27,7 +27,6 @@ extern constinit const ui::FrameworkSettings kFrameworkSettings = [] {
     s.calculatorKey = ui::CalculatorKey::UnlessWindowsOpen;
     s.calculatorBlockWindows = {6, 7, 9};
     s.ctrlQExit = true;
-    s.ctrlQDeletesFile = "temp.ifk";
     return s;
 }();
 

@@ -12,6 +12,7 @@ void InstallProgram(const ProgramProfile& profile, const ProgramHooks& hooks) {
     ui::hooks.exitHandler = hooks.exitHandler;
     ui::hooks.keyLegendPainter = hooks.keyLegendPainter;
     ui::hooks.closeFiles = hooks.closeFiles;
+    ui::hooks.emergencyCleanup = hooks.emergencyCleanup;
     ui::hooks.vMenuSelect = hooks.vMenuSelect;
     ui::hooks.hMenuSelect = hooks.hMenuSelect;
     ui::hooks.fontRestore = tools::FontRestore;

@@ -7,6 +7,8 @@
 #include "enterprise_config.h"
 #include "enterprise_state.h"
 #include "history_indicators.h"
+#include "key_lines.h"
+#include "menu_result.h"
 
 namespace zemb {
 
@@ -89,8 +91,6 @@ extern std::string helpPath, assignmentPath, descriptionPath, configDescriptionP
 extern std::array<const char*, MAX_MARKETS + GOODS> marketMenuItems;
 
 // --- start-up ---
-// The directory part of a DOS path: up to and including the last '\' or ':'.
-std::string GameDirectoryOf(const char* path);
 // Paths of the help, assignment, description and configuration files from argv[0].
 void GameSetPaths(const char* argv0);
 // Copies the argument into the password buffer (at most PASSWORD_LEN characters).
@@ -112,9 +112,8 @@ void GameResetConfiguration();
 // --- play ---
 void GameLoop();
 void GameShowInfoMenu();
-int GameVMenuSelect(int menu);
-int GameHMenuSelect(int menu);
-void KeyLegendShow(int16_t context);
+ui::MenuResult GameVMenuSelect(int menu);
+ui::MenuResult GameHMenuSelect(int menu);
 RestartAnswer GameConfirmRestart(RestartKind kind);
 PasswordAnswer ConfigAskPassword();
 void GameConfirmExit();

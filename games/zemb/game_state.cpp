@@ -4,6 +4,7 @@
 #include "game.h"
 #include "graphics.h"
 #include "help.h"
+#include "program_paths.h"
 #include "topics.h"
 #include "yes_no.h"
 
@@ -53,15 +54,8 @@ void CopyBounded(std::array<char, N>& to, const char* from) {
 
 }  // namespace
 
-std::string GameDirectoryOf(const char* path) {
-    if (path == nullptr) return {};
-    const std::string p(path);
-    const std::size_t cut = p.find_last_of("\\:");
-    return cut == std::string::npos ? std::string() : p.substr(0, cut + 1);
-}
-
 void GameSetPaths(const char* argv0) {
-    programDir = GameDirectoryOf(argv0);
+    programDir = shell::ProgramDirectoryOf(argv0);
     helpPath = programDir + "zemb.hlp";
     assignmentPath = programDir + "zemb.za";
     descriptionPath = programDir + "zemb.op";

@@ -131,8 +131,10 @@ TEST(FirmHistory, FullTableRefusesTheTurn) {
 
     const FirmState before = f;
     const std::size_t draws = random.DrawCount();
+    const std::size_t seeds = random.SeedCount();
     EXPECT_EQ(FirmComputeTurn(f, random), FirmTurnOutcome::historyFull);
     EXPECT_EQ(random.DrawCount(), draws);
+    EXPECT_EQ(random.SeedCount(), seeds) << "nor seeded";
     EXPECT_EQ(f.capacityB, before.capacityB);
     EXPECT_EQ(f.cash, before.cash);
     EXPECT_FALSE(FirmCloseTurn(f, m.firmHistory));

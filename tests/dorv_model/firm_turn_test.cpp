@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 #include "dorv/model/firm_costs.h"
 #include "dorv/model/model_state.h"
@@ -48,6 +50,7 @@ protected:
             pctest::ScriptedRandom random{plans[t].draw};
             ASSERT_EQ(FirmComputeTurn(m.firm, random), FirmTurnOutcome::computed);
             EXPECT_EQ(random.DrawCount(), 1u);
+            EXPECT_EQ(random.SeedsAtDraws(), std::vector<std::size_t>{0}) << "seeded before the noise";
             const FirmState& f = m.firm;
             const Shown& e = shown[t];
             EXPECT_EQ(f.firmTurns, t);  // the panel shows firmTurns + 1 and firmTurns
@@ -250,6 +253,7 @@ TEST(FirmTurn, DemandGrowsFromTurnToTurn) {
     f.firmTurns = 10;  // A plays no part at price 0
     pctest::ScriptedRandom random{NOISE_NONE};
     FirmComputeDemand(f, random);
+    EXPECT_EQ(random.SeedsAtDraws(), std::vector<std::size_t>{0});
     EXPECT_EQ(f.capacityB, 5030);
     EXPECT_FLOAT_EQ(f.demand, 5030);
     // Price 1: B - A. Turn 3 of the block (t = 2): 5060 - 200 * 1.0201 = 4855.98.
@@ -257,6 +261,7 @@ TEST(FirmTurn, DemandGrowsFromTurnToTurn) {
     f.firmTurns = 2;
     FirmComputeDemand(f, random);
     EXPECT_NEAR(f.demand, 4855.98, 1e-3);
+    EXPECT_EQ(random.SeedsAtDraws(), (std::vector<std::size_t>{0, 1})) << "seeded again before each noise";
 }
 
 // Cash below 0 after a turn is bankruptcy; 0 is not.

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <vector>
+
 #include "klint/model/cost_value.h"
 #include "klint/model/research_run.h"
 #include "scripted_random.h"
@@ -70,6 +73,7 @@ TEST(DemandMarket, BaseDemand) {
         pctest::ScriptedRandom random{c.draw};
         EXPECT_EQ(DemandDrawBase(random), c.base) << c.draw;
         EXPECT_EQ(random.DrawCount(), 1u);
+        EXPECT_EQ(random.SeedsAtDraws(), std::vector<std::size_t>{0}) << "seeded before the draw";
     }
 }
 

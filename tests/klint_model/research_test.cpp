@@ -1,6 +1,9 @@
 // Research runs: turns worked out by hand, their history, the block bookkeeping and the capacities.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <vector>
+
 #include "klint/model/model_state.h"
 #include "klint/model/research_run.h"
 #include "scripted_random.h"
@@ -17,6 +20,7 @@ protected:
     void Start(int draw, int market, int parameter) {
         pctest::ScriptedRandom random{draw};
         ResearchModeStart(s.research, random);
+        EXPECT_EQ(random.SeedsAtDraws(), std::vector<std::size_t>{0}) << "each entry seeds before B";
         ResearchChooseMarket(s.research, market);
         ResearchChooseParameter(s.research, parameter);
     }

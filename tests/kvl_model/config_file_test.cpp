@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <string>
 
-#include "kvl/model/checked_file.h"
 #include "kvl/model/model_state.h"
 #include "work_dir.h"
 
@@ -150,14 +149,6 @@ TEST_F(InvestmentConfigFile, FailedWritesAreReported) {
         EXPECT_EQ(ConfigWrite("locked.ifk", c).status, ConfigStatus::writeFailed);
         EXPECT_EQ(Read("locked.ifk"), "old");
     }
-}
-
-// A full disk is told apart from other failures; the write that hits it is found by the flush.
-TEST_F(InvestmentConfigFile, FullDisk) {
-    FILE* f = std::fopen("/dev/full", "wb");
-    if (f == nullptr) GTEST_SKIP() << "no /dev/full";
-    EXPECT_EQ(FileWriteAll(f, ConfigFormat(InvestmentConfig{})), FileStatus::diskFull);
-    std::fclose(f);
 }
 
 TEST_F(InvestmentConfigFile, RefusedFilesLeaveTheRecord) {

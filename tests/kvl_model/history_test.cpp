@@ -126,21 +126,30 @@ TEST(InvestmentHistory, TurnRefusedWhenTheTableIsFull) {
 
     const PortfolioState before = m->portfolio;
     const std::size_t draws = random.DrawCount();
+    const std::size_t seeds = random.SeedCount();
     const TurnResult refused = GamePlayTurn(*m, random);
     EXPECT_EQ(refused.outcome, TurnOutcome::historyFull);
     EXPECT_EQ(m->history.lastSlot, HISTORY_COLUMNS - 2);
     EXPECT_EQ(m->portfolio.turn, before.turn);
     EXPECT_EQ(m->portfolio.currentAccount, before.currentAccount);
     EXPECT_EQ(random.DrawCount(), draws) << "nothing computed";
+    EXPECT_EQ(random.SeedCount(), seeds) << "nor seeded";
     EXPECT_EQ(m->history.HistoryTable[0][HISTORY_COLUMNS - 1], 0) << "nothing written";
 
-    // F9 with saving: the next block opens in the last column, and there it can play no turn.
+    // F9 with saving: a block opening in the last column could play no turn, so none opens there.
+    const int16_t blocks = m->history.blockCount;
+    EXPECT_FALSE(BlockStartNext(m->history, m->portfolio)) << "no room left for another block";
+    EXPECT_EQ(m->history.lastSlot, HISTORY_COLUMNS - 2);
+    EXPECT_EQ(m->history.blockCount, blocks);
+
+    m->history.lastSlot = HISTORY_COLUMNS - 3;
+    EXPECT_FALSE(BlockStartNext(m->history, m->portfolio));
+    // From column COLUMNS - 4 the next block opens in COLUMNS - 3 and has room for its turn.
+    m->history.lastSlot = HISTORY_COLUMNS - 4;
     ASSERT_TRUE(BlockStartNext(m->history, m->portfolio));
-    EXPECT_EQ(m->history.lastSlot, HISTORY_COLUMNS - 1);
+    EXPECT_EQ(m->history.lastSlot, HISTORY_COLUMNS - 3);
     EXPECT_TRUE(HistoryRecordTurn(m->history, m->portfolio));
-    EXPECT_EQ(GamePlayTurn(*m, random).outcome, TurnOutcome::historyFull);
-    EXPECT_FALSE(BlockStartNext(m->history, m->portfolio)) << "no column left for another block";
-    EXPECT_EQ(m->history.lastSlot, HISTORY_COLUMNS - 1);
+    EXPECT_EQ(GamePlayTurn(*m, random).outcome, TurnOutcome::computed);
 
     m->history.lastSlot = HISTORY_COLUMNS;
     EXPECT_FALSE(HistoryRecordTurn(m->history, m->portfolio)) << "never past the table";

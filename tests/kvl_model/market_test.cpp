@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 #include "kvl/model/bank_offers.h"
@@ -280,6 +281,8 @@ TEST(InvestmentMarket, TradeVolumesMoveTheLevelOnce) {
     s.turn = 2;
     MarketUpdate(s, random);
     EXPECT_NEAR(s.funds[0].level, 2216.1895, 1e-3) << "the wave alone again";
+    // Turn 1 draws USD, DM, three funds, three enterprises and the bonds.
+    EXPECT_EQ(random.SeedsAtDraws(), (std::vector<std::size_t>{0, 9})) << "each update seeds first";
 }
 
 // Dividends per share: funds (level / (r(1600) + holding + 500))^0.5 x 13.5, enterprises
@@ -300,6 +303,7 @@ TEST(InvestmentMarket, DividendsAndCoupon) {
     // r(1600) = 0 for the funds, r(16) = 15 for the enterprises
     pctest::ScriptedRandom random({LOW, LOW, LOW, HIGH, HIGH, HIGH});
     GamePayDividends(s, random);
+    EXPECT_EQ(random.SeedsAtDraws(), std::vector<std::size_t>{0}) << "seeded before the draws";
     // fund 0: (2500 / 510)^0.5 x 13.5 = 29.88950, paid 298.8950
     // enterprise 0: (1500 / 40)^0.5 x 4.5 = 27.55676, paid 551.1352
     // coupon 30 x 2 x 10000 / 1000 = 600

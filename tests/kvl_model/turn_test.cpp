@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 #include "kvl/model/history_table.h"
 #include "kvl/model/investment_config.h"
@@ -49,6 +51,7 @@ void StartBlock(KvlModelState& m) {
     pctest::ScriptedRandom random(OPENING_DRAWS);
     GameInitState(m.portfolio, random);
     EXPECT_EQ(random.DrawCount(), OPENING_DRAWS.size());
+    EXPECT_EQ(random.SeedsAtDraws(), std::vector<std::size_t>{0}) << "seeded once, before the banks' draws";
     ConfigApply(m.config, m.portfolio);
     HistoryBuildRowNames(m.history, m.config);
     ASSERT_TRUE(HistoryRecordTurn(m.history, m.portfolio));
@@ -160,6 +163,8 @@ TEST(InvestmentTurn, TwoTurnsWithoutTrades) {
     EXPECT_EQ(r1.outcome, TurnOutcome::computed);
     EXPECT_TRUE(r1.messages.empty());
     EXPECT_EQ(turn1.DrawCount(), 15u);
+    EXPECT_EQ(turn1.SeedsAtDraws(), (std::vector<std::size_t>{0, 6}))
+        << "seeded before the six dividend draws and before the market update";
     EXPECT_EQ(s.turn, 1);
     EXPECT_EQ(m.history.lastSlot, 1);
     EXPECT_EQ(m.history.BlockEndTable[1], 1);
@@ -202,6 +207,7 @@ TEST(InvestmentTurn, TwoTurnsWithoutTrades) {
     EXPECT_EQ(r2.outcome, TurnOutcome::computed);
     EXPECT_TRUE(r2.messages.empty());
     EXPECT_EQ(turn2.DrawCount(), 30u);
+    EXPECT_EQ(turn2.SeedsAtDraws(), (std::vector<std::size_t>{0, 6}));
     EXPECT_EQ(s.turn, 2);
     EXPECT_EQ(m.history.lastSlot, 2);
     ExpectAbout(s.deposit, 13689, "deposit");

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <vector>
+
 #include "fixtures.h"
 #include "scripted_random.h"
 
@@ -67,13 +70,13 @@ void RunCases(int16_t type, std::initializer_list<Case> cases) {
         state.turn = k.market.turn;
 
         pctest::ScriptedRandom random{DrawFor(100, k.also.r100)};
-        nelb_test::CountingSeed seed;
-        CompetitorsDecide(state, random, seed);
+        CompetitorsDecide(state, random);
         ExpectAbout(firm.price, k.price, "price");
         ExpectAbout(firm.quantity, k.quantity, "quantity");
         ExpectAbout(firm.prevPrice, k.firm.price, "previous price");
         ExpectAbout(firm.prevQuantity, k.firm.quantity, "previous quantity");
-        EXPECT_EQ(seed.count, k.also.seeds);
+        EXPECT_EQ(random.SeedsAtDraws(), std::vector<std::size_t>(static_cast<std::size_t>(k.also.seeds), 0))
+            << "seeded before the draw";
         EXPECT_EQ(random.DrawCount(), static_cast<std::size_t>(k.also.draws));
         if (type == 3) {
             EXPECT_EQ(state.imitationStep, k.also.stepAfter);
@@ -171,8 +174,7 @@ TEST(CompetitionCompetitors, PlayerKeepsItsPlan) {
     state.firms[0].price = 3.5f;
     state.firms[0].quantity = 400;
     pctest::ScriptedRandom random{0};
-    nelb_test::CountingSeed seed;
-    CompetitorsDecide(state, random, seed);
+    CompetitorsDecide(state, random);
     EXPECT_EQ(state.firms[0].price, 3.5f);
     EXPECT_EQ(state.firms[0].quantity, 400);
     EXPECT_EQ(state.firms[0].prevPrice, 3.5f);

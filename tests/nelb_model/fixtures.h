@@ -1,4 +1,4 @@
-// Seeds and comparisons for the competition model's tests.
+// Comparisons and draws for the competition model's tests.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -6,27 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "nelb/model/clock_seed.h"
-#include "random.h"
-
 namespace nelb_test {
-
-// Counts the model's seeds and leaves the draws alone (a scripted source goes on).
-class CountingSeed final : public nelb::ClockSeed {
-public:
-    void SeedFromClock() override { ++count; }
-    int count = 0;
-};
-
-// The program's generator seeded as if the clock always showed the same second.
-class SameSecondSeed final : public nelb::ClockSeed {
-public:
-    explicit SameSecondSeed(uint32_t second) : second_(second) {}
-    void SeedFromClock() override { pc::srand(second_); }
-
-private:
-    uint32_t second_;
-};
 
 // Stored reals are single precision: compare to about six digits.
 inline void ExpectAbout(double actual, double expected, const char* what = "") {

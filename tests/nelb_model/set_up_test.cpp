@@ -1,7 +1,11 @@
 // The block set-up: money demand, sizes, starting prices and quantities.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <vector>
+
 #include "fixtures.h"
+#include "generator_random.h"
 #include "nelb/model/market.h"
 #include "nelb/model/model_state.h"
 #include "scripted_random.h"
@@ -25,10 +29,10 @@ TEST(CompetitionSetUp, FromTheGeneratorSeededTwiceInOneSecond) {
     // 4 stay out.
     NelbModelState state;
     GameInitState(state);
-    pc::ProgramRandom random;
-    nelb_test::SameSecondSeed seed(1000000000u);
-    MarketSetUpBlock(state, random, seed);
+    pctest::GeneratorRandom random{1000000000u};
+    MarketSetUpBlock(state, random);
 
+    EXPECT_EQ(random.SeedCount(), 2u);
     EXPECT_EQ(state.moneyDemand, 3991);
     const int scales[] = {130, 185, 147, 140, 133};
     const double prices[] = {2.1, PRICE_OUT, 4.3, 3.2, PRICE_OUT};
@@ -41,6 +45,27 @@ TEST(CompetitionSetUp, FromTheGeneratorSeededTwiceInOneSecond) {
         ExpectAbout(firm.quantity, quantities[type], "quantity");
         ExpectAbout(firm.adaptCoef, ADAPT_COEF[static_cast<std::size_t>(type)], "coefficient");
     }
+}
+
+TEST(CompetitionSetUp, TheSecondSeedTakesTheClockAtItsTime) {
+    // The clock moves on to 1000000001 before the second seed: demand and sizes as above, the
+    // prices from 1000000001 x 22695477 + 1 and on:
+    //   0x85F22036 -> 1522, 0x09ED1F2F -> 2541, 0x731DC6BC -> 29469, 0x81CF6CED -> 463,
+    //   0x4B73C312 -> 19315; r(41) = 1, 3, 36, 0, 24: prices 2.1, 2.3, 5.6, 2.0, 4.4.
+    // Quantities: type 2 147 x 5.6 x 0.7 = 576.24, type 3 140 x 2.0 x 0.7 = 196.
+    NelbModelState state;
+    GameInitState(state);
+    pctest::GeneratorRandom random{1000000000u, 1000000001u};
+    MarketSetUpBlock(state, random);
+
+    EXPECT_EQ(state.moneyDemand, 3991);
+    EXPECT_EQ(FirmOfType(state.firms, 1).scale, 185);
+    EXPECT_EQ(FirmOfType(state.firms, 4).scale, 133);
+    ExpectAbout(FirmOfType(state.firms, 0).price, 2.1, "type 0");
+    ExpectAbout(FirmOfType(state.firms, 2).price, 5.6, "type 2");
+    ExpectAbout(FirmOfType(state.firms, 3).price, 2.0, "type 3");
+    ExpectAbout(FirmOfType(state.firms, 2).quantity, 576.24, "type 2");
+    ExpectAbout(FirmOfType(state.firms, 3).quantity, 196, "type 3");
 }
 
 TEST(CompetitionSetUp, DrawOrderAndRanges) {
@@ -59,12 +84,12 @@ TEST(CompetitionSetUp, DrawOrderAndRanges) {
         pctest::ScriptedRandom random{
             DrawFor(201, k.more), DrawFor(201, k.less), 0, DrawFor(151, 150), 0, DrawFor(151, 150), 0,
             DrawFor(41, 40),      DrawFor(41, 40),      0, DrawFor(41, 40)};
-        nelb_test::CountingSeed seed;
         NelbModelState state;
         GameInitState(state);
-        MarketSetUpBlock(state, random, seed);
+        MarketSetUpBlock(state, random);
         EXPECT_EQ(state.moneyDemand, k.demand) << k.name;
-        EXPECT_EQ(seed.count, 2) << "seeded before the demand and before the prices";
+        EXPECT_EQ(random.SeedsAtDraws(), (std::vector<std::size_t>{0, 6}))
+            << "seeded before the demand and before the prices";
         EXPECT_EQ(random.DrawCount(), 11u);
         EXPECT_EQ(FirmOfType(state.firms, 1).scale, 100);
         EXPECT_EQ(FirmOfType(state.firms, 2).scale, 250);

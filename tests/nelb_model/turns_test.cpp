@@ -2,7 +2,9 @@
 // history columns and the competitors' decisions.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
+#include <vector>
 
 #include "fixtures.h"
 #include "nelb/model/history.h"
@@ -43,12 +45,11 @@ TEST(CompetitionTurns, TwoTurnsByHand) {
     pctest::ScriptedRandom random{
         DrawFor(201, 100), DrawFor(201, 100), DrawFor(151, 50), DrawFor(151, 100), 0, DrawFor(151, 20),
         DrawFor(41, 10),   DrawFor(41, 20),   DrawFor(41, 30),  DrawFor(41, 20),   0};
-    nelb_test::CountingSeed seed;
     auto history = std::make_unique<CompetitionHistory>();
     NelbModelState state;
     GameInitState(state);
     HistoryRecordTurn(*history, state);  // block 1's starting column 0
-    MarketSetUpBlock(state, random, seed);
+    MarketSetUpBlock(state, random);
     ASSERT_EQ(state.moneyDemand, 4000);
     ExpectAbout(FirmOfType(state.firms, 2).quantity, 700);
     ExpectAbout(FirmOfType(state.firms, 3).quantity, 280);
@@ -102,7 +103,7 @@ TEST(CompetitionTurns, TwoTurnsByHand) {
     // type 3 (no loss): the leader, itself: 4 x 280;
     // type 2: the mean price 4.098361 is not above 4.5: out, without a draw.
     ASSERT_FALSE(GameIsBankrupt(state));
-    GameEndTurn(state, random, seed);
+    GameEndTurn(state, random);
     ExpectAbout(FirmOfType(state.firms, 1).price, 4.098361, "type 1");
     ExpectAbout(FirmOfType(state.firms, 1).quantity, 258.186047, "type 1");
     ExpectAbout(FirmOfType(state.firms, 4).price, 4.198361, "type 4");
@@ -112,8 +113,9 @@ TEST(CompetitionTurns, TwoTurnsByHand) {
     ExpectAbout(FirmOfType(state.firms, 2).price, PRICE_OUT, "type 2");
     ExpectAbout(FirmOfType(state.firms, 2).quantity, 0, "type 2");
     ExpectAbout(FirmOfType(state.firms, 2).prevPrice, 5, "type 2 keeps the turn's price");
-    EXPECT_EQ(seed.count, 3);
     EXPECT_EQ(random.DrawCount(), 11u);
+    EXPECT_EQ(random.SeedsAtDraws(), (std::vector<std::size_t>{0, 6, 11}))
+        << "the set-up before the demand and before the prices, type 4 in its decision";
     ExpectAbout(state.previous.price, 3.5);
     ExpectAbout(state.previous.cash, 1867.692308);
     ExpectAbout(state.previous.marketShare, 40.983607);
@@ -154,7 +156,7 @@ TEST(CompetitionTurns, TwoTurnsByHand) {
     // at 600; 3.0 is not below 3.0, so it stays. Type 1 (loss): 3.649180 x 0.81 = 2.955836,
     // 326.385300 x 0.7 = 228.469710. Type 4 (loss): 3.649180 x 0.73 = 2.663902 is below 2.7:
     // out. Type 2: mean price 3.2: out again.
-    GameEndTurn(state, random, seed);
+    GameEndTurn(state, random);
     ExpectAbout(FirmOfType(state.firms, 3).price, 3, "type 3");
     ExpectAbout(FirmOfType(state.firms, 3).quantity, 600, "type 3");
     ExpectAbout(FirmOfType(state.firms, 1).price, 2.955836, "type 1");
@@ -163,6 +165,7 @@ TEST(CompetitionTurns, TwoTurnsByHand) {
     ExpectAbout(FirmOfType(state.firms, 4).quantity, 0, "type 4");
     ExpectAbout(FirmOfType(state.firms, 2).price, PRICE_OUT, "type 2");
     ExpectAbout(state.previous.profit, 577.208808);
+    EXPECT_EQ(random.SeedsAtDraws(), (std::vector<std::size_t>{0, 6, 11, 11})) << "type 4 seeds again";
 }
 
 TEST(CompetitionTurns, CashOfZeroIsNoBankruptcy) {

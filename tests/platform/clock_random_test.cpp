@@ -66,4 +66,22 @@ TEST_F(VirtualClockTest, ClockTicksEighteenPointTwoPerSecond) {
     EXPECT_EQ(pc::clock() - start, 182);
 }
 
+// srand(time()): the state becomes the clock's seconds, and the draws follow from it.
+// 946728000 x 22695477 + 1 = 0x7B3D6941 (mod 2^32): 0x7B3D & 0x7FFF = 31549.
+TEST_F(VirtualClockTest, SeedsTheProgramsGeneratorWithTheTime) {
+    pc::srand(7);
+    pc::ProgramRandom random;
+    random.SeedFromClock();
+    EXPECT_EQ(pc::RandomState(), 946728000u);
+    EXPECT_EQ(random.Draw(), 31549);
+    EXPECT_EQ(pc::RandomState(), 0x7B3D6941u) << "the draw is the program's rand()";
+
+    pc::delay(999);
+    random.SeedFromClock();
+    EXPECT_EQ(pc::RandomState(), 946728000u) << "the same second";
+    pc::delay(1);
+    random.SeedFromClock();
+    EXPECT_EQ(pc::RandomState(), 946728001u) << "the next second";
+}
+
 }  // namespace

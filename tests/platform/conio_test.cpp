@@ -1,9 +1,10 @@
+#include "conio.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "bios.h"
-#include "conio.h"
 #include "text_adapter.h"
 
 namespace {

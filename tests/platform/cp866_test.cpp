@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "cp866.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -30,9 +30,11 @@ TEST(Cp866, EveryUpperCodeRoundTrips) {
 TEST(Cp866, Utf8TextConverts) {
     EXPECT_EQ(pc::Utf8ToCp866("Файл zemb.rez"), std::string("\x94\xA0\xA9\xAB zemb.rez"));
     EXPECT_EQ(pc::Cp866ToUtf8("\x8F\xE0\xA8"), "При");
-    EXPECT_EQ(pc::Utf8ToCp866("€"), "?");         // no such character in 866
-    EXPECT_EQ(pc::Utf8ToCp866("a\xD0"), "a?");     // cut sequence
-    EXPECT_EQ(pc::Utf8ToCp866("\xFF" "b"), "?b");  // invalid byte
+    EXPECT_EQ(pc::Utf8ToCp866("€"), "?");       // no such character in 866
+    EXPECT_EQ(pc::Utf8ToCp866("a\xD0"), "a?");  // cut sequence
+    EXPECT_EQ(pc::Utf8ToCp866("\xFF"
+                              "b"),
+              "?b");  // invalid byte
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
+#include "key_script.h"
+
 #include <gtest/gtest.h>
 
-#include "key_script.h"
 #include "keyboard.h"
 
 namespace {
@@ -13,10 +14,11 @@ TEST(KeyScript, EveryNamedKeyIsKnown) {
         uint16_t word;
     };
     const Named names[] = {
-        {"F1", 0x3B00},     {"F2", 0x3C00},     {"F9", 0x4300},     {"F10", 0x4400},   {"Enter", 0x1C0D},
-        {"Esc", 0x011B},    {"Tab", 0x0F09},    {"Backspace", 0x0E08}, {"Space", 0x3920}, {"Up", 0x4800},
-        {"Down", 0x5000},   {"Left", 0x4B00},   {"Right", 0x4D00},  {"Home", 0x4700},  {"End", 0x4F00},
-        {"PgUp", 0x4900},   {"PgDn", 0x5100},   {"Ins", 0x5200},    {"Del", 0x5300},   {"Ctrl-F4", 0x6100},
+        {"F1", 0x3B00},     {"F2", 0x3C00},     {"F9", 0x4300},     {"F10", 0x4400},
+        {"Enter", 0x1C0D},  {"Esc", 0x011B},    {"Tab", 0x0F09},    {"Backspace", 0x0E08},
+        {"Space", 0x3920},  {"Up", 0x4800},     {"Down", 0x5000},   {"Left", 0x4B00},
+        {"Right", 0x4D00},  {"Home", 0x4700},   {"End", 0x4F00},    {"PgUp", 0x4900},
+        {"PgDn", 0x5100},   {"Ins", 0x5200},    {"Del", 0x5300},    {"Ctrl-F4", 0x6100},
         {"Alt-F3", 0x6A00}, {"Alt-F7", 0x6E00}, {"Ctrl-Q", 0x1011}, {"Ctrl-Z", 0x2C1A},
     };
     for (const Named& n : names) {

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "keyboard.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -12,13 +12,13 @@ struct KeyCase {
 // Scan codes of the PC keyboard, written out by hand.
 TEST(KeyWords, NamedKeysCarryTheirScanCodes) {
     const KeyCase cases[] = {
-        {pc::keyword::F(1), 0x3B00},     {pc::keyword::F(10), 0x4400},    {pc::keyword::CtrlF(4), 0x6100},
-        {pc::keyword::AltF(3), 0x6A00},  {pc::keyword::AltF(7), 0x6E00},  {pc::keyword::ShiftF(1), 0x5400},
-        {pc::keyword::ENTER, 0x1C0D},    {pc::keyword::ESC, 0x011B},      {pc::keyword::HOME, 0x4700},
-        {pc::keyword::UP, 0x4800},       {pc::keyword::PGUP, 0x4900},     {pc::keyword::LEFT, 0x4B00},
-        {pc::keyword::RIGHT, 0x4D00},    {pc::keyword::END, 0x4F00},      {pc::keyword::DOWN, 0x5000},
-        {pc::keyword::PGDN, 0x5100},     {pc::keyword::INS, 0x5200},      {pc::keyword::DEL, 0x5300},
-        {pc::keyword::CTRL_Q, 0x1011},   {pc::keyword::BACKSPACE, 0x0E08}, {pc::keyword::TAB, 0x0F09},
+        {pc::keyword::F(1), 0x3B00},    {pc::keyword::F(10), 0x4400},     {pc::keyword::CtrlF(4), 0x6100},
+        {pc::keyword::AltF(3), 0x6A00}, {pc::keyword::AltF(7), 0x6E00},   {pc::keyword::ShiftF(1), 0x5400},
+        {pc::keyword::ENTER, 0x1C0D},   {pc::keyword::ESC, 0x011B},       {pc::keyword::HOME, 0x4700},
+        {pc::keyword::UP, 0x4800},      {pc::keyword::PGUP, 0x4900},      {pc::keyword::LEFT, 0x4B00},
+        {pc::keyword::RIGHT, 0x4D00},   {pc::keyword::END, 0x4F00},       {pc::keyword::DOWN, 0x5000},
+        {pc::keyword::PGDN, 0x5100},    {pc::keyword::INS, 0x5200},       {pc::keyword::DEL, 0x5300},
+        {pc::keyword::CTRL_Q, 0x1011},  {pc::keyword::BACKSPACE, 0x0E08}, {pc::keyword::TAB, 0x0F09},
     };
     for (const KeyCase& c : cases) EXPECT_EQ(c.word, c.expected) << std::hex << c.expected;
 }

@@ -1,10 +1,11 @@
+#include "text_adapter.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "bios.h"
 #include "glyph_tables.h"
-#include "text_adapter.h"
 
 namespace {
 
@@ -42,7 +43,8 @@ TEST(TextMode, Mode3ClearsHomesShowsCursorAndReloadsFont) {
     EXPECT_EQ(row, 0);
     EXPECT_EQ(col, 0);
     EXPECT_TRUE(pc::CursorShown());
-    EXPECT_EQ(0, std::memcmp(pc::CharGenerator() + 'A' * pc::GLYPH_SLOT_BYTES, pc::kGlyphs437x16 + 'A' * 16, 16));
+    EXPECT_EQ(
+        0, std::memcmp(pc::CharGenerator() + 'A' * pc::GLYPH_SLOT_BYTES, pc::kGlyphs437x16 + 'A' * 16, 16));
     EXPECT_FALSE(pc::GraphicsShown());
 }
 

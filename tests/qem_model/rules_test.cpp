@@ -1,8 +1,11 @@
 // The accounting game's single rules: plan choices, demand, demand shifts, operation texts.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
+#include <vector>
 
+#include "generator_random.h"
 #include "qem/model/business_operations.h"
 #include "qem/model/month_model.h"
 #include "qem/model/plan_choice.h"
@@ -110,7 +113,20 @@ TEST(DemandShifts, OneDrawEach) {
         EXPECT_FLOAT_EQ(DemandShiftDraw(1, random), c.b) << c.r;
         EXPECT_FLOAT_EQ(DemandShiftDraw(2, random), c.c) << c.r;
         EXPECT_EQ(random.DrawCount(), 3u);
+        EXPECT_EQ(random.SeedsAtDraws(), (std::vector<std::size_t>{0, 1, 2})) << "seeded before each draw";
     }
+}
+
+// Each shift seeds anew: within one second the three take the same draw. From 1000000000:
+// 1000000000 x 22695477 + 1 = 0x8497D201 (mod 2^32), r = 1175; from 1000000001: 0x85F22036, r = 1522.
+//   A = 10 - [21 x 1175 / 32768] = 10, B = (100 - [201 x 1175 / 32768]) / 10 = (100 - 7) / 10 = 9.3;
+//   the clock moves on before C: (1000 - [2001 x 1522 / 32768]) / 100 = (1000 - 92) / 100 = 9.08.
+TEST(DemandShifts, EachSeededFromTheClock) {
+    pctest::GeneratorRandom random{1000000000u, 1000000000u, 1000000001u};
+    EXPECT_FLOAT_EQ(DemandShiftDraw(0, random), 10);
+    EXPECT_FLOAT_EQ(DemandShiftDraw(1, random), 9.3f);
+    EXPECT_FLOAT_EQ(DemandShiftDraw(2, random), 9.08f);
+    EXPECT_EQ(random.SeedCount(), 3u);
 }
 
 // The income tax is withheld only from wages above the minimum wage of the workforce. Start month:

@@ -108,7 +108,7 @@ TEST_F(ResultsGames, FirstQuestionAndCreation) {
 
             UseGame(c);
             Script({K(ENTER)});
-            EXPECT_EQ(shell::ResultsAskFileName(report), 0);
+            EXPECT_EQ(shell::ResultsAskFileName(report), shell::ResultsFileAnswer::Ready);
             EXPECT_TRUE(Exists(c.defaultNames[k]));
             EXPECT_FALSE(AnyWindowOpen());
         }
@@ -156,7 +156,7 @@ TEST_F(ResultsGames, DriveMessage) {
         report.name = "b:x.rez";
         sirens = 0;
         SnapFrontEnd* fe = Script({});
-        EXPECT_EQ(shell::ResultsCheckDrive(report), 1);
+        EXPECT_EQ(shell::ResultsCheckDrive(report), shell::ResultsCheck::Failed);
         const bool siren = c.game == &dorv::kResults;
         EXPECT_EQ(sirens, siren ? 1 : 0);
         EXPECT_EQ(fe->Bells(), siren ? 0 : 1);

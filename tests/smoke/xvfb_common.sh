@@ -12,7 +12,7 @@ require_commands() {
         command -v "${pair%%:*}" >/dev/null 2>&1 || missing+=("${pair#*:}")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
-    echo "FAILED: missing the packages ${missing[*]} (./run-tests installs them; or apt-get install ${missing[*]})"
+    echo "FAILED: missing the packages ${missing[*]} (./run-tests installs them)"
     return 1
 }
 

@@ -320,13 +320,14 @@ private:
 TEST_F(KeyReaderTest, CtrlQEndsThreeProgramsAtOnce) {
     struct Case {
         const ui::FrameworkSettings* settings;
-        bool exits, showsCursor, closesFiles, deletesConfig;
+        bool exits, showsCursor, closesFiles;
     };
     const Case cases[] = {
-        {&control::kFrameworkSettings, true, true, true, false}, {&kvl::kFrameworkSettings, true, false, false, true},
-        {&yal::kFrameworkSettings, true, false, false, false},   {&zemb::kFrameworkSettings, false, false, false, false},
-        {&dorv::kFrameworkSettings, false, false, false, false}, {&firma::kFrameworkSettings, false, false, false, false}};
+        {&control::kFrameworkSettings, true, true, true}, {&kvl::kFrameworkSettings, true, false, false},
+        {&yal::kFrameworkSettings, true, false, false},   {&zemb::kFrameworkSettings, false, false, false},
+        {&dorv::kFrameworkSettings, false, false, false}, {&firma::kFrameworkSettings, false, false, false}};
     for (const Case& c : cases) {
+        // A file of the program's name in the current directory: the framework deletes nothing itself.
         TempDir dir;
         std::FILE* f = std::fopen("temp.ifk", "w");
         ASSERT_NE(f, nullptr);
@@ -348,9 +349,33 @@ TEST_F(KeyReaderTest, CtrlQEndsThreeProgramsAtOnce) {
         }
         EXPECT_EQ(calls.cursorAtExit, c.showsCursor ? 1 : (c.exits ? 0 : -1));
         EXPECT_EQ(calls.closeFiles, c.closesFiles ? 1 : 0);
-        EXPECT_EQ(dir.Has("temp.ifk"), !c.deletesConfig) << c.settings->baseName;
+        EXPECT_TRUE(dir.Has("temp.ifk")) << c.settings->baseName;
         std::remove("temp.ifk");
     }
+}
+
+TEST_F(KeyReaderTest, CtrlQRunsTheProgramsCleanUpFirst) {
+    // The program decides at run time what its clean-up does (a file it wrote, or nothing).
+    Use(kvl::kFrameworkSettings);
+    int cleanups = 0, fontRestoresBefore = -1, exitsBefore = -1;
+    ui::hooks.emergencyCleanup = [&] {
+        ++cleanups;
+        fontRestoresBefore = calls.fontRestore;
+        exitsBefore = calls.programExit;
+    };
+    Script({Key(kw::CTRL_Q)});
+    EXPECT_EQ(ui::GetKey(), 17);
+    EXPECT_EQ(cleanups, 1);
+    EXPECT_EQ(fontRestoresBefore, 0);
+    EXPECT_EQ(exitsBefore, 0);
+    EXPECT_EQ(calls.programExit, 1);
+
+    // Where Ctrl-Q is an ordinary key the clean-up never runs.
+    Use(zemb::kFrameworkSettings);
+    ui::hooks.emergencyCleanup = [&] { ++cleanups; };
+    Script({Key(kw::CTRL_Q)});
+    EXPECT_EQ(ui::GetKey(), 17);
+    EXPECT_EQ(cleanups, 1);
 }
 
 TEST_F(KeyReaderTest, AltF7RunsTheDescriptionViewerOnlyWhileItsFlagIsSet) {

@@ -63,7 +63,6 @@ void SettingsFields(RecordText& r, const ui::FrameworkSettings& s) {
     r.Number("ctrlQExit", s.ctrlQExit);
     r.Number("ctrlQShowsCursor", s.ctrlQShowsCursor);
     r.Number("ctrlQClosesFiles", s.ctrlQClosesFiles);
-    r.Text("ctrlQDeletesFile", s.ctrlQDeletesFile);
     r.Number("altF7Viewer", s.altF7Viewer);
     r.Number("screenSaver", s.screenSaver);
     r.Number("saverWindow", s.saverWindow);

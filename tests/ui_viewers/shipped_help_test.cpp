@@ -1,9 +1,10 @@
-// Every help-topic key of the enterprise game and of the knowledge test lands on the topic of exactly
-// that name in the shipped files.
+// Every help-topic key of the enterprise game, the investment game and the knowledge test lands on the topic
+// of exactly that name in the shipped files.
 #include <span>
 
 #include "all_profiles.h"
 #include "control/topics.h"
+#include "kvl/topics.h"
 #include "viewer_fixture.h"
 #include "zemb/topics.h"
 
@@ -56,6 +57,10 @@ TEST_F(ShippedHelpTest, EnterpriseGameKeys) {
     CheckKeys(zemb::kFrameworkSettings, PC_SOURCE_DIR "/data/zemb/zemb.hlp", zemb::topic::ALL);
     // One Part writes this key with a ninth character; with it no topic matches, so the game uses 8.
     EXPECT_EQ(ui::HelpSelectTopic(" F4RIN   "), 0);
+}
+
+TEST_F(ShippedHelpTest, InvestmentGameKeys) {
+    CheckKeys(kvl::kFrameworkSettings, PC_SOURCE_DIR "/data/kvl/kvl.hlp", kvl::topic::ALL);
 }
 
 TEST_F(ShippedHelpTest, KnowledgeTestKeys) {

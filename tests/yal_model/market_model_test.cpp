@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <limits>
+#include <vector>
 
 #include "scripted_random.h"
 
@@ -80,6 +82,7 @@ TEST(MarketCounts, RisingProfitWantsSharesAndOffersBondsFallingTheReverse) {
                                       0, 32767, 16384, 4096, 0, 32767, 16384, 4096};
         MarketDrawCounts(m, random);
         EXPECT_EQ(random.DrawCount(), 16u);
+        EXPECT_EQ(random.SeedsAtDraws(), std::vector<std::size_t>{0}) << "seeded before the counts";
         for (const CompanyState& c : m.companies) {
             SCOPED_TRACE(t.profit - t.previousProfit);
             EXPECT_EQ(c.shareDemand, t.shareDemand);
@@ -181,13 +184,16 @@ protected:
         pctest::ScriptedRandom random{0, 16384, 32767, 8192};
         ExchangeUpdatePrices(m, 1, random);
         draws = random.DrawCount();
+        seeds = random.SeedsAtDraws();
     }
     SecuritiesMarket m;
     std::size_t draws = 0;
+    std::vector<std::size_t> seeds;
 };
 
 TEST_F(FirstTurnUpdate, ProfitsAndDividends) {
     EXPECT_EQ(draws, 4u);
+    EXPECT_EQ(seeds, std::vector<std::size_t>{0}) << "the profits seeded before their draws";
     const double profit[] = {2611.1373, 1881.6321, 1763.9628, 3333.7606};
     const double dividend[] = {24.23852, 18.04625, 14.08708, 24.02076};
     for (int k = 0; k < COMPANY_COUNT; ++k) {

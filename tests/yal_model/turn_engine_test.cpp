@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "scripted_random.h"
 
@@ -56,6 +58,7 @@ TEST(TurnEngine, TwoTurnsWithTradesByBothPlayers) {
     pctest::ScriptedRandom counts{16384};
     GameStartTurn(*s, counts);
     EXPECT_EQ(counts.DrawCount(), 16u);
+    EXPECT_EQ(counts.SeedsAtDraws(), std::vector<std::size_t>{0});
     EXPECT_EQ(s->market.companies[JUPITER].shareDemand, 14);
     EXPECT_EQ(s->market.companies[JUPITER].shareOffer, 5);
     EXPECT_EQ(s->market.companies[SATURN].bondOffer, 10);
@@ -73,6 +76,7 @@ TEST(TurnEngine, TwoTurnsWithTradesByBothPlayers) {
     pctest::ScriptedRandom none{};
     EXPECT_FALSE(ExchangeEndMove(*s, none));  // no update after the first move
     EXPECT_EQ(none.DrawCount(), 0u);
+    EXPECT_EQ(none.SeedCount(), 0u);
     ASSERT_EQ(GameFinishMove(*s), MoveOutcome::secondPlayer);
     EXPECT_EQ(s->market.companies[JUPITER].sharePurchases, 0);  // counters cleared after each move
     EXPECT_EQ(s->market.companies[JUPITER].shareOffer, 2);      // what was bought is gone for the second
@@ -85,6 +89,7 @@ TEST(TurnEngine, TwoTurnsWithTradesByBothPlayers) {
     pctest::ScriptedRandom update{0};
     EXPECT_TRUE(ExchangeEndMove(*s, update));
     EXPECT_EQ(update.DrawCount(), 4u);
+    EXPECT_EQ(update.SeedsAtDraws(), std::vector<std::size_t>{0});
     EXPECT_NEAR(s->market.companies[JUPITER].profit, 2447.1373, 1e-2);
     EXPECT_NEAR(s->market.companies[JUPITER].dividend, 26.23466, 1e-3);
     EXPECT_NEAR(s->market.companies[JUPITER].sharePrice, 96.5427, 1e-2);

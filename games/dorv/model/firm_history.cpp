@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "dorv/model/firm_state.h"
+#include "shell/model/block_start_table.h"
 
 namespace dorv {
 
@@ -52,16 +53,9 @@ bool FirmBlockSave(FirmState& state) {
 
 bool FirmBlockDiscard(FirmState& state) {
     if (state.turnsInBlock == 0) return false;
-    const int b = state.currentBlock;
-    if (b == 1) {
-        state.turnSlot = state.blockTable[1];
-        state.firmTurns = -1;
-    } else {
-        state.turnSlot = static_cast<int16_t>(state.blockTable[b] + 1);
-        state.firmTurns = 1;
-    }
+    state.turnSlot = shell::BlockStartTableReplay(state.blockTable, state.currentBlock);
+    state.firmTurns = state.currentBlock == 1 ? -1 : 1;
     state.turnsInBlock = 0;
-    FirmBlockOpen(state);
     return true;
 }
 

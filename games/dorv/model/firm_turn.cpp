@@ -14,6 +14,7 @@ const char FIRM_MSG_BANKRUPT[] = " Вы банкрот !!! Повторить и
 void FirmComputeDemand(FirmState& state, pc::RandomSource& random) {
     state.capacityB = static_cast<int16_t>(state.capacityB + FIRM_CAPACITY_STEP);
     const double a = 200.0 * std::pow(1.01, state.firmTurns);
+    random.SeedFromClock();
     const int noise = pc::RandomScaled(random, 31);
     const double b = state.capacityB;
     const double p = state.price;

@@ -8,8 +8,7 @@
 namespace dorv {
 
 // Demand of the turn from price, firmTurns, capacityB and demandModel; raises capacityB by 30
-// first. One draw from random gives the noise 0 .. 30. The game seeds the program's generator from
-// the time of day just before each turn.
+// first. The noise 0 .. 30 is one draw from random, seeded from the clock just before it.
 void FirmComputeDemand(FirmState& state, pc::RandomSource& random);
 
 enum class FirmTurnOutcome {

@@ -25,6 +25,7 @@ double EffectiveSpending(double v) {
 }
 
 float DemandDrawBase(pc::RandomSource& random) {
+    random.SeedFromClock();
     return static_cast<float>(50 + pc::RandomScaled(random, 6));
 }
 

@@ -26,8 +26,8 @@ const MarketCoefficients& MarketCoefficientsOf(int market);
 // E(v): v up to 100; above it 570 / (1 + v e^(-0.01 v)) + 85, rising from about 100.08 to 655.
 double EffectiveSpending(double v);
 
-// The base demand B of a run: a whole number 50 .. 55 from one draw. The game seeds the program's
-// generator from the clock just before.
+// The base demand of a run, drawn at each entry into the research or the sales-plan mode: seeds
+// random from the clock, then a whole number 50 .. 55 from one draw.
 float DemandDrawBase(pc::RandomSource& random);
 
 // Orders of a market from whole-number price and effective spendings: x truncated toward zero,

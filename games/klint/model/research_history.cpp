@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "klint/model/research_run.h"
+#include "shell/model/block_start_table.h"
 
 namespace klint {
 
@@ -59,9 +60,7 @@ ResearchBlockOutcome ResearchBlockDiscard(ResearchRun& run, ResearchHistory& his
     run.blockEndAsked = true;
     const int b = history.currentBlock;
     history.segmentation[b] = {SEGMENT_NONE, SEGMENT_NONE, SEGMENT_NONE};
-    history.slotCounter =
-        b == 1 ? history.blockStartTable[1] : static_cast<int16_t>(history.blockStartTable[b] + 1);
-    history.blockStartTable[b + 1] = history.slotCounter;
+    history.slotCounter = shell::BlockStartTableReplay(history.blockStartTable, b);
     return ResearchBlockOutcome::discarded;
 }
 

@@ -33,8 +33,7 @@ struct ResearchRun {
     bool blockEndAsked = false;  // the run's save question was asked
 };
 
-// Entry into the mode: no turns, a new base demand from one draw (the game seeds the program's
-// generator from the clock just before).
+// Entry into the mode: no turns, a new base demand (DemandDrawBase).
 void ResearchModeStart(ResearchRun& run, pc::RandomSource& random);
 // Market 1 .. 3 and its coefficients.
 void ResearchChooseMarket(ResearchRun& run, int market);

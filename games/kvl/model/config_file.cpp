@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "kvl/model/checked_file.h"
+#include "checked_file.h"
 
 namespace kvl {
 
@@ -118,19 +118,19 @@ ConfigResult Parse(std::string_view text, InvestmentConfig& config) {
     return result;
 }
 
-ConfigResult FromFileStatus(FileStatus status) {
+ConfigResult FromFileStatus(pc::FileStatus status) {
     switch (status) {
-        case FileStatus::ok:
+        case pc::FileStatus::ok:
             return {};
-        case FileStatus::cannotOpen:
+        case pc::FileStatus::cannotOpen:
             return Fault(ConfigStatus::cannotOpen);
-        case FileStatus::readError:
+        case pc::FileStatus::readError:
             return Fault(ConfigStatus::readError);
-        case FileStatus::tooLarge:
+        case pc::FileStatus::tooLarge:
             return Fault(ConfigStatus::badValue);
-        case FileStatus::writeFailed:
+        case pc::FileStatus::writeFailed:
             return Fault(ConfigStatus::writeFailed);
-        case FileStatus::diskFull:
+        case pc::FileStatus::diskFull:
             return Fault(ConfigStatus::diskFull);
     }
     return Fault(ConfigStatus::readError);
@@ -185,12 +185,13 @@ std::string ConfigFormat(const InvestmentConfig& config) {
 }
 
 ConfigResult ConfigWrite(const std::string& path, const InvestmentConfig& config) {
-    return FromFileStatus(FileReplace(path, ConfigFormat(config)));
+    return FromFileStatus(pc::FileReplace(path, ConfigFormat(config)));
 }
 
 ConfigResult ConfigRead(const std::string& path, InvestmentConfig& config) {
     std::string text;
-    if (const FileStatus status = FileReadWhole(path, CONFIG_FILE_MAX, text); status != FileStatus::ok) {
+    if (const pc::FileStatus status = pc::FileReadWhole(path, CONFIG_FILE_MAX, text);
+        status != pc::FileStatus::ok) {
         return FromFileStatus(status);
     }
     InvestmentConfig read = config;

@@ -1,4 +1,5 @@
 // Configuration files (.ifk): five lines of values and eleven names ended by "#", code page 866, CR LF.
+// Paths are DOS-style 866 names, as pc::fopen takes them (checked_file.h).
 #pragma once
 #include <cstdint>
 #include <string>

@@ -146,7 +146,8 @@ bool BlockNothingPlayed(const InvestmentHistory& h) {
 }
 
 bool BlockStartNext(InvestmentHistory& h, PortfolioState& s) {
-    if (h.lastSlot + 1 >= HISTORY_COLUMNS || h.blockCount + 1 >= BLOCK_TABLE_SIZE) return false;
+    // The next block needs its opening column and room there for a turn (HistoryTurnAvailable).
+    if (h.lastSlot + 3 >= HISTORY_COLUMNS || h.blockCount + 1 >= BLOCK_TABLE_SIZE) return false;
     ++h.lastSlot;
     ++h.blockCount;
     h.currentBlock = h.blockCount;

@@ -56,7 +56,8 @@ constexpr int HISTORY_FULL_SECONDS = 3;
 bool BlockNothingPlayed(const InvestmentHistory& h);
 
 // The block was saved: the next block starts in the next free column with the next number and
-// turn 0. Returns false, changing nothing, when no column is left for it.
+// turn 0. Returns false, changing nothing, when the table has no room left for a block that can
+// play a turn (its opening column, the turn's and the next opening's).
 bool BlockStartNext(InvestmentHistory& h, PortfolioState& s);
 
 // The block was not saved: it starts again in its own first column.

@@ -60,8 +60,8 @@ double MarketDepositRate(double levelSum, double levelSumPrevious, pc::RandomSou
     return rate;
 }
 
-MarketMessages MarketUpdate(PortfolioState& s, pc::RandomSource& random, ClockSeed seed) {
-    if (seed != nullptr) seed();
+MarketMessages MarketUpdate(PortfolioState& s, pc::RandomSource& random) {
+    random.SeedFromClock();
     const int t = s.turn;
     MarketMessages messages;
 

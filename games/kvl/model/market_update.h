@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "kvl/model/clock_seed.h"
 #include "kvl/model/portfolio_state.h"
 #include "random.h"
 
@@ -37,8 +36,9 @@ extern const char CLIENT_REPAID_SUM_FORMAT[];  // "Возвращаемая су
 constexpr int CLIENT_REPAYS_SECONDS = 2;
 constexpr int CLIENT_REPAYS_ATTRIBUTE = 0x4E;
 
-// The update at turn s.turn (the turn just counted); returns the messages to show, in order.
-MarketMessages MarketUpdate(PortfolioState& s, pc::RandomSource& random, ClockSeed seed = nullptr);
+// The update at turn s.turn (the turn just counted); seeds random from the clock first. Returns the
+// messages to show, in order.
+MarketMessages MarketUpdate(PortfolioState& s, pc::RandomSource& random);
 
 // The deposit rate of every third turn from the level sums S and S'.
 double MarketDepositRate(double levelSum, double levelSumPrevious, pc::RandomSource& random);

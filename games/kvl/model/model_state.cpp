@@ -12,7 +12,7 @@ ConfigResult ConfigLoad(KvlModelState& m, const std::string& path) {
     return result;
 }
 
-TurnResult GamePlayTurn(KvlModelState& m, pc::RandomSource& random, ClockSeed seed) {
+TurnResult GamePlayTurn(KvlModelState& m, pc::RandomSource& random) {
     TurnResult result;
     InvestmentHistory& h = m.history;
     if (!HistoryTurnAvailable(h)) {
@@ -22,7 +22,7 @@ TurnResult GamePlayTurn(KvlModelState& m, pc::RandomSource& random, ClockSeed se
     ++m.portfolio.turn;
     ++h.lastSlot;
     h.BlockEndTable[h.currentBlock] = h.lastSlot;
-    result.messages = GameComputeTurn(m.portfolio, random, seed);
+    result.messages = GameComputeTurn(m.portfolio, random);
     HistoryRecordTurn(h, m.portfolio);
     return result;
 }

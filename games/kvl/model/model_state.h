@@ -1,8 +1,12 @@
 // Everything of the investment game's model that lives for the program run, for the session to own.
+//
+// The program's one random source (pc::ProgramRandom) serves the model, which seeds it from the clock
+// itself at the start of a block, of the dividends and of the market update. The screens seed the
+// same source, random.SeedFromClock(), on the first pass of the game loop and before the clients'
+// loan applications are drawn.
 #pragma once
 #include <string>
 
-#include "kvl/model/clock_seed.h"
 #include "kvl/model/config_file.h"
 #include "kvl/model/history_table.h"
 #include "kvl/model/investment_config.h"
@@ -34,6 +38,6 @@ struct TurnResult {
 };
 
 // F2: counts the turn, computes it into the next column and records it there.
-TurnResult GamePlayTurn(KvlModelState& m, pc::RandomSource& random, ClockSeed seed = nullptr);
+TurnResult GamePlayTurn(KvlModelState& m, pc::RandomSource& random);
 
 }  // namespace kvl

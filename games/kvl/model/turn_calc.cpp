@@ -33,7 +33,7 @@ void Pay(PortfolioState& s, double amount) {
 
 }  // namespace
 
-void GameInitState(PortfolioState& s, pc::RandomSource& random, ClockSeed seed) {
+void GameInitState(PortfolioState& s, pc::RandomSource& random) {
     const float dollarRate = s.dollarRate;
     s = PortfolioState{};
     s.dollarRate = dollarRate;
@@ -58,7 +58,7 @@ void GameInitState(PortfolioState& s, pc::RandomSource& random, ClockSeed seed) 
     for (const Share& e : s.enterprises) sum += e.level;
     s.levelSum = static_cast<float>(sum);
     s.levelSumPrevious = static_cast<float>(s.levelSum - 0.1 * s.levelSum);
-    if (seed != nullptr) seed();
+    random.SeedFromClock();
 
     s.banks[0].share = static_cast<float>((pc::RandomScaled(random, 31) + 60) / 100.0);
     s.banks[1].share = static_cast<float>((pc::RandomScaled(random, 31) + 60) / 100.0);
@@ -78,23 +78,23 @@ void GameInitState(PortfolioState& s, pc::RandomSource& random, ClockSeed seed) 
     for (ClientLoan& c : s.clients) c = ClientLoan{};
 }
 
-MarketMessages GameComputeTurn(PortfolioState& s, pc::RandomSource& random, ClockSeed seed) {
+MarketMessages GameComputeTurn(PortfolioState& s, pc::RandomSource& random) {
     for (ClientLoan& c : s.clients) {
         if (c.debt != 0) c.debt = static_cast<float>(Percent(c.debt, c.rate));
     }
     s.deposit = static_cast<float>(Percent(s.deposit, s.depositRate));
-    GamePayDividends(s, random, seed);
+    GamePayDividends(s, random);
     double debt = 0;
     for (BankCredit& b : s.banks) {
         b.credit = static_cast<float>(Percent(b.credit, b.rate));
         debt += b.credit;
     }
     s.bankDebt = static_cast<float>(debt);
-    return MarketUpdate(s, random, seed);
+    return MarketUpdate(s, random);
 }
 
-void GamePayDividends(PortfolioState& s, pc::RandomSource& random, ClockSeed seed) {
-    if (seed != nullptr) seed();
+void GamePayDividends(PortfolioState& s, pc::RandomSource& random) {
+    random.SeedFromClock();
     s.dividends = 0;
     for (Share& f : s.funds) {
         const double divisor = pc::RandomScaled(random, 1600) + static_cast<double>(f.holding) + 500;

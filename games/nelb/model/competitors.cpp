@@ -33,7 +33,7 @@ void DecideFollower(const NelbModelState& state, const CompetingFirm& firm, Deci
 
 // Type 2.
 void DecideAdapter(const NelbModelState& state, const CompetingFirm& firm, pc::RandomSource& random,
-                   ClockSeed& seed, Decision& d) {
+                   Decision& d) {
     if (state.meanPrice <= ADAPTER_COST) {
         d.Leave();
         return;
@@ -46,7 +46,7 @@ void DecideAdapter(const NelbModelState& state, const CompetingFirm& firm, pc::R
     } else {
         d.price = firm.prevPrice - 7 / (std::sqrt(t) + 6);
     }
-    seed.SeedFromClock();
+    random.SeedFromClock();
     if (d.price < ADAPTER_COST) d.price = ADAPTER_COST + pc::RandomScaled(random, 100) / 100.0;
     if (d.price / ADAPTER_COST <= 1.15) d.price = ADAPTER_COST * 1.15;
     if (fraction >= 0.9) {
@@ -87,7 +87,8 @@ void DecideImitator(NelbModelState& state, const CompetingFirm& firm, Decision& 
 }
 
 // Type 4.
-void DecideStepper(const NelbModelState& state, const CompetingFirm& firm, ClockSeed& seed, Decision& d) {
+void DecideStepper(const NelbModelState& state, const CompetingFirm& firm, pc::RandomSource& random,
+                   Decision& d) {
     const double t = state.turn;
     const double fraction = firm.fraction;
     const double step = 16 * static_cast<double>(firm.adaptCoef) / (t + 15);
@@ -110,7 +111,7 @@ void DecideStepper(const NelbModelState& state, const CompetingFirm& firm, Clock
         const double mean = state.meanQuantity;
         d.quantity = mean + (1.2 * fraction * mean - mean) * step;
     }
-    seed.SeedFromClock();
+    random.SeedFromClock();
     if (firm.profit < 0) {
         d.quantity = state.runMeanQuantity * 0.61;
         d.price = state.runMeanPrice * 0.73;
@@ -121,7 +122,7 @@ void DecideStepper(const NelbModelState& state, const CompetingFirm& firm, Clock
 
 }  // namespace
 
-void CompetitorsDecide(NelbModelState& state, pc::RandomSource& random, ClockSeed& seed) {
+void CompetitorsDecide(NelbModelState& state, pc::RandomSource& random) {
     for (CompetingFirm& firm : state.firms) {
         firm.prevPrice = firm.price;
         firm.prevQuantity = firm.quantity;
@@ -133,13 +134,13 @@ void CompetitorsDecide(NelbModelState& state, pc::RandomSource& random, ClockSee
                 DecideFollower(state, firm, d);
                 break;
             case 2:
-                DecideAdapter(state, firm, random, seed, d);
+                DecideAdapter(state, firm, random, d);
                 break;
             case 3:
                 DecideImitator(state, firm, d);
                 break;
             case 4:
-                DecideStepper(state, firm, seed, d);
+                DecideStepper(state, firm, random, d);
                 break;
             default:
                 continue;  // the player's firm keeps its plan

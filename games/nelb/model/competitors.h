@@ -2,7 +2,6 @@
 // 1 follows the market means, 2 adapts above its cost, 3 imitates the leader, 4 adapts with small
 // steps. A firm that leaves the market offers nothing at PRICE_OUT and comes back by its rule.
 #pragma once
-#include "nelb/model/clock_seed.h"
 #include "nelb/model/model_state.h"
 #include "random.h"
 
@@ -20,7 +19,7 @@ constexpr double STEPPER_MIN_PRICE = 2.7;
 
 // After the turn has been booked (`turn` counts it) and the bankruptcy check: keeps every
 // firm's prevPrice and prevQuantity, then decides for types 1 to 4 in the order of the records.
-// Type 2 seeds from the clock before its draw r(100), type 4 seeds before its loss rule.
-void CompetitorsDecide(NelbModelState& state, pc::RandomSource& random, ClockSeed& seed);
+// Type 2 seeds random from the clock before its draw r(100), type 4 before its loss rule.
+void CompetitorsDecide(NelbModelState& state, pc::RandomSource& random);
 
 }  // namespace nelb

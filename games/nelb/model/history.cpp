@@ -1,5 +1,7 @@
 #include "nelb/model/history.h"
 
+#include "shell/model/block_start_table.h"
+
 namespace nelb {
 
 void HistoryRecordTurn(CompetitionHistory& history, const NelbModelState& state) {
@@ -55,9 +57,7 @@ BlockSaveOutcome HistoryBlockSaved(CompetitionHistory& history) {
 }
 
 void HistoryBlockDiscarded(CompetitionHistory& history) {
-    const std::size_t b = static_cast<std::size_t>(history.blockCount);
-    history.historySlot = b == 1 ? history.blockTable[1] : static_cast<int16_t>(history.blockTable[b] + 1);
-    history.blockTable[b + 1] = history.historySlot;
+    history.historySlot = shell::BlockStartTableReplay(history.blockTable, history.blockCount);
     history.turnsSinceBlockEnd = 0;
 }
 

@@ -25,8 +25,8 @@ double PriceValue(const CompetingFirm& firm) {
 
 }  // namespace
 
-void MarketSetUpBlock(NelbModelState& state, pc::RandomSource& random, ClockSeed& seed) {
-    seed.SeedFromClock();
+void MarketSetUpBlock(NelbModelState& state, pc::RandomSource& random) {
+    random.SeedFromClock();
     const int32_t more = pc::RandomScaled(random, DEMAND_SPREAD);
     const int32_t less = pc::RandomScaled(random, DEMAND_SPREAD);
     state.moneyDemand = static_cast<int16_t>(DEMAND_BASE + more - less);
@@ -36,7 +36,7 @@ void MarketSetUpBlock(NelbModelState& state, pc::RandomSource& random, ClockSeed
         FirmOfType(state.firms, type).scale =
             static_cast<int16_t>(SCALE_BASE + pc::RandomScaled(random, SCALE_SPREAD));
 
-    seed.SeedFromClock();
+    random.SeedFromClock();
     for (int16_t type = 0; type < STRATEGY_COUNT; ++type)
         FirmOfType(state.firms, type).price =
             static_cast<float>((PRICE_TENTHS_BASE + pc::RandomScaled(random, PRICE_TENTHS_SPREAD)) / 10.0);

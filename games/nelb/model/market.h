@@ -1,7 +1,6 @@
 // The market of a block: its set-up, and each turn the sorting of the five sellers by price, the
 // clearing of the money demand in that order, the turn's means, profits and leader.
 #pragma once
-#include "nelb/model/clock_seed.h"
 #include "nelb/model/model_state.h"
 #include "random.h"
 
@@ -9,9 +8,9 @@ namespace nelb {
 
 // Money demand 4000 + r(201) - r(201), the computer firms' sizes, the five starting prices and
 // the computer firms' quantities; types 1 and 4 stay out of the first turn. Expects the firms in
-// the order of types 0 to 4 (GameInitState). Seeds from the clock before the demand and again
+// the order of types 0 to 4 (GameInitState). Seeds random from the clock before the demand and again
 // before the prices.
-void MarketSetUpBlock(NelbModelState& state, pc::RandomSource& random, ClockSeed& seed);
+void MarketSetUpBlock(NelbModelState& state, pc::RandomSource& random);
 
 // Ascending order of price by exchanges of whole records; equal prices may change places.
 void MarketSortByPrice(Firms& firms);

@@ -27,9 +27,9 @@ TurnOutcome GamePlayTurn(NelbModelState& state, CompetitionHistory& history) {
     return TurnOutcome::Played;
 }
 
-void GameEndTurn(NelbModelState& state, pc::RandomSource& random, ClockSeed& seed) {
+void GameEndTurn(NelbModelState& state, pc::RandomSource& random) {
     state.previous = PlayerCurrentFigures(state);
-    CompetitorsDecide(state, random, seed);
+    CompetitorsDecide(state, random);
 }
 
 }  // namespace nelb

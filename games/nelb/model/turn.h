@@ -5,7 +5,6 @@
 // MarketSetUpBlock, the plan. Each turn: GamePlayTurn, the result screens, GameIsBankrupt,
 // GameEndTurn.
 #pragma once
-#include "nelb/model/clock_seed.h"
 #include "nelb/model/history.h"
 #include "nelb/model/model_state.h"
 #include "random.h"
@@ -25,6 +24,6 @@ TurnOutcome GamePlayTurn(NelbModelState& state, CompetitionHistory& history);
 
 // After the bankruptcy check: this turn's figures become the previous ones, then the competitors
 // decide their next price and quantity.
-void GameEndTurn(NelbModelState& state, pc::RandomSource& random, ClockSeed& seed);
+void GameEndTurn(NelbModelState& state, pc::RandomSource& random);
 
 }  // namespace nelb

@@ -14,7 +14,7 @@ namespace qem {
 struct AccountingModelState {
     AccountingMonthState month;
     TaxRates taxes;
-    DemandShift demandShift{};  // drawn once at start-up (DemandShiftDraw)
+    DemandShift demandShift{};  // drawn once at start-up (DemandShiftDraw, each seeded from the clock)
     BusinessOperations operations{};
     Ledger ledger = LedgerStart();
     AccountingHistory history;

@@ -92,6 +92,7 @@ MonthOutcome MonthCompute(AccountingMonthState& month, const TaxRates& taxes, co
 }
 
 float DemandShiftDraw(int market, pc::RandomSource& random) {
+    random.SeedFromClock();
     switch (market) {
         case 0:
             return static_cast<float>(10 - pc::RandomScaled(random, 21));

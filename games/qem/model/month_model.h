@@ -33,9 +33,10 @@ double MarketDemand(int market, double price, int n, double shift);
 MonthOutcome MonthCompute(AccountingMonthState& month, const TaxRates& taxes, const DemandShift& shift,
                           float settlementDebit, BusinessOperations& operations);
 
-// One demand shift drawn for market 0 .. 2 from one draw r: A = 10 - [21 r / 32768] whole units,
-// B = (100 - [201 r / 32768]) / 10, C = (1000 - [2001 r / 32768]) / 100. The start-up seeds the
-// generator with the time of day in seconds before each of the three draws.
+// One demand shift drawn for market 0 .. 2: seeds random from the clock, then one draw r gives
+// A = 10 - [21 r / 32768] whole units, B = (100 - [201 r / 32768]) / 10 or
+// C = (1000 - [2001 r / 32768]) / 100. The start-up draws the three in this order on the program's
+// source.
 float DemandShiftDraw(int market, pc::RandomSource& random);
 
 }  // namespace qem

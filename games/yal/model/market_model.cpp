@@ -24,6 +24,7 @@ double TradeFactor(int purchases, int sales, double onlySales, double none, doub
 }  // namespace
 
 void MarketDrawCounts(SecuritiesMarket& market, pc::RandomSource& random) {
+    random.SeedFromClock();
     for (CompanyState& c : market.companies) {
         if (static_cast<double>(c.profit) - c.previousProfit > 0) {
             c.shareDemand = static_cast<int16_t>(10 + pc::RandomScaled(random, 8));
@@ -63,6 +64,7 @@ void PlayersCreditIncome(SecuritiesMarket& market) {
 }
 
 void ExchangeComputeProfits(SecuritiesMarket& market, int turnNumber, pc::RandomSource& random) {
+    random.SeedFromClock();
     double total = market.totalProfit;
     for (int k = 0; k < COMPANY_COUNT; ++k) {
         CompanyState& c = market.companies[k];

@@ -1,16 +1,12 @@
 // The company model and the exchange's price update.
-//
-// Where the game seeds its generator from the clock (before the market counts of a turn and before
-// the price update), the caller does so just before the call: pc::srand(pc::time()), then
-// pc::ProgramRandom as the source.
 #pragma once
 #include "random.h"
 #include "yal/model/market_state.h"
 
 namespace yal {
 
-// Start of a turn: each company's demand and offer counts, drawn by whether its profit rose since the
-// previous turn start (4 draws a company, companies in order).
+// Start of a turn: seeds random from the clock, then each company's demand and offer counts, drawn by
+// whether its profit rose since the previous turn start (4 draws a company, companies in order).
 void MarketDrawCounts(SecuritiesMarket& market, pc::RandomSource& random);
 
 // The turn's dividend and coupon income of both players, from holdings and the last dividends.
@@ -18,8 +14,8 @@ void PlayersComputeIncome(SecuritiesMarket& market);
 // Adds each player's income to its cash and sets the incomes to 0.
 void PlayersCreditIncome(SecuritiesMarket& market);
 
-// Profits, dividends and totalProfit of turn turnNumber (1 for a block's first turn); one draw a
-// company, companies in order. Adds to totalProfit.
+// Profits, dividends and totalProfit of turn turnNumber (1 for a block's first turn): seeds random
+// from the clock, then one draw a company, companies in order. Adds to totalProfit.
 void ExchangeComputeProfits(SecuritiesMarket& market, int turnNumber, pc::RandomSource& random);
 
 // The bank rate set from the change of the total profit since the last change: |d| x 0.01 + 10,

@@ -46,8 +46,8 @@ constexpr int RESTART_NOT_SAVED = -3;
 // caller then records the opening column (HistoryRecordTurn) before the first turn.
 void GameInitState(YalModelState& state);
 
-// Top of a turn: a requested block start (resetRequested cleared), then the market counts. The
-// caller seeds the program's generator from the clock first.
+// Top of a turn: a requested block start (resetRequested cleared), then the market counts (seeded
+// from the clock).
 void GameStartTurn(YalModelState& state, pc::RandomSource& random);
 
 // Before the first player's prompt: both players' incomes of the turn, then the turn's history column
@@ -62,7 +62,7 @@ enum class PromptOutcome {
 PromptOutcome GameAcceptPrompt(YalModelState& state);
 
 // " Конец хода " in the move menu: after the second player's move the exchange updates its prices
-// (true). The caller seeds the generator from the clock first and shows the profits afterwards.
+// (true), its profits seeded from the clock. The caller shows the profits afterwards.
 bool ExchangeEndMove(YalModelState& state, pc::RandomSource& random);
 
 enum class MoveOutcome {

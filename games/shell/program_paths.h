@@ -1,0 +1,11 @@
+// Where a program finds the files beside itself.
+#pragma once
+#include <string>
+
+namespace shell {
+
+// The directory part of a DOS path (argv[0]): up to and including its last '\' or ':'; empty when
+// the path has neither.
+std::string ProgramDirectoryOf(const char* path);
+
+}  // namespace shell

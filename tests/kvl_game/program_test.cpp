@@ -1,0 +1,237 @@
+// The investment game run whole, headless, each run with a program directory of its own (the
+// program reads and makes base.ifk beside itself) and its own current directory.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "run_program.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+// The title runs to its end before the first key.
+const std::string START = "wait 30000\n";
+// The exit question (НЕТ first) answered ДА, and the key the exit screen waits for.
+const std::string EXIT_YES = "F10 Right Enter\n";
+const std::string EXIT_SCREEN_KEY = "wait 500 Esc\n";
+
+// The defaults and the built-in names, CR LF after every line but the last (UTF-8 here; the
+// program writes code page 866).
+const std::string DEFAULT_FILE_UTF8 =
+    "50000 10000 5000\r\n100 10 10\r\n200 15 20\r\n0 0 0 0 0 0 50\r\n2000\r\n"
+    "СТРЕЛЕЦ#\r\nАНДРОМЕДА#\r\nБЛИЗНЕЦЫ#\r\nАВТОМАЗ#\r\nМЕТАЛЛУРГ#\r\nЭЛЕКТРОН#\r\n"
+    "КОМБАНК#\r\nСОЦБАНК#\r\nМОЙБАНК#\r\nТВОЙБАНК#\r\nНАШБАНК#";
+
+// Code page 866 bytes of the Cyrillic capitals used above (А..Я are 0x80..0x9F).
+std::string To866(const std::string& utf8) {
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if (c == 0xD0 && i + 1 < utf8.size()) {
+            const auto d = static_cast<unsigned char>(utf8[++i]);
+            out += static_cast<char>(d - 0x90 + 0x80);  // А (D0 90) .. Я (D0 AF)
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+// Cells x .. x + n - 1 of a dumped line (UTF-8, one character a cell).
+std::string Cells(const std::string& line, std::size_t x, std::size_t n) {
+    std::string out;
+    std::size_t cell = 0;
+    for (std::size_t i = 0; i < line.size();) {
+        std::size_t len = 1;
+        const auto c = static_cast<unsigned char>(line[i]);
+        if (c >= 0xF0)
+            len = 4;
+        else if (c >= 0xE0)
+            len = 3;
+        else if (c >= 0xC0)
+            len = 2;
+        if (cell >= x && cell < x + n) out += line.substr(i, len);
+        i += len;
+        ++cell;
+    }
+    return out;
+}
+
+bool Has(const pctest::Run& run, const std::string& dump, const std::string& text) {
+    return run.ScreenText(dump).find(text) != std::string::npos;
+}
+
+struct KvlRun : pctest::Run {
+    std::string ProgramFile(const std::string& name) const {
+        return pctest::ReadFileBytes(workDir + "/prog/" + name);
+    }
+    bool HasProgramFile(const std::string& name) const {
+        return fs::exists(fs::path(workDir) / "prog" / name);
+    }
+};
+
+// Files for the program directory before the run.
+struct Setup {
+    std::vector<std::pair<std::string, std::string>> programFiles;
+    std::vector<std::pair<std::string, std::string>> files;  // the current directory
+    std::vector<std::string> args;
+    std::vector<std::string> programDirs;  // directories made in the program directory
+};
+
+KvlRun RunKvl(const std::string& script, const Setup& setup = {}) {
+    static std::atomic<int> counter{0};
+    const fs::path dir = fs::temp_directory_path() /
+                         ("kvlrun-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "prog");
+    fs::copy_file(fs::path(pctest::BinDir()) / "kvl", dir / "prog" / "kvl");
+    for (const auto& [name, bytes] : setup.programFiles)
+        std::ofstream(dir / "prog" / name, std::ios::binary) << bytes;
+    for (const std::string& d : setup.programDirs) fs::create_directories(dir / "prog" / d);
+    KvlRun run;
+    static_cast<pctest::Run&>(run) =
+        pctest::RunProgram((dir / "prog" / "kvl").string(), script,
+                           {.args = setup.args, .files = setup.files, .workDir = dir.string()});
+    fs::remove(dir / "prog" / "kvl");  // the copy is large; the files the run left stay to be read
+    return run;
+}
+
+TEST(KvlProgram, FirstStartMakesTheBaseConfigurationBesideTheProgram) {
+    const KvlRun run = RunKvl(START + "dump start\n" + EXIT_YES + EXIT_SCREEN_KEY);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_EQ(run.ProgramFile("base.ifk"), To866(DEFAULT_FILE_UTF8));
+    EXPECT_FALSE(run.HasFile("base.ifk")) << "not in the current directory";
+    EXPECT_FALSE(run.HasFile("temp.ifk"));
+    const auto s = run.Screen("start");
+    ASSERT_EQ(s.size(), 25u);
+    EXPECT_EQ(Cells(s[2], 20, 42), "НАПРАВЛЕНИЯ ИНВЕСТИЦИЙ        ПАРТИЯ :   1");
+    EXPECT_EQ(Cells(s[11], 30, 18), " БАЛАНС КАПИТАЛОВ ");
+    EXPECT_EQ(Cells(s[12], 9, 48), "РАСЧЕТНЫЙ СЧЕТ            :         50000.0 руб.");
+    EXPECT_EQ(Cells(s[20], 9, 48), "ИТОГО АКТИВОВ             :       1124607.6 руб.");
+    EXPECT_EQ(s[24], "F1-помощь F3-задания F4-история F5-описание F7-конфигурация F9-начало F10-выход ");
+}
+
+// A given configuration is read, not rewritten; with an argument the game starts as well.
+TEST(KvlProgram, GivenConfigurationIsPlayed) {
+    const std::string file = "70000 10000 5000\r\n100 10 10\r\n200 15 20\r\n0 0 0 0 0 0 50\r\n2000\r\n";
+    const KvlRun run = RunKvl(START + "dump start\n" + EXIT_YES + EXIT_SCREEN_KEY,
+                              {.programFiles = {{"base.ifk", file}}, .args = {"word"}});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_EQ(run.ProgramFile("base.ifk"), file);
+    EXPECT_EQ(Cells(run.Screen("start")[12], 9, 48), "РАСЧЕТНЫЙ СЧЕТ            :         70000.0 руб.");
+    EXPECT_EQ(Cells(run.Screen("start")[2], 50, 12), "ПАРТИЯ :   1");
+}
+
+// Two turns: the coupon of 50 bonds (30 x 50 x 10000 / 1000 = 15000) each turn, the deposit at 17 %.
+TEST(KvlProgram, TwoTurnsThenExitWithTheSaveQuestion) {
+    const std::string script = START + "F2 F2 dump two\n" + "F10 dump exit\n" + "Right Enter dump save\n" +
+                               "Right Enter\n" + EXIT_SCREEN_KEY;
+    const KvlRun run = RunKvl(script);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    const auto two = run.Screen("two");
+    EXPECT_EQ(Cells(two[2], 50, 12), "ПАРТИЯ :   3");
+    EXPECT_EQ(Cells(two[12], 9, 48), "РАСЧЕТНЫЙ СЧЕТ            :         80000.0 руб.");
+    EXPECT_EQ(Cells(two[15], 9, 48), "ДЕПОЗИТНЫЙ СЧЕТ           :         13689.0 руб.");
+    EXPECT_EQ(Cells(run.Screen("exit")[10], 25, 30), "   Вы хотите выйти из игры ?  ");
+    EXPECT_EQ(Cells(run.Screen("save")[10], 25, 32), "   Сохранить результаты игры ?  ");
+}
+
+TEST(KvlProgram, RestartBeforeAndAfterATurn) {
+    const std::string script = START + "trace early F9 dump before\n" + "F2 F9 dump restart\n" +
+                               "Enter dump save\n" + "Right Enter dump again\n" + EXIT_YES + EXIT_SCREEN_KEY;
+    const KvlRun run = RunKvl(script);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_EQ(Cells(run.Screen("early-1")[10], 35, 11), "Начало игpы");
+    EXPECT_EQ(Cells(run.Screen("before")[2], 50, 12), "ПАРТИЯ :   1");
+    EXPECT_EQ(Cells(run.Screen("restart")[10], 23, 34), "   Переходим на начало игры ?     ");
+    EXPECT_EQ(Cells(run.Screen("save")[10], 23, 33), "   Cохранить Ваши результаты ?   ");  // a Latin C
+    EXPECT_EQ(Cells(run.Screen("again")[2], 50, 12), "ПАРТИЯ :   1");
+    EXPECT_EQ(Cells(run.Screen("again")[12], 9, 48), "РАСЧЕТНЫЙ СЧЕТ            :         50000.0 руб.");
+}
+
+TEST(KvlProgram, ExitKeyInsideTheExitQuestionRingsTheBell) {
+    const KvlRun run = RunKvl(START + "F10 F10 dump still\n" + "Right Enter\n" + EXIT_SCREEN_KEY);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_EQ(Cells(run.Screen("still")[10], 25, 30), "   Вы хотите выйти из игры ?  ");
+    EXPECT_NE(run.File("dump/sound.log").find("bell"), std::string::npos);
+}
+
+// Ctrl-Q ends at once with code 1; a working file this run did not write stays.
+TEST(KvlProgram, CtrlQEndsAtOnceAndKeepsOthersFiles) {
+    const KvlRun run = RunKvl(START + "F2 Ctrl-Q\n", {.files = {{"temp.ifk", "x\r\n"}}});
+    EXPECT_EQ(run.exitCode, 1) << run.stderrText;
+    EXPECT_EQ(run.File("temp.ifk"), "x\r\n");
+    EXPECT_FALSE(run.HasFile("dump/end.txt")) << "it did not wait for more keys";
+}
+
+TEST(KvlProgram, F10KeepsOthersWorkingFile) {
+    const KvlRun run = RunKvl(START + EXIT_YES + EXIT_SCREEN_KEY, {.files = {{"temp.ifk", "x\r\n"}}});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_EQ(run.File("temp.ifk"), "x\r\n");
+}
+
+// 398 turns fill the history (400 columns: each turn one, the next block's opening one); the next
+// F2 is refused; a saved block leaves no room for another, so the same block starts again.
+TEST(KvlProgram, HistoryLimit) {
+    std::string script = START;
+    for (int i = 0; i < 398; ++i) script += "F2\n";
+    script += "dump full trace refused F2 dump after\n";
+    script += "trace again F9 Enter Enter dump restarted\n";
+    script += EXIT_YES + EXIT_SCREEN_KEY;
+    const KvlRun run = RunKvl(script);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_EQ(Cells(run.Screen("full")[2], 50, 12), "ПАРТИЯ : 399");
+    EXPECT_TRUE(Has(run, "refused-1", " История игры заполнена. "));
+    EXPECT_TRUE(Has(run, "refused-1", " Нажмите F9 - начало игры. "));
+    EXPECT_EQ(Cells(run.Screen("after")[2], 50, 12), "ПАРТИЯ : 399");
+    EXPECT_TRUE(Has(run, "again-1", " Блок начинается заново. "));
+    EXPECT_EQ(Cells(run.Screen("restarted")[2], 50, 12), "ПАРТИЯ :   1");
+}
+
+// A damaged base configuration is told by name and left as it is; the game plays the defaults.
+TEST(KvlProgram, DamagedConfigurationIsRefused) {
+    const std::string file = "50000 10000 5000\r\n100 10\r\n";
+    const KvlRun run = RunKvl("trace msg " + START + "dump start\n" + EXIT_YES + EXIT_SCREEN_KEY,
+                              {.programFiles = {{"base.ifk", file}}});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_EQ(run.ProgramFile("base.ifk"), file);
+    EXPECT_EQ(Cells(run.Screen("start")[12], 9, 48), "РАСЧЕТНЫЙ СЧЕТ            :         50000.0 руб.");
+    // The trace holds every wait from the start, the title's too: the message is among them.
+    bool shown = false;
+    for (int i = 1; i < 40 && !shown; ++i) {
+        const std::string name = "msg-" + std::to_string(i);
+        shown = Has(run, name, " Файл base.ifk не принят:") && Has(run, name, " Числа в файле испорчены.");
+    }
+    EXPECT_TRUE(shown);
+}
+
+// The help file is looked for beside the program; without it F1 says so for 3 s.
+TEST(KvlProgram, HelpBesideTheProgram) {
+    const std::string help = pctest::ReadFileBytes(PC_SOURCE_DIR "/data/kvl/kvl.hlp");
+    ASSERT_FALSE(help.empty());
+    const KvlRun with =
+        RunKvl(START + "F1 dump help Esc\n" + EXIT_YES + EXIT_SCREEN_KEY,
+               {.programFiles = {{"kvl.hlp", help}}, .files = {{"kvl.hlp", "<1\r\nwrong\r\n"}}});
+    ASSERT_EQ(with.exitCode, 0) << with.stderrText;
+    EXPECT_TRUE(Has(with, "help", "║ НАПРАВЛЕНИЯ ИНВЕСТИЦИЙ "));  // topic "1"
+    EXPECT_FALSE(Has(with, "help", "wrong"));
+
+    const KvlRun without = RunKvl(START + "trace none F1 dump back\n" + EXIT_YES + EXIT_SCREEN_KEY);
+    ASSERT_EQ(without.exitCode, 0) << without.stderrText;
+    EXPECT_TRUE(Has(without, "none-1", "Не могу открыть файл помощи"));
+    EXPECT_EQ(Cells(without.Screen("back")[2], 50, 12), "ПАРТИЯ :   1");
+}
+
+TEST(KvlProgram, F7WithoutArgumentNamesTheBaseConfiguration) {
+    const KvlRun run = RunKvl(START + "trace base F7 dump back\n" + EXIT_YES + EXIT_SCREEN_KEY);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_EQ(Cells(run.Screen("base-1")[10], 31, 20), "БАЗОВАЯ КОНФИГУРАЦИЯ");
+    EXPECT_EQ(Cells(run.Screen("back")[2], 50, 12), "ПАРТИЯ :   1");
+}
+
+}  // namespace
