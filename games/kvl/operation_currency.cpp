@@ -1,0 +1,124 @@
+// "В А Л Ю Т А": buying and selling US dollars and marks.
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "help.h"
+#include "kvl/game.h"
+#include "kvl/model/currency_operations.h"
+#include "kvl/model/portfolio_values.h"
+#include "kvl/operation_entry.h"
+#include "kvl/screens.h"
+#include "kvl/topics.h"
+#include "window.h"
+#include "window_text.h"
+
+namespace kvl {
+namespace {
+
+constexpr int16_t WIN_SCREEN = 10;
+constexpr int16_t WIN_ACCOUNTS = 11;
+constexpr int16_t WIN_ENTRY = 12;
+constexpr const char* TITLE = " В А Л Ю Т А ";
+constexpr int TITLE_COL = 32;
+
+constexpr const char* RATES_HEADING =
+    " НАИМЕНОВАНИЕ ║ КУРС ПОКУПКИ │ МИН. ПАРТИЯ ║ КУРС ПРОДАЖИ │ МИН. ПАРТИЯ ";
+constexpr int RULE_LENGTH = 74;
+constexpr int RATE_ROW_COL = 3;  // the rows under the heading's columns
+constexpr std::array<const char*, CURRENCIES> NAMES = {"USD", "DM"};
+
+constexpr const char* CURRENCY_CAPTION = "ВАЛЮТНЫЙ СЧЕТ   : ";
+constexpr int ACCOUNTS_ROW = 5;  // below the rates table
+
+constexpr const char* ENTRY_CAPTION = "Покупка валюты     Продажа валюты";
+constexpr uint8_t ENTRY_CAPTION_ATTR = 0x31;
+constexpr int ENTRY_CAPTION_COL = 8;
+constexpr int ENTRY_NAME_COL = 2;
+constexpr int ENTRY_FIRST_ROW = 2;                       // USD, then DM
+constexpr std::array<int16_t, 2> ENTRY_COLS = {10, 30};  // buy, sell
+
+void ShowRates(const PortfolioState& p) {
+    const std::string rule(RULE_LENGTH, '\xC4');  // '─' in code page 866
+    ui::WinPutsAt(WIN_ACCOUNTS, 0, 0, RATES_HEADING);
+    ui::WinPutsAt(WIN_ACCOUNTS, 0, 1, rule.c_str());
+    for (int c = 0; c < CURRENCIES; ++c) {
+        const CurrencyAccount& a = p.currency[c];
+        char line[96];
+        std::snprintf(line, sizeof line, "%-10s ║%13.1f │%12.0f ║%13.1f │%12.0f ", NAMES[c],
+                      static_cast<double>(a.buyingRate), static_cast<double>(a.minPurchase),
+                      static_cast<double>(a.sellingRate), static_cast<double>(a.minSale));
+        ui::WinPutsAt(WIN_ACCOUNTS, RATE_ROW_COL, 2 + c, line);
+    }
+    ui::WinPutsAt(WIN_ACCOUNTS, 0, 4, rule.c_str());
+}
+
+void ShowAccounts(PortfolioState& p) {
+    PortfolioStoreValues(p);
+    const int col = ACCOUNT_CAPTION_COL + static_cast<int>(std::char_traits<char>::length(CURRENCY_CAPTION));
+    ui::WinPutsAt(WIN_ACCOUNTS, ACCOUNT_CAPTION_COL, ACCOUNTS_ROW, CURRENCY_CAPTION);
+    for (int c = 0; c < CURRENCIES; ++c) {
+        const CurrencyAccount& a = p.currency[c];
+        char line[96];
+        std::snprintf(line, sizeof line, "%.0f %-10s   (%.1f руб. по тек. курсу)",
+                      static_cast<double>(a.quantity), NAMES[c],
+                      static_cast<double>(a.quantity) * a.buyingRate);
+        ui::WinGotoXY(WIN_ACCOUNTS, static_cast<int16_t>(col), static_cast<int16_t>(ACCOUNTS_ROW + c));
+        ui::WinClearEol(WIN_ACCOUNTS);
+        ui::WinPuts(WIN_ACCOUNTS, line);
+    }
+    const std::array<AccountLine, 4> lines = {{
+        {"РАСЧЕТНЫЙ СЧЕТ  : ", p.currentAccount},
+        {"ДЕПОЗИТНЫЙ СЧЕТ : ", p.deposit},
+        {"ЦЕННЫЕ БУМАГИ   : ", p.securitiesValue, true},
+        {"ЛИКВИДНОСТЬ     : ", PortfolioLiquidity(p)},
+    }};
+    AccountsShow(WIN_ACCOUNTS, lines, ACCOUNTS_ROW + CURRENCIES);
+}
+
+void ShowEntryPanel() {
+    ui::WindowSlot& w = ui::WindowAt(WIN_ENTRY);
+    const uint8_t attr = w.textAttr;
+    w.textAttr = ENTRY_CAPTION_ATTR;
+    ui::WinPutsAt(WIN_ENTRY, ENTRY_CAPTION_COL, 0, ENTRY_CAPTION);
+    w.textAttr = attr;
+    for (int c = 0; c < CURRENCIES; ++c)
+        ui::WinPutsAt(WIN_ENTRY, ENTRY_NAME_COL, ENTRY_FIRST_ROW + c, NAMES[c]);
+}
+
+}  // namespace
+
+void OperationCurrency(Session& s) {
+    PortfolioState& p = s.model.portfolio;
+    OperationOpenTitled(WIN_SCREEN, TITLE, TITLE_COL);
+    ui::WinOpen(WIN_ACCOUNTS);
+    ui::WinOpen(WIN_ENTRY);
+    ShowRates(p);
+    ShowAccounts(p);
+    ShowEntryPanel();
+    KeyLegendShow(LEGEND_OPERATIONS);
+    EntryGrid grid{.rows = CURRENCIES, .columns = 2};
+    for (;;) {
+        ui::HelpSetTopic(topic::CURRENCY);
+        const EntryField field{.window = WIN_ENTRY,
+                               .col = ENTRY_COLS[static_cast<std::size_t>(grid.column)],
+                               .row = static_cast<int16_t>(ENTRY_FIRST_ROW + grid.row)};
+        const Entry e = EntryRead(field);
+        if (e.key == EntryKey::Leave) break;
+        if (e.key == EntryKey::History) {
+            OperationShowHistory(s, LEGEND_OPERATIONS);
+        } else if (EntryTyped(e)) {
+            const OperationOutcome o =
+                grid.column == 0 ? CurrencyBuy(p, grid.row, e.value) : CurrencySell(p, grid.row, e.value);
+            OperationShowMessage(o, p);
+            ShowAccounts(p);
+        } else {
+            grid.Move(e.key);
+        }
+    }
+    ui::WinClose(WIN_ENTRY);
+    ui::WinClose(WIN_ACCOUNTS);
+    ui::WinClose(WIN_SCREEN);
+}
+
+}  // namespace kvl

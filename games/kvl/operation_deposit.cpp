@@ -1,0 +1,91 @@
+// "Д Е П О Н И Р О В А Н И Е   В К Л А Д А": putting money on the deposit and taking it back.
+#include <array>
+#include <cstdio>
+
+#include "help.h"
+#include "kvl/game.h"
+#include "kvl/model/deposit_operations.h"
+#include "kvl/model/portfolio_values.h"
+#include "kvl/operation_entry.h"
+#include "kvl/screens.h"
+#include "kvl/topics.h"
+#include "window.h"
+#include "window_text.h"
+
+namespace kvl {
+namespace {
+
+constexpr int16_t WIN_SCREEN = 0;
+constexpr int16_t WIN_ACCOUNTS = 1;
+constexpr int16_t WIN_ENTRY = 2;
+constexpr const char* TITLE = " Д Е П О Н И Р О В А Н И Е   В К Л А Д А ";
+constexpr int TITLE_COL = 19;
+constexpr const char* ENTRY_CAPTION = "Сумма внесения депозита     Сумма возврата депозита";
+constexpr uint8_t ENTRY_CAPTION_ATTR = 0x31;
+constexpr int ENTRY_CAPTION_COL = 2;
+
+constexpr std::array<EntryField, 2> FIELDS = {{
+    {.window = WIN_ENTRY, .col = 7, .row = 2},   // put in
+    {.window = WIN_ENTRY, .col = 37, .row = 2},  // take back
+}};
+
+void ShowAccounts(PortfolioState& p) {
+    PortfolioStoreValues(p);
+    char conditions[80];
+    std::snprintf(conditions, sizeof conditions, "сумма не менее %8.1f руб.; ставка %.1f%%",
+                  static_cast<double>(p.minDeposit), static_cast<double>(p.depositRate));
+    const std::array<AccountLine, 6> lines = {{
+        {"УСЛОВИЯ ВКЛАДА   : ", 0, false, conditions},
+        {"УРОВЕНЬ ДЕПОЗИТА : ", p.deposit},
+        {"РАСЧЕТНЫЙ СЧЕТ   : ", p.currentAccount},
+        {"ВАЛЮТНЫЙ СЧЕТ    : ", p.currencyValue, true},
+        {"ЦЕННЫЕ БУМАГИ    : ", p.securitiesValue, true},
+        {"ЛИКВИДНОСТЬ      : ", PortfolioLiquidity(p)},
+    }};
+    AccountsShow(WIN_ACCOUNTS, lines);
+}
+
+void ShowEntryPanel() {
+    ui::WindowSlot& w = ui::WindowAt(WIN_ENTRY);
+    const uint8_t attr = w.textAttr;
+    w.textAttr = ENTRY_CAPTION_ATTR;
+    ui::WinPutsAt(WIN_ENTRY, ENTRY_CAPTION_COL, 0, ENTRY_CAPTION);
+    w.textAttr = attr;
+}
+
+}  // namespace
+
+void OperationDeposit(Session& s) {
+    PortfolioState& p = s.model.portfolio;
+    OperationOpenTitled(WIN_SCREEN, TITLE, TITLE_COL);
+    ui::WinOpen(WIN_ACCOUNTS);
+    ui::WinOpen(WIN_ENTRY);
+    ShowAccounts(p);
+    ShowEntryPanel();
+    KeyLegendShow(LEGEND_OPERATIONS);
+    EntryGrid grid{.rows = 1, .columns = 2};
+    for (;;) {
+        ui::HelpSetTopic(grid.column == 0 ? topic::DEPOSIT_PUT : topic::DEPOSIT_TAKE);
+        const Entry e = EntryRead(FIELDS[static_cast<std::size_t>(grid.column)]);
+        if (e.key == EntryKey::Leave) break;
+        if (e.key == EntryKey::History) {
+            OperationShowHistory(s, LEGEND_OPERATIONS);
+        } else if (EntryTyped(e)) {
+            const OperationOutcome o =
+                grid.column == 0 ? DepositPutIn(p, e.value) : DepositTakeBack(p, e.value);
+            if (o == OperationOutcome::Done) {
+                ShowAccounts(p);
+                ShowEntryPanel();
+            } else {
+                OperationShowMessage(o, p);
+            }
+        } else {
+            grid.Move(e.key);
+        }
+    }
+    ui::WinClose(WIN_ENTRY);
+    ui::WinClose(WIN_ACCOUNTS);
+    ui::WinClose(WIN_SCREEN);
+}
+
+}  // namespace kvl
