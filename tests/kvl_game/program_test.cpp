@@ -181,7 +181,7 @@ TEST(KvlProgram, HistoryLimit) {
     std::string script = START;
     for (int i = 0; i < 398; ++i) script += "F2\n";
     script += "dump full trace refused F2 dump after\n";
-    script += "trace again F9 Enter Enter dump restarted\n";
+    script += "trace again F9 Enter Enter Enter dump restarted\n";  // the report's name too
     script += EXIT_YES + EXIT_SCREEN_KEY;
     const KvlRun run = RunKvl(script);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
