@@ -114,6 +114,7 @@ void RunApplications(Session& s) {
             } else {
                 OperationShowMessage(o, p);
             }
+            ui::VMenuClose(MENU_CLIENTS);  // drawn afresh, no item left highlighted
         }
     }
     ui::VMenuClose(MENU_CLIENTS);
