@@ -38,8 +38,8 @@ struct Entry {
     double value = 0;  // Number and LoneZero
 };
 
-// Blanks the field and reads it with the cursor shown at its start; the field is blank again
-// afterwards. A value is read only from a typed number; every other result leaves the buffer unread.
+// Reads the field with the cursor shown at its start, blanked before and after unless it shows its
+// value. A value is read only from a typed number; every other result leaves the buffer unread.
 Entry EntryRead(const EntryField& field);
 // A typed number or the lone 0: the entry is confirmed.
 constexpr bool EntryTyped(const Entry& e) {
