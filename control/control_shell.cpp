@@ -61,7 +61,7 @@ void ControlStartUp(int argc, char** argv) {
     ui::ScrInitVideo();
     shell::InstallProgram(
         kProfile,
-        {.exitHandler = GameConfirmExit, .keyLegendPainter = KeyLegendShow, .closeFiles = ControlCloseFiles});
+        {.exitHandler = GameConfirmExit, .keyLegendPainter = [](int16_t context) { KeyLegendShow(context); }, .closeFiles = ControlCloseFiles});
 
     ui::ScreenSave();
     pc::clrscr();
@@ -79,7 +79,7 @@ void ControlGameChosen(int game) {
     if (game < 0 || game >= GAME_COUNT) return;
     const auto g = static_cast<std::size_t>(game);
     if (testedGame[g] == 1) {
-        KeyLegendShow(3);
+        KeyLegendShow(KeyLine::Blank);
         ui::WinOpen(WINDOW_MESSAGE);
         ui::WinGotoXY(WINDOW_MESSAGE, 9, 0);
         ui::WinPuts(WINDOW_MESSAGE, "Контроль по этой игре");
@@ -96,14 +96,14 @@ void ControlGameChosen(int game) {
 
 void ControlMainLoop() {
     for (;;) {
-        KeyLegendShow(0);
-        KeyLegendShow(2);
+        KeyLegendShow(KeyLine::Heading);
+        KeyLegendShow(KeyLine::Menu);
         ui::HelpSetTopic(topic::MENU);
-        const int result = ui::VMenuRun(MENU_GAMES);
+        const ui::MenuResult chosen = ui::VMenuRun(MENU_GAMES);
         ui::VMenuClose(MENU_GAMES);
         // Only the two games are taken; Esc, function keys and other keys show the menu again.
-        if (result < 0 || result >= GAME_COUNT) continue;
-        ControlGameChosen(result);
+        if (!chosen.IsItemBelow(GAME_COUNT)) continue;
+        ControlGameChosen(chosen.item);
     }
 }
 

@@ -11,13 +11,13 @@
 namespace control {
 namespace {
 
-constexpr int EXIT_NO = 0;
+constexpr int EXIT_NO = 0;  // the bar's items
 constexpr int EXIT_YES = 1;
 
 // The line again: the help viewer's while it runs, else the caller's. The caller's context stays the
 // current one either way, so that the line put back when the viewer closes is still the one in force.
 void RepaintContext(int16_t context) {
-    KeyLegendShow(ui::helpViewerActive == 1 ? 6 : context);
+    KeyLegendShow(ui::helpViewerActive == 1 ? KeyLineContext(KeyLine::HelpViewer) : context);
     ui::keyLegendContext = context;
 }
 
@@ -25,7 +25,7 @@ void RepaintContext(int16_t context) {
 
 void GameConfirmExit() {
     const int16_t context = ui::keyLegendContext;
-    KeyLegendShow(ui::helpViewerActive == 1 ? 6 : 5);
+    KeyLegendShow(ui::helpViewerActive == 1 ? KeyLine::HelpViewer : KeyLine::ExitQuestion);
     const int cursorX = pc::wherex(), cursorY = pc::wherey();
     const bool cursorHidden = ui::cursorVisible == 1;
     if (cursorHidden) ui::CursorHide();
@@ -42,12 +42,12 @@ void GameConfirmExit() {
     ui::WinOpen(WINDOW_EXIT);
     ui::WinGotoXY(WINDOW_EXIT, 2, 0);
     ui::WinPuts(WINDOW_EXIT, "     Закончить работу ?");
-    int answer = 0;
+    ui::MenuResult answer;
     do {
         answer = ui::HMenuRun(MENU_EXIT);
-    } while (answer != EXIT_NO && answer != EXIT_YES && answer != -1);
+    } while (!answer.IsItem(EXIT_NO) && !answer.IsItem(EXIT_YES) && !answer.IsEscape());
 
-    if (answer == EXIT_YES) {
+    if (answer.IsItem(EXIT_YES)) {
         ui::HMenuClose(MENU_EXIT);
         pc::textattr(7);
         pc::clrscr();

@@ -12,7 +12,7 @@
 namespace control {
 
 void TestShowGrade() {
-    KeyLegendShow(4);
+    KeyLegendShow(KeyLine::Grade);
     ui::WinOpenExploding(WINDOW_GRADE);
     ui::WinGotoXY(WINDOW_GRADE, 10, 0);
     pc::cprintf("Количество вопросов: %3d", QUESTIONS_PER_TEST);

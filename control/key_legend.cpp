@@ -13,13 +13,13 @@ namespace {
 constexpr uint8_t LINE_ATTR = 0x70;
 constexpr uint8_t KEY_ATTR = 0x74;
 
-struct KeyLine {
+struct KeyLineText {
     const char* text = nullptr;
     std::array<ui::KeyMark, 3> keys{};
 };
 
 // Contexts 1 to 6, row 24.
-constexpr std::array<KeyLine, 6> kKeyLines{{
+constexpr std::array<KeyLineText, 6> kKeyLines{{
     {"  F1-помощь    CTRL+C-прерывание    F10-выход", {{{"F1", 2}, {"CTRL+C", 15}, {"F10", 36}}}},
     {"  F1-помощь    F10-выход", {{{"F1", 2}, {"F10", 15}}}},
     {"", {}},
@@ -34,6 +34,10 @@ void BlankRow(int16_t row) {
 
 }  // namespace
 
+void KeyLegendShow(KeyLine line) {
+    KeyLegendShow(KeyLineContext(line));
+}
+
 void KeyLegendShow(int16_t context) {
     if (context < 0 || context > static_cast<int16_t>(kKeyLines.size())) return;
     ui::keyLegendContext = context;
@@ -43,8 +47,8 @@ void KeyLegendShow(int16_t context) {
         ui::ScrPutText(10, 0, "МОДУЛЬ КОНТРОЛЯ ЗНАНИЙ", KEY_ATTR);
         return;
     }
-    const KeyLine& line = kKeyLines[static_cast<std::size_t>(context - 1)];
-    ui::KeyLinePaint(24, line.text, line.keys,
+    const KeyLineText& text = kKeyLines[static_cast<std::size_t>(context - 1)];
+    ui::KeyLinePaint(24, text.text, text.keys,
                      {.lineAttr = LINE_ATTR, .keyAttr = KEY_ATTR, .width = ui::SCREEN_COLUMNS});
 }
 

@@ -24,7 +24,7 @@ constexpr int INTERRUPT_MESSAGE_MS = 4000;
 constexpr uint8_t QUESTION_ATTR = 0x71;
 
 void MessageOpen() {
-    KeyLegendShow(3);
+    KeyLegendShow(KeyLine::Blank);
     ui::WinOpen(WINDOW_MESSAGE);
 }
 
@@ -39,7 +39,7 @@ void MessageClose(unsigned ms) {
 }
 
 void FileMissingMessage(const char* fileName) {
-    KeyLegendShow(3);
+    KeyLegendShow(KeyLine::Blank);
     pc::textattr(0x4E);
     ui::WinOpen(WINDOW_MESSAGE);
     ui::WinGotoXY(WINDOW_MESSAGE, 5, 0);
@@ -68,7 +68,7 @@ void AnswerMessage(bool right) {
 }
 
 void QuestionShow(int k, int question) {
-    KeyLegendShow(1);
+    KeyLegendShow(KeyLine::Question);
     ui::HelpSetTopic(topic::QUESTION);
     pc::textattr(QUESTION_ATTR);
     ui::WinGotoXY(WINDOW_QUESTION, 27, 0);
@@ -126,7 +126,7 @@ void TestRun(int game) {
         return;
     }
 
-    KeyLegendShow(3);
+    KeyLegendShow(KeyLine::Blank);
     pc::srand(TestRandomSeed());
     TestDrawQuestions(questionBank, chosenQuestions);
     ui::WinOpenExploding(WINDOW_QUESTION);

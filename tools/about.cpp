@@ -6,6 +6,7 @@
 
 #include "emblem.h"
 #include "font.h"
+#include "graph_mode.h"
 #include "graphics.h"
 #include "pc.h"
 #include "video.h"
@@ -13,6 +14,9 @@
 namespace tools {
 
 namespace {
+
+// Mode 1 whatever the driver, the VGA aspect 7750.
+constexpr GraphModeRule ABOUT_MODES{.cga = pc::CGAC1};
 
 constexpr std::string_view MARQUEE_TEXT =
     "СПАСИБО ЗА ИГРУ!   ДЕЛОВЫЕ ИГРЫ - УЧЕБНЫЕ ИГРЫ ПО ЭКОНОМИКЕ И УПРАВЛЕНИЮ ФИРМОЙ.   "
@@ -166,13 +170,7 @@ void AboutAnimate() {
 
 void AboutShow(int graphDriver) {
     pc::srand(static_cast<uint32_t>(pc::time()));
-    pc::setgraphmode(1);
-    if (graphDriver == pc::VGA) {
-        int xAspect = 0;
-        int yAspect = 0;
-        pc::getaspectratio(&xAspect, &yAspect);
-        pc::setaspectratio(7750, yAspect);
-    }
+    GraphModeSet(ABOUT_MODES, graphDriver);
     FontInstallGraphics();
     AboutInitSteps();
     AboutDraw();

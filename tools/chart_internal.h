@@ -19,6 +19,7 @@ const char* Caption(int indicator);
 
 // Drawing through these keeps the trace.
 void SetThickness(int thickness);
+int& LineThickness();  // the thickness the trace records for lines
 void Line(int x1, int y1, int x2, int y2);
 void Text(int x, int y, const char* text);
 void Trace(ChartTraceKind kind, const std::array<int, 8>& args, const char* text = nullptr);

@@ -1,11 +1,11 @@
 // The chart's legend, titles, turn numbers and key caps.
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 
 #include "chart.h"
 #include "chart_internal.h"
 #include "graphics.h"
+#include "key_cap.h"
 #include "video.h"
 
 namespace tools {
@@ -96,29 +96,7 @@ void ChartDrawLegend() {
 
 void ChartDrawKeyCap(int x, int y, const char* label) {
     chart_detail::Trace(ChartTraceKind::KeyCap, {x, y}, label);
-    const int previous = pc::getcolor();
-    const int a = altDisplay;
-    const int width = 8 * static_cast<int>(std::strlen(label)) + 11;
-    const int height = 16 + 21 * a;
-    pc::setfillstyle(pc::SOLID_FILL, 7);
-    pc::bar(x, y, x + width, y + height);
-    chart_detail::SetThickness(pc::NORM_WIDTH);
-    for (int i = 0; i < 3; ++i) {
-        const int left = x + i;
-        const int top = y + i;
-        const int right = x + width - i;
-        const int bottom = y + height - i;
-        pc::setcolor(63);
-        pc::line(left, top, right, top);
-        pc::line(left, top, left, bottom);
-        pc::setcolor(56);
-        pc::line(left, bottom, right, bottom);
-        pc::line(right, top, right, bottom);
-    }
-    pc::settextstyle(pc::DEFAULT_FONT, pc::HORIZ_DIR, 1);
-    pc::setcolor(a);
-    VideoDrawText(x + 7, y + 5, label);
-    pc::setcolor(previous);
+    KeyCapDraw(x, y, label, {.labelColor = altDisplay, .keptThickness = &chart_detail::LineThickness()});
 }
 
 }  // namespace tools

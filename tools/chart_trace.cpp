@@ -17,6 +17,10 @@ int lineThickness = pc::NORM_WIDTH;
 
 }  // namespace
 
+int& LineThickness() {
+    return lineThickness;
+}
+
 void SetThickness(int thickness) {
     lineThickness = thickness;
     pc::setlinestyle(pc::SOLID_LINE, 0, thickness);

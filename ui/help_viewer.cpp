@@ -1,10 +1,10 @@
 // The viewers: the help topic on F1, the assignment and description pages on F3 and F5.
-#include <cstring>
 
 #include "cursor.h"
 #include "globals.h"
 #include "help.h"
 #include "help_internal.h"
+#include "key_line.h"
 #include "keys.h"
 #include "pc.h"
 #include "saved_row.h"
@@ -53,13 +53,8 @@ public:
             return;
         }
         RowSave(24, saved_);
-        const std::size_t length = std::strlen(OWN_STATUS_LINE);
-        for (int16_t x = 0; x < SCREEN_COLUMNS; ++x) {
-            ScrPutChar(x, 24,
-                       x < static_cast<int16_t>(length) ? static_cast<uint8_t>(OWN_STATUS_LINE[x]) : ' ',
-                       0x70);
-        }
-        ScrPutText(5, 24, "F10", 0x74);
+        constexpr KeyMark keys[] = {{"F10", 5}};
+        KeyLinePaint(24, OWN_STATUS_LINE, keys, {.lineAttr = 0x70, .keyAttr = 0x74, .width = SCREEN_COLUMNS});
     }
     ~ViewerStatus() {
         if (!Settings().viewerOwnStatusLine) {

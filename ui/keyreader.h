@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "menu_result.h"
+
 namespace ui {
 
 // Hooks into the program: plain functions or closures over the program's state.
@@ -38,8 +40,8 @@ struct FrameworkHooks {
     std::function<void()> closeFiles;           // closes the viewers' files (Ctrl-Q, where the settings say)
     std::function<void()> emergencyCleanup;     // Ctrl-Q: the program's own clean-up (files it wrote), first
     std::function<void(int code)> programExit;  // the final exit; empty: pc::Exit
-    std::function<int(int menu)> vMenuSelect;   // the program's own selection loops (empty: the framework's)
-    std::function<int(int menu)> hMenuSelect;
+    std::function<MenuResult(int menu)> vMenuSelect;   // the program's own selection loops (empty: the framework's)
+    std::function<MenuResult(int menu)> hMenuSelect;
     ViewerHandler helpViewerSaveState = nullptr;  // around the help viewer, where the program keeps state
     ViewerHandler helpViewerRestoreState = nullptr;
     // The missing-file windows of the tool modules (help, assignment, description), where the settings

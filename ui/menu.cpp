@@ -5,17 +5,15 @@
 
 #include "frame.h"
 #include "keyreader.h"
-#include "keys.h"
+#include "menu_select.h"
 #include "save_under.h"
 #include "screen.h"
-#include "settings.h"
 #include "slot_table.h"
 
 namespace ui {
 namespace {
 
 SlotTable<MenuSlot> menus;
-int hMenuItem = 0;  // the current item of a horizontal menu, 0 at every entry
 
 CoveredArea VAreaOf(const MenuSlot& m) {
     return {m.x1, m.y1, m.x2, m.y2, static_cast<int16_t>(m.shadow ? 1 : 0)};
@@ -36,25 +34,10 @@ int ItemLength(const MenuSlot& m, int i) {
     return s == nullptr ? 0 : static_cast<int>(std::strlen(s));
 }
 
-// Lower case by the C library's rule: only A..Z change.
-int LowerAscii(int ch) {
-    return ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch;
-}
-
-// The key of a selection loop: a result >= -5 to return, or NO_RESULT to go on.
-constexpr int NO_RESULT = -100;
-int DispatchOther(const MenuSlot& m, int key, const KeySet& functionKeys, bool hotLetters) {
-    if (functionKeys.Contains(key)) return key;
-    if (!hotLetters) return MENU_OTHER_KEY;
-    const int pos = MenuHotkeyFind(m.hotkeys, LowerAscii(key));
-    return pos > 0 ? pos - 1 : NO_RESULT;
-}
-
 }  // namespace
 
 void MenuTableReset(int slots) {
     menus.Reset(slots);
-    hMenuItem = 0;
 }
 
 MenuSlot& MenuAt(int16_t menu) {
@@ -137,9 +120,9 @@ void HMenuDrawItem(int16_t menu, int16_t item, uint8_t attr) {
         ScrPutTextHotkey(static_cast<int16_t>(m->x1 + item * HMenuPitch(menu)), m->y1, m->hotkeys, s, attr);
 }
 
-int VMenuRun(int16_t menu, const MenuSelector& select) {
+MenuResult VMenuRun(int16_t menu, const MenuSelector& select) {
     MenuSlot* m = MenuFind(menu);
-    if (m == nullptr || m->itemCount == 0) return -1;
+    if (m == nullptr || m->itemCount == 0) return MenuResult::Escape();
     if (!m->isOpen) {
         const CoveredArea area = VAreaOf(*m);
         AreaSave(area, m->saveBuf);
@@ -152,9 +135,9 @@ int VMenuRun(int16_t menu, const MenuSelector& select) {
     return hooks.vMenuSelect ? hooks.vMenuSelect(menu) : VMenuSelect(menu);
 }
 
-int HMenuRun(int16_t menu, const MenuSelector& select) {
+MenuResult HMenuRun(int16_t menu, const MenuSelector& select) {
     MenuSlot* m = MenuFind(menu);
-    if (m == nullptr || m->itemCount == 0) return -1;
+    if (m == nullptr || m->itemCount == 0) return MenuResult::Escape();
     if (!m->isOpen) {
         const CoveredArea area = HAreaOf(*m);
         AreaSave(area, m->saveBuf);
@@ -190,58 +173,14 @@ int16_t MenuHotkeyFind(const char* hotkeys, int ch) {
     return 0;
 }
 
-int VMenuSelect(int menu) {
-    const MenuSlot* m = MenuFind(static_cast<int16_t>(menu));
-    if (m == nullptr || m->itemCount == 0) return -1;
-    const auto id = static_cast<int16_t>(menu);
-    const FrameworkSettings& s = Settings();
-    int cur = 0;
-    VMenuDrawItem(id, 0, m->hiAttr);
-    for (;;) {
-        const int k = GetKey();
-        VMenuDrawItem(id, static_cast<int16_t>(cur), m->attr);
-        if (k == KEY_ENTER) {
-            VMenuDrawItem(id, static_cast<int16_t>(cur), m->hiAttr);
-            return cur;
-        }
-        if (k == KEY_ESC) return -1;
-        if (k == KEY_SPACE || k == KEY_DOWN) {
-            ++cur;
-        } else if (k == KEY_UP) {
-            --cur;
-        } else {
-            const int r = DispatchOther(*m, k, s.vMenuKeys, s.vMenuHotLetters);
-            if (r != NO_RESULT) return r;
-        }
-        if (cur >= m->itemCount) cur = 0;
-        if (cur < 0) cur = m->itemCount - 1;
-        VMenuDrawItem(id, static_cast<int16_t>(cur), m->hiAttr);
-    }
+MenuResult VMenuSelect(int menu) {
+    static const MenuSelection framework{.highlight = MenuHighlight::WhileWaiting};
+    return MenuSelect(static_cast<int16_t>(menu), framework);
 }
 
-int HMenuSelect(int menu) {
-    const MenuSlot* m = MenuFind(static_cast<int16_t>(menu));
-    if (m == nullptr || m->itemCount == 0) return -1;
-    const auto id = static_cast<int16_t>(menu);
-    const FrameworkSettings& s = Settings();
-    hMenuItem = 0;
-    for (;;) {
-        HMenuDrawItem(id, static_cast<int16_t>(hMenuItem), m->hiAttr);
-        const int k = GetKey();
-        HMenuDrawItem(id, static_cast<int16_t>(hMenuItem), m->attr);
-        if (k == KEY_ENTER) return hMenuItem;
-        if (k == KEY_ESC) return -1;
-        if (k == KEY_SPACE || k == KEY_RIGHT) {
-            ++hMenuItem;
-        } else if (k == KEY_LEFT) {
-            --hMenuItem;
-        } else {
-            const int r = DispatchOther(*m, k, s.hMenuKeys, s.hMenuHotLetters);
-            if (r != NO_RESULT) return r;
-        }
-        if (hMenuItem >= m->itemCount) hMenuItem = 0;
-        if (hMenuItem < 0) hMenuItem = m->itemCount - 1;
-    }
+MenuResult HMenuSelect(int menu) {
+    static const MenuSelection framework{.highlight = MenuHighlight::OnlyWhileWaiting};
+    return MenuSelect(static_cast<int16_t>(menu), framework);
 }
 
 }  // namespace ui

@@ -11,6 +11,15 @@ void WinPutsAt(int16_t window, int col, int row, const char* text) {
     WinPuts(window, text);
 }
 
+void WinPutsAttrAt(int16_t window, int col, int row, const char* text, uint8_t attr) {
+    WindowSlot* w = WindowFind(window);
+    if (w == nullptr) return;
+    const uint8_t textAttr = w->textAttr;
+    w->textAttr = attr;
+    WinPutsAt(window, col, row, text);
+    w->textAttr = textAttr;
+}
+
 void WinPrintAt(int16_t window, int col, int row, const char* format, double value) {
     char text[128];
     std::snprintf(text, sizeof text, format, value);

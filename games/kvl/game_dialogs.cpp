@@ -48,9 +48,9 @@ struct SavedCursor {
 // A question at row 0 of an open window, answered on a yes/no bar: 0, 1 or -1; the bar is closed.
 int Ask(int16_t window, const char* question, int16_t menu) {
     ui::WinPutsAt(window, 0, 0, question);
-    const int answer = shell::ChooseBar(menu, nullptr);
+    const ui::MenuResult answer = shell::ChooseBar(menu, nullptr);
     ui::HMenuClose(menu);
-    return answer;
+    return answer.IsItem() ? answer.item : -1;
 }
 
 bool MenuOpen(int16_t menu) {
@@ -125,9 +125,9 @@ void GameConfirmExit(Session& s) {
     ui::WinPutsAt(WIN_EXIT, 0, 0, EXIT_QUESTION);
     // F10 may come during a yes/no question: its bar is put away (the window keeps its picture).
     if (MenuOpen(MENU_YES_NO)) ui::HMenuClose(MENU_YES_NO);
-    const int answer = shell::ChooseBar(MENU_NO_YES, nullptr);
+    const ui::MenuResult answer = shell::ChooseBar(MENU_NO_YES, nullptr);
     ui::HMenuClose(MENU_NO_YES);
-    if (answer != 1) {
+    if (!answer.IsItem(1)) {
         ui::WinClose(WIN_EXIT);
         ui::exitDialogActive = 0;
         cursor.Restore();

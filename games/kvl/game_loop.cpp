@@ -153,12 +153,12 @@ void GameLoopPass(Session& s) {
     }
     KeyLegendShow(LEGEND_MAIN_TOP);
     KeyLegendShow(LEGEND_MAIN);
-    const int key = ui::VMenuRun(MENU_MAIN);
-    if (key >= 0 && key <= 4) {
-        RunOperation(s, key);
+    const ui::MenuResult chosen = ui::VMenuRun(MENU_MAIN);
+    if (chosen.IsItemBelow(5)) {
+        RunOperation(s, chosen.item);
         return;
     }
-    switch (key) {
+    switch (chosen.pick == ui::MenuPick::Key ? chosen.key : 0) {
         case ui::KEY_F2:
             PlayTurn(s);  // the windows stay; the next pass shows the new values
             break;

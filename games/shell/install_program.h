@@ -4,18 +4,19 @@
 #include <functional>
 
 #include "keyreader.h"
+#include "menu.h"
 #include "program_profile.h"
 
 namespace shell {
 
 // The program's own routines the framework calls back.
 struct ProgramHooks {
-    ui::ExitHandler exitHandler;               // F10
-    ui::KeyLegendPainter keyLegendPainter;     // the program's key line
-    std::function<void()> closeFiles;          // Ctrl-Q, where the settings close files
-    std::function<void()> emergencyCleanup;    // Ctrl-Q: the program's own clean-up first
-    std::function<int(int menu)> vMenuSelect;  // the program's own menu selection (empty: the framework's)
-    std::function<int(int menu)> hMenuSelect;
+    ui::ExitHandler exitHandler;             // F10
+    ui::KeyLegendPainter keyLegendPainter;   // the program's key line
+    std::function<void()> closeFiles;        // Ctrl-Q, where the settings close files
+    std::function<void()> emergencyCleanup;  // Ctrl-Q: the program's own clean-up first
+    ui::MenuSelector vMenuSelect;            // the program's own menu selection (empty: the framework's)
+    ui::MenuSelector hMenuSelect;
 };
 
 // FrameworkInit with the profile's settings, the hooks, the adapter's font restored on Ctrl-Q, the

@@ -63,12 +63,14 @@ void ShowAppendFailure(const ResultsGame& g, Append result) {
 
 }  // namespace
 
-int16_t ResultsAppendText(ResultsReport& report, std::string_view block) {
+ResultsAppend ResultsAppendText(ResultsReport& report, std::string_view block) {
     for (;;) {
-        if (!report.chosen && ResultsAskFileName(report) != 0) return -1;
+        if (!report.chosen && ResultsAskFileName(report) == ResultsFileAnswer::NoReport) {
+            return ResultsAppend::NoReport;
+        }
         report.chosen = true;
         const Append result = AppendBlock(report.name, block);
-        if (result == Append::Written) return 1;
+        if (result == Append::Written) return ResultsAppend::Written;
         ShowAppendFailure(*report.game, result);
         report.chosen = false;
     }

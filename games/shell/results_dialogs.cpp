@@ -33,10 +33,10 @@ ui::ExitHandler savedExitHandler = nullptr;
 enum class Answer { Yes, No, Esc };
 
 Answer Ask(const ResultsGame& g, const MenuSpec& bar, const char* topic) {
-    const int r = g.chooser(bar.number, topic);
+    const ui::MenuResult r = g.chooser(bar.number, topic);
     ui::HMenuClose(bar.number);
-    if (r == 0) return Answer::Yes;
-    if (r == 1) return Answer::No;
+    if (r.IsItem(0)) return Answer::Yes;
+    if (r.IsItem(1)) return Answer::No;
     return Answer::Esc;
 }
 
@@ -99,34 +99,38 @@ bool CreateChecked(const ResultsReport& report, bool reportOpenFailure) {
         if (reportOpenFailure) ShowBadName(*report.game);
         return false;
     }
-    return ResultsCheckWritten(report) == 0;
+    return ResultsCheckWritten(report) == ResultsCheck::Passed;
 }
 
-// Steps of the first question: 0 created, 1 no report, 2 on to the name entry.
-int16_t AskFirst(ResultsReport& report) {
+// Steps of the first question.
+enum class FirstStep { Created, NoReport, NameEntry };
+
+FirstStep AskFirst(ResultsReport& report) {
     const ResultsGame& g = *report.game;
     const int16_t box = report.Kind().nameBox.number;
     ShowFirstQuestion(report);
     for (;;) {
         const Answer a = Ask(g, g.nameChooser, g.topicAsk);
         if (a == Answer::Esc) {
-            if (ResultsAskCreate(g) == 1) {
+            if (ResultsAskCreate(g) == ResultsCreateAnswer::NoReport) {
                 ui::WinClose(box);
-                return 1;
+                return FirstStep::NoReport;
             }
             continue;
         }
-        if (a == Answer::No) return 2;
-        if (ResultsCheckDrive(report) != 0) continue;
-        if (ResultsFileFound(report.name) && !AskOverwrite(report)) return 2;
+        if (a == Answer::No) return FirstStep::NameEntry;
+        if (ResultsCheckDrive(report) == ResultsCheck::Failed) continue;
+        if (ResultsFileFound(report.name) && !AskOverwrite(report)) return FirstStep::NameEntry;
         ui::WinClose(box);
-        if (ResultsCheckDrive(report) == 0 && CreateChecked(report, false)) return 0;
-        return 2;
+        if (ResultsCheckDrive(report) == ResultsCheck::Passed && CreateChecked(report, false)) {
+            return FirstStep::Created;
+        }
+        return FirstStep::NameEntry;
     }
 }
 
 // The name entry, repeated until a file is created or the player wants none.
-int16_t AskName(ResultsReport& report) {
+ResultsFileAnswer AskName(ResultsReport& report) {
     const ResultsGame& g = *report.game;
     const int16_t box = report.Kind().nameBox.number;
     const int16_t line = g.inputLine.number;
@@ -146,7 +150,7 @@ int16_t AskName(ResultsReport& report) {
         if (r == ui::KEY_ESC) {
             ui::WinClose(line);
             ui::WinClose(box);
-            if (ResultsAskCreate(g) == 1) return 1;
+            if (ResultsAskCreate(g) == ResultsCreateAnswer::NoReport) return ResultsFileAnswer::NoReport;
             continue;
         }
         if (!entered) {
@@ -155,18 +159,18 @@ int16_t AskName(ResultsReport& report) {
             continue;
         }
         report.name.assign(typed, strnlen(typed, RESULTS_NAME_BUFFER - 1));
-        if (ResultsCheckDrive(report) != 0) continue;
+        if (ResultsCheckDrive(report) == ResultsCheck::Failed) continue;
         ui::WinClose(line);
         ui::WinClose(box);
         if (!ResultsFileFound(report.name)) {
-            if (ResultsCheckDrive(report) != 0) continue;
-            if (CreateChecked(report, true)) return 0;
+            if (ResultsCheckDrive(report) == ResultsCheck::Failed) continue;
+            if (CreateChecked(report, true)) return ResultsFileAnswer::Ready;
             continue;
         }
         if (!AskOverwrite(report)) continue;
         ui::WinClose(box);
-        if (ResultsCheckDrive(report) != 0) continue;
-        if (CreateChecked(report, true)) return 0;
+        if (ResultsCheckDrive(report) == ResultsCheck::Failed) continue;
+        if (CreateChecked(report, true)) return ResultsFileAnswer::Ready;
     }
 }
 
@@ -210,21 +214,27 @@ ResultsReport::ResultsReport(const ResultsGame& gameRecord, int16_t reportKind)
       kind(reportKind),
       name(gameRecord.reports[static_cast<std::size_t>(reportKind)].defaultName) {}
 
-int16_t ResultsAskFileName(ResultsReport& report) {
+ResultsFileAnswer ResultsAskFileName(ResultsReport& report) {
     ExitKeyBlock noExit;
-    const int16_t first = AskFirst(report);
-    if (first != 2) return first;
+    switch (AskFirst(report)) {
+        case FirstStep::Created:
+            return ResultsFileAnswer::Ready;
+        case FirstStep::NoReport:
+            return ResultsFileAnswer::NoReport;
+        case FirstStep::NameEntry:
+            break;
+    }
     return AskName(report);
 }
 
-int16_t ResultsCheckWritten(const ResultsReport& report) {
-    if (ResultsFileFound(report.name)) return 0;
+ResultsCheck ResultsCheckWritten(const ResultsReport& report) {
+    if (ResultsFileFound(report.name)) return ResultsCheck::Passed;
     ExitKeyBlock noExit;
     ResultsShowMessage(*report.game, 5, kWriteError);
-    return 1;
+    return ResultsCheck::Failed;
 }
 
-int16_t ResultsCheckDrive(const ResultsReport& report) {
+ResultsCheck ResultsCheckDrive(const ResultsReport& report) {
     const std::string& name = report.name;
     int drive = pc::getdisk();
     if (name.size() >= 2 && name[1] == ':') {
@@ -234,14 +244,14 @@ int16_t ResultsCheckDrive(const ResultsReport& report) {
         } else if (c == 'b' || c == 'B') {
             drive = 1;
         } else {
-            return 0;  // another drive than A: or B:
+            return ResultsCheck::Passed;  // another drive than A: or B:
         }
     }
-    if (drive != 0 && drive != 1) return 0;
+    if (drive != 0 && drive != 1) return ResultsCheck::Passed;
     const auto d = static_cast<uint8_t>(drive);
     pc::BiosDiskReset(d);
     pc::BiosDiskVerify(d, 1, 1, 1, 1);
-    if (pc::BiosDiskVerify(d, 1, 1, 1, 1) == 0) return 0;
+    if (pc::BiosDiskVerify(d, 1, 1, 1, 1) == 0) return ResultsCheck::Passed;
 
     ExitKeyBlock noExit;
     const ResultsGame& g = *report.game;
@@ -259,10 +269,10 @@ int16_t ResultsCheckDrive(const ResultsReport& report) {
         pc::delay(g.messageMs);
     }
     ui::WinClose(box);
-    return 1;
+    return ResultsCheck::Failed;
 }
 
-int16_t ResultsAskCreate(const ResultsGame& g) {
+ResultsCreateAnswer ResultsAskCreate(const ResultsGame& g) {
     ExitKeyBlock noExit;
     if (g.createDefinedAfresh) {
         WindowSpecDefine(g.createBox);
@@ -279,7 +289,7 @@ int16_t ResultsAskCreate(const ResultsGame& g) {
         pc::Bell();
     }
     ui::WinClose(box);
-    return a == Answer::No ? 1 : 0;
+    return a == Answer::No ? ResultsCreateAnswer::NoReport : ResultsCreateAnswer::Create;
 }
 
 void ResultsDefineWindows(const ResultsGame& g) {

@@ -24,20 +24,29 @@ struct ResultsReport {
     bool chosen = false;  // set once the file is chosen, cleared after a failed append
 };
 
-// 0 when the file now named exists and is empty (created or overwritten), 1 when the player wants
-// no report. F10 does nothing while it runs.
-int16_t ResultsAskFileName(ResultsReport& report);
-// 0 when a file of that exact name is found, else 1 after its message.
-int16_t ResultsCheckWritten(const ResultsReport& report);
-// 0 when the name does not lie on drive A: or B:, or that drive answered; 1 after its message.
-int16_t ResultsCheckDrive(const ResultsReport& report);
-// 1 when the player wants no report, 0 when the file is to be created.
-int16_t ResultsAskCreate(const ResultsGame& game);
+// The name question's outcome.
+enum class ResultsFileAnswer : uint8_t {
+    Ready,     // the file now named exists and is empty (created or overwritten)
+    NoReport,  // the player wants no report
+};
+// The create question's outcome.
+enum class ResultsCreateAnswer : uint8_t { Create, NoReport };
+// A check's outcome; a failed one has shown its message.
+enum class ResultsCheck : uint8_t { Passed, Failed };
+// An append's outcome.
+enum class ResultsAppend : uint8_t { Written, NoReport };
+
+// Asks for the file and creates it empty. F10 does nothing while it runs.
+ResultsFileAnswer ResultsAskFileName(ResultsReport& report);
+// Passed when a file of that exact name is found.
+ResultsCheck ResultsCheckWritten(const ResultsReport& report);
+// Passed when the name does not lie on drive A: or B:, or that drive answered.
+ResultsCheck ResultsCheckDrive(const ResultsReport& report);
+ResultsCreateAnswer ResultsAskCreate(const ResultsGame& game);
 
 // Appends a block: asks for the file unless it has been chosen, then writes the block with one
 // append. A failed write leaves the file as it was, shows its message and asks for a file again.
-// 1 when the block was written, -1 when the player wants no report.
-int16_t ResultsAppendText(ResultsReport& report, std::string_view block);
+ResultsAppend ResultsAppendText(ResultsReport& report, std::string_view block);
 
 // Defines the windows and bars of the dialogs (for a game whose start-up does not list them).
 void ResultsDefineWindows(const ResultsGame& game);

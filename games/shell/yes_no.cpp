@@ -1,9 +1,8 @@
 #include "yes_no.h"
 
 #include "help.h"
-#include "keyreader.h"
-#include "keys.h"
 #include "menu.h"
+#include "menu_select.h"
 
 namespace shell {
 
@@ -13,36 +12,27 @@ namespace {
 
 const char* answerTopic = nullptr;
 
-int AnswerSelect(int menu) {
-    const auto id = static_cast<int16_t>(menu);
-    const ui::MenuSlot* m = ui::MenuFind(id);
-    if (m == nullptr || m->itemCount == 0) return -1;
-    const int16_t count = m->itemCount;
-    if (chooserItem < 0 || chooserItem >= count) chooserItem = 0;
-    for (;;) {
-        ui::HMenuDrawItem(id, chooserItem, m->hiAttr);
-        if (answerTopic != nullptr) ui::HelpSetTopic(answerTopic);
-        const int16_t k = ui::GetKey();
-        if (k == ui::KEY_ENTER) return chooserItem;
-        if (k == ui::KEY_ESC) return -1;
-        if (k != ui::KEY_LEFT && k != ui::KEY_RIGHT) continue;
-        ui::HMenuDrawItem(id, chooserItem, m->attr);
-        chooserItem = static_cast<int16_t>((chooserItem + (k == ui::KEY_RIGHT ? 1 : count - 1)) % count);
-    }
+ui::MenuResult AnswerSelect(int menu) {
+    const ui::MenuSelection answer{.item = &chooserItem,
+                                   .topic = answerTopic,
+                                   .highlight = ui::MenuHighlight::UntilMoved,
+                                   .space = ui::MenuSpace::Unserved,
+                                   .otherKeys = ui::MenuOtherKeys::Ignored};
+    return ui::MenuSelect(static_cast<int16_t>(menu), answer);
 }
 
 }  // namespace
 
-int ChooseAnswerKey(int16_t menu, const char* topicKey) {
+ui::MenuResult ChooseAnswerKey(int16_t menu, const char* topicKey) {
     answerTopic = topicKey;
     return ui::HMenuRun(menu, AnswerSelect);
 }
 
-int ChooseBar(int16_t menu, const char* topicKey) {
+ui::MenuResult ChooseBar(int16_t menu, const char* topicKey) {
     for (;;) {
         if (topicKey != nullptr) ui::HelpSetTopic(topicKey);
-        const int r = ui::HMenuRun(menu);
-        if (r == 0 || r == 1 || r == -1) return r;
+        const ui::MenuResult r = ui::HMenuRun(menu);
+        if (r.IsItemBelow(2) || r.IsEscape()) return r;
     }
 }
 

@@ -1,6 +1,8 @@
-// Yes/no choosers over a two-item horizontal bar: 0 for ДА, 1 for НЕТ, -1 for Esc.
+// Yes/no choosers over a two-item horizontal bar: item 0 (ДА in most bars), item 1, or Esc.
 #pragma once
 #include <cstdint>
+
+#include "menu_result.h"
 
 namespace shell {
 
@@ -8,14 +10,15 @@ namespace shell {
 // one ended.
 extern int16_t chooserItem;
 
-// A chooser the dialogs call: selects the topic (nullptr: none) and returns 0, 1 or -1.
-using YesNoChooser = int (*)(int16_t menu, const char* topicKey);
+// A chooser the dialogs call: selects the topic (nullptr: none) and gives item 0, item 1 or Esc.
+using YesNoChooser = ui::MenuResult (*)(int16_t menu, const char* topicKey);
 
 // The answer chooser: starts on chooserItem, Left and Right wrap, every other key is ignored; the
 // topic (nullptr: none) is selected while it waits. The caller closes the bar.
-int ChooseAnswerKey(int16_t menu, const char* topicKey);
+ui::MenuResult ChooseAnswerKey(int16_t menu, const char* topicKey);
 
-// The framework's bar (HMenuRun), asked again until it gives 0, 1 or -1. The caller closes the bar.
-int ChooseBar(int16_t menu, const char* topicKey);
+// The framework's bar (HMenuRun), asked again until it gives item 0, item 1 or Esc. The caller
+// closes the bar.
+ui::MenuResult ChooseBar(int16_t menu, const char* topicKey);
 
 }  // namespace shell

@@ -10,9 +10,11 @@
 #include "cursor.h"
 #include "game.h"
 #include "globals.h"
+#include "key_line.h"
 #include "keyreader.h"
 #include "keys.h"
 #include "pc.h"
+#include "saved_row.h"
 #include "screen.h"
 #include "screens.h"
 #include "window.h"
@@ -118,10 +120,8 @@ void WriteHints() {
 }
 
 void WriteStatusLine() {
-    char line[ui::SCREEN_COLUMNS + 1];
-    std::snprintf(line, sizeof line, "%-80s", STATUS_LINE);
-    ui::ScrPutText(0, 24, line, 0x70);
-    ui::ScrPutText(5, 24, "F10", 0x74);
+    constexpr ui::KeyMark keys[] = {{"F10", 5}};
+    ui::KeyLinePaint(24, STATUS_LINE, keys, {.lineAttr = 0x70, .keyAttr = 0x74, .width = ui::SCREEN_COLUMNS});
 }
 
 }  // namespace
@@ -166,8 +166,8 @@ void ConfigDescriptionShow() {
     const bool hidden = ui::cursorVisible == 1;
     if (hidden) ui::CursorHide();
 
-    std::array<uint8_t, ui::SCREEN_COLUMNS * 2> bottomRow{};
-    std::memcpy(bottomRow.data(), ui::ScrCell(0, 24), bottomRow.size());
+    ui::ScreenRow bottomRow{};
+    ui::RowSave(24, bottomRow);
     WriteStatusLine();
 
     ui::WinOpen(WIN_DESCRIPTION);
@@ -195,7 +195,7 @@ void ConfigDescriptionShow() {
     }
     ui::WinClose(WIN_DESCRIPTION);
     ui::CursorSetPos(column, row);
-    std::memcpy(ui::ScrCell(0, 24), bottomRow.data(), bottomRow.size());
+    ui::RowRestore(24, bottomRow);
     if (hidden) ui::CursorShow();
     description.currentPage = 0;
 }

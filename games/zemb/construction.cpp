@@ -130,10 +130,10 @@ void RenameMarkets() {
     ui::WinGotoXY(WIN_YES_NO, 0, 0);
     ui::WinPuts(WIN_YES_NO, RENAME_QUESTION);
     hMenuItem = 0;
-    const int answer = shell::ChooseAnswerKey(MENU_YES_NO_LOW, nullptr);
+    const ui::MenuResult answer = shell::ChooseAnswerKey(MENU_YES_NO_LOW, nullptr);
     ui::HMenuClose(MENU_YES_NO_LOW);
     ui::WinClose(WIN_YES_NO);
-    if (answer == 0) {
+    if (answer.IsItem(0)) {
         GameSetTopic(topic::RENAME);
         ui::WinOpen(WIN_MARKET_NAMES);
         const int markets = MarketsInPlay(config);
@@ -152,10 +152,11 @@ void RenameMarkets() {
 }
 
 void ConfigMenuStep() {
-    KeyLegendShow(0);
+    KeyLegendShow(KeyLine::ConstructionMenu);
     ShowTitle();
-    const int item = ui::VMenuRun(MENU_CONSTRUCTION);
-    switch (item) {
+    const ui::MenuResult chosen = ui::VMenuRun(MENU_CONSTRUCTION);
+    if (!chosen.IsItem()) return;
+    switch (chosen.item) {
         case 0:
             ChooseConfiguration();
             break;

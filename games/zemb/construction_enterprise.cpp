@@ -2,13 +2,13 @@
 // bank's rates.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
+#include "bar_menu.h"
 #include "construction.h"
 #include "construction_form.h"
-#include "cursor.h"
 #include "game.h"
-#include "menu.h"
 #include "topics.h"
 #include "window.h"
 #include "window_text.h"
@@ -53,33 +53,38 @@ void ApplyFixedCapital(int good, double capital) {
     ConfigSpreadSalesPlan();
 }
 
-ConsOutcome Keep(const char* message) {
-    GameMessage(message, PRODUCTION_MS);
-    return {ConsCheck::keep};
-}
+// A value outside its row's range keeps the old one.
+const std::optional<ui::FieldRange> PRODUCTION_RANGES[PRODUCTION_ROWS] = {
+    ui::FieldRange{.low = FIXED_CAPITAL_MIN,
+                   .high = FIXED_CAPITAL_MAX,
+                   .below = MSG_CAPITAL_LOW,
+                   .above = MSG_CAPITAL_HIGH,
+                   .outcome = ui::FieldCheck::Keep},
+    ui::FieldRange{.low = DEPRECIATION_MIN,
+                   .high = DEPRECIATION_MAX,
+                   .below = MSG_DEPRECIATION,
+                   .outcome = ui::FieldCheck::Keep},
+    std::nullopt,
+    ui::FieldRange{
+        .low = UNIT_COST_MIN, .high = UNIT_COST_MAX, .below = MSG_UNIT_COST, .outcome = ui::FieldCheck::Keep},
+};
 
-ConsOutcome CheckProduction(const ConsField& f, double& value) {
+ui::FieldOutcome CheckProduction(const ui::NumberField& f, double& value) {
     const int g = f.item;
     switch (f.kind) {
         case FIXED_CAPITAL:
-            if (value < FIXED_CAPITAL_MIN) return Keep(MSG_CAPITAL_LOW);
-            if (value > FIXED_CAPITAL_MAX) return Keep(MSG_CAPITAL_HIGH);
             ApplyFixedCapital(g, value);
-            break;
-        case DEPRECIATION:
-            if (value < DEPRECIATION_MIN || value > DEPRECIATION_MAX) return Keep(MSG_DEPRECIATION);
             break;
         case STOCK:
             state.stock[0][g] = static_cast<float>(value);
             break;
         case UNIT_COST:
-            if (value < UNIT_COST_MIN || value > UNIT_COST_MAX) return Keep(MSG_UNIT_COST);
             state.unitCost[g] = static_cast<float>(value);
             break;
         default:
             break;
     }
-    return {};
+    return ui::FieldOutcome::Accept();
 }
 
 void ShowProductionDerived() {
@@ -114,7 +119,7 @@ constexpr int CREDIT_ROW_OF[CREDIT_ROWS] = {0, 2, 5, 7};
 constexpr int CREDIT_FIELD_COL = 29, CREDIT_LIMIT_ROW = 3, KIND_RATE_COL = 40;
 constexpr const char* CREDIT_LIMIT_TEXT = "Сумма кредита не более ";
 
-ConsOutcome CheckCredit(const ConsField& f, double& value) {
+ui::FieldOutcome CheckCredit(const ui::NumberField& f, double& value) {
     switch (f.kind) {
         case WORKING_CAPITAL:
             state.workCap[1] = static_cast<float>(value);
@@ -124,18 +129,13 @@ ConsOutcome CheckCredit(const ConsField& f, double& value) {
         case INITIAL_CREDIT:
             value = std::min(value, ConfigCreditLimit(config));
             break;
-        case CREDIT_KIND:
-            value = std::trunc(value);
-            if (value < 1 || value > CREDIT_KINDS) return {ConsCheck::refuse};
-            value -= 1;
-            break;
         case DEPOSIT:
             state.deposit = static_cast<float>(value);
             break;
         default:
             break;
     }
-    return {};
+    return ui::FieldOutcome::Accept();
 }
 
 void ShowCreditLimit() {
@@ -168,8 +168,8 @@ constexpr int BANK_TEXT_COL = 8;
 constexpr int BANK_RATE_COLS[CREDIT_KINDS] = {14, 29, 44};
 constexpr int BANK_DEPOSIT_COL = 29;
 
-ConsField RateField(int16_t window, int col, int row, int16_t* value) {
-    ConsField f;
+ui::NumberField RateField(int16_t window, int col, int row, int16_t* value) {
+    ui::NumberField f;
     f.window = window;
     f.col = static_cast<int16_t>(col);
     f.row = static_cast<int16_t>(row);
@@ -179,8 +179,8 @@ ConsField RateField(int16_t window, int col, int row, int16_t* value) {
     return f;
 }
 
-ConsField RealField(int16_t window, int col, int row, float* value, const char* format) {
-    ConsField f;
+ui::NumberField RealField(int16_t window, int col, int row, float* value, const char* format) {
+    ui::NumberField f;
     f.window = window;
     f.col = static_cast<int16_t>(col);
     f.row = static_cast<int16_t>(row);
@@ -193,33 +193,12 @@ ConsField RealField(int16_t window, int col, int row, float* value, const char* 
 }  // namespace
 
 void EditEnterpriseCharacteristics() {
-    hMenuItem = 0;
-    for (;;) {
-        KeyLegendShow(1);
-        const int item = ui::HMenuRun(MENU_ENTERPRISE_BAR);
-        switch (item) {
-            case 0:
-                GameSetTopic(topic::PRODUCTION_DATA);
-                ui::CursorShow();
-                EditProductionData();
-                break;
-            case 1:
-                GameSetTopic(topic::CREDIT_TERMS);
-                ui::CursorShow();
-                EditCreditTerms();
-                break;
-            case 2:
-                GameSetTopic(topic::TRANSPORT);
-                ui::CursorShow();
-                EditTransport();
-                break;
-            default:
-                hMenuItem = 0;
-                ui::HMenuClose(MENU_ENTERPRISE_BAR);
-                return;
-        }
-        ui::CursorHide();
-    }
+    static const shell::BarItem items[] = {{.topic = topic::PRODUCTION_DATA, .open = EditProductionData},
+                                           {.topic = topic::CREDIT_TERMS, .open = EditCreditTerms},
+                                           {.topic = topic::TRANSPORT, .open = EditTransport}};
+    shell::BarMenuRun({.menu = MENU_ENTERPRISE_BAR, .item = &hMenuItem, .items = items, .keyLine = [] {
+                           KeyLegendShow(KeyLine::Screen);
+                       }});
 }
 
 void EditProductionData() {
@@ -230,24 +209,24 @@ void EditProductionData() {
     ui::WinPutsAt(WIN_PRODUCTION_DERIVED, 1, 0, "При данном основном капитале:");
     ui::WinPutsAt(WIN_PRODUCTION_DERIVED, 1, 2, "Численность занятых  ");
     ui::WinPutsAt(WIN_PRODUCTION_DERIVED, 1, 3, "Мощность производства");
-    ConsForm form;
+    ui::FieldForm form = ConstructionForm();
     form.check = CheckProduction;
     form.refresh = ShowProductionDerived;
+    form.message = [](const char* text) { GameMessage(text, PRODUCTION_MS); };
     for (int r = 0; r < PRODUCTION_ROWS; ++r) {
         ui::WinPutsAt(WIN_PRODUCTION_DATA, 1, ProductionRowOf(r), PRODUCTION_CAPTIONS[r]);
         for (int g = 0; g < GOODS; ++g) {
-            ConsField f = RealField(WIN_PRODUCTION_DATA, GOOD_COL + GOOD_PITCH * g, ProductionRowOf(r),
-                                    ProductionValue(r, g), PRODUCTION_FORMATS[r]);
+            ui::NumberField f = RealField(WIN_PRODUCTION_DATA, GOOD_COL + GOOD_PITCH * g, ProductionRowOf(r),
+                                          ProductionValue(r, g), PRODUCTION_FORMATS[r]);
             f.width = PRODUCTION_WIDTHS[r];
+            f.range = PRODUCTION_RANGES[r];
             f.kind = static_cast<int16_t>(r);
             f.item = static_cast<int16_t>(g);
-            const int i = r * GOODS + g;
-            f.up = r > 0 ? i - GOODS : -1;
-            f.down = r < PRODUCTION_ROWS - 1 ? i + GOODS : -1;
             form.fields.push_back(f);
         }
     }
-    ConsFormRun(form);
+    ui::FieldFormLinkByPlace(form);
+    ConstructionFormRun(form);
     ui::WinClose(WIN_PRODUCTION_DERIVED);
     ui::WinClose(WIN_PRODUCTION_DATA);
 }
@@ -259,7 +238,7 @@ void EditCreditTerms() {
         ui::WinPrintAt(WIN_CREDIT_KINDS, KIND_RATE_COL, 1 + 2 * k, "%2.0f", config.creditRate[k]);
     }
     ui::WinOpen(WIN_CREDIT);
-    ConsForm form;
+    ui::FieldForm form = ConstructionForm();
     form.check = CheckCredit;
     form.refresh = ShowCreditLimit;
     form.leave = LeaveCredit;
@@ -267,20 +246,20 @@ void EditCreditTerms() {
                                  &config.initialDeposit};
     for (int r = 0; r < CREDIT_ROWS; ++r) {
         ui::WinPutsAt(WIN_CREDIT, 0, CREDIT_ROW_OF[r], CREDIT_CAPTIONS[r]);
-        ConsField f = RealField(WIN_CREDIT, CREDIT_FIELD_COL, CREDIT_ROW_OF[r], reals[r], "%7.0f");
+        ui::NumberField f = RealField(WIN_CREDIT, CREDIT_FIELD_COL, CREDIT_ROW_OF[r], reals[r], "%7.0f");
         if (r == CREDIT_KIND) {
             f.real = nullptr;
             f.whole = &config.creditKind;
             f.width = 1;
             f.format = "%7d";
-            f.shownAdd = 1;
+            f.shownAdd = 1;  // typed and shown from 1, a bad kind typed again
+            f.range = ui::FieldRange{.low = 1, .high = CREDIT_KINDS};
         }
         f.kind = static_cast<int16_t>(r);
-        f.up = r > 0 ? r - 1 : -1;
-        f.down = r < CREDIT_ROWS - 1 ? r + 1 : -1;
         form.fields.push_back(f);
     }
-    ConsFormRun(form);
+    ui::FieldFormLinkByPlace(form);
+    ConstructionFormRun(form);
     ui::WinClose(WIN_CREDIT);
     ui::WinClose(WIN_CREDIT_KINDS);
 }
@@ -295,18 +274,16 @@ void EditTransport() {
     for (int m = 0; m < markets; ++m) {
         ui::WinPutsAt(WIN_TRANSPORT, TRANSPORT_COL + TRANSPORT_PITCH * m, 2, config.marketNames[m].data());
     }
-    ConsForm form;
+    ui::FieldForm form = ConstructionForm();
     for (int r = 0; r < 2; ++r) {
         for (int m = 0; m < markets; ++m) {
-            ConsField f = RealField(WIN_TRANSPORT, TRANSPORT_COL + TRANSPORT_PITCH * m, r == 0 ? 4 : 7,
-                                    r == 0 ? &config.distance[m] : &config.transportCost[m], "%.1f");
-            const int i = r * markets + m;
-            f.up = r == 1 ? i - markets : -1;
-            f.down = r == 0 ? i + markets : -1;
+            ui::NumberField f = RealField(WIN_TRANSPORT, TRANSPORT_COL + TRANSPORT_PITCH * m, r == 0 ? 4 : 7,
+                                          r == 0 ? &config.distance[m] : &config.transportCost[m], "%.1f");
             form.fields.push_back(f);
         }
     }
-    ConsFormRun(form);
+    ui::FieldFormLinkByPlace(form);
+    ConstructionFormRun(form);
     ui::WinClose(WIN_TRANSPORT);
 }
 
@@ -317,16 +294,16 @@ void EditBankRates() {
     ui::WinPutsAt(WIN_BANK, BANK_TEXT_COL, 3, "  3 партии      7 партий     12 партий");
     ui::WinOpen(WIN_ECONOMY_LOWER);
     ui::WinPutsAt(WIN_ECONOMY_LOWER, 0, 0, "   Банковский % за депозит");
-    ConsForm form;
+    ui::FieldForm form = ConstructionForm();
     for (int k = 0; k < CREDIT_KINDS; ++k) {
-        ConsField f = RateField(WIN_BANK, BANK_RATE_COLS[k], 5, &config.creditRate[k]);
+        ui::NumberField f = RateField(WIN_BANK, BANK_RATE_COLS[k], 5, &config.creditRate[k]);
         f.down = CREDIT_KINDS;
         form.fields.push_back(f);
     }
-    ConsField deposit = RateField(WIN_ECONOMY_LOWER, BANK_DEPOSIT_COL, 2, &config.depositRate);
+    ui::NumberField deposit = RateField(WIN_ECONOMY_LOWER, BANK_DEPOSIT_COL, 2, &config.depositRate);
     deposit.up = 0;
     form.fields.push_back(deposit);
-    ConsFormRun(form);
+    ConstructionFormRun(form);
     ui::WinClose(WIN_ECONOMY_LOWER);
     ui::WinClose(WIN_BANK);
 }

@@ -63,13 +63,13 @@ void CopyBounded(std::array<char, N>& to, const std::string& from) {
     std::strncpy(to.data(), from.c_str(), N - 1);
 }
 
-// Window 3 with a question on its first row and the yes/no bar under it: 0 ДА, 1 НЕТ, -1 Esc.
-int AskInWindow(const char* question, int16_t startItem, const char* topicKey) {
+// Window 3 with a question on its first row and the yes/no bar under it: item 0 ДА, item 1 НЕТ, or Esc.
+ui::MenuResult AskInWindow(const char* question, int16_t startItem, const char* topicKey) {
     ui::WinClear(WIN_YES_NO);
     ui::WinGotoXY(WIN_YES_NO, 0, 0);
     ui::WinPuts(WIN_YES_NO, question);
     hMenuItem = startItem;
-    const int answer = shell::ChooseAnswerKey(MENU_YES_NO_LOW, topicKey);
+    const ui::MenuResult answer = shell::ChooseAnswerKey(MENU_YES_NO_LOW, topicKey);
     ui::HMenuClose(MENU_YES_NO_LOW);
     return answer;
 }
@@ -96,9 +96,9 @@ std::string AskNewFileName() {
         const std::string name(typed.data());
         if (pc::FileExists((name + CONFIG_EXTENSION).c_str())) {
             ui::CursorHide();
-            const int answer = AskInWindow(OVERWRITE_QUESTION, 1, nullptr);
+            const ui::MenuResult answer = AskInWindow(OVERWRITE_QUESTION, 1, nullptr);
             GameSetTopic(topic::NEW_FILE);
-            if (answer != 0) continue;
+            if (!answer.IsItem(0)) continue;
         }
         return name;
     }
@@ -151,7 +151,7 @@ int ConfigChooseFile(std::string* chosenPath) {
     if (chosenPath != nullptr) chosenPath->clear();
     const std::vector<std::string> names = ConfigListFiles();
     ui::WinOpen(WIN_CHOOSER);
-    KeyLegendShow(4);
+    KeyLegendShow(KeyLine::ConfigChooser);
     if (names.empty()) {
         ui::ScrPutText(CHOOSER_TITLE_X, CHOOSER_TITLE_Y, NO_FILES, CHOOSER_TITLE_ATTR);
         pc::delay(NO_FILES_MS);
@@ -192,9 +192,9 @@ int ConfigChooseFile(std::string* chosenPath) {
 void ConfigSaveAs() {
     ui::WinOpen(WIN_YES_NO);
     for (;;) {
-        const int answer = AskInWindow(SAVE_QUESTION, 0, topic::NEW_FILE_NAME);
+        const ui::MenuResult answer = AskInWindow(SAVE_QUESTION, 0, topic::NEW_FILE_NAME);
         std::string name;
-        if (answer == 0) name = AskNewFileName();
+        if (answer.IsItem(0)) name = AskNewFileName();
         if (name.empty()) break;
         CopyBounded(configPath, name + CONFIG_EXTENSION);
         if (GameConfigWrite()) break;

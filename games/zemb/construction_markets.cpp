@@ -3,11 +3,10 @@
 #include <cstdio>
 #include <string>
 
+#include "bar_menu.h"
 #include "construction.h"
 #include "construction_form.h"
-#include "cursor.h"
 #include "game.h"
-#include "menu.h"
 #include "pc.h"
 #include "topics.h"
 #include "window.h"
@@ -43,7 +42,7 @@ double RestShare(int market) {
     return 100 - std::trunc(config.demandShare1[market]) - std::trunc(config.demandShare2[market]);
 }
 
-double RestShareWith(const ConsField& f, double value) {
+double RestShareWith(const ui::NumberField& f, double value) {
     const int m = f.item;
     const double s1 = f.kind == 0 ? value : moneyForm ? config.moneyShare1[m] : config.demandShare1[m];
     const double s2 = f.kind == 1 ? value : moneyForm ? config.moneyShare2[m] : config.demandShare2[m];
@@ -57,12 +56,12 @@ void ShowRestShares() {
     }
 }
 
-ConsOutcome CheckShare(const ConsField& f, double& value) {
+ui::FieldOutcome CheckShare(const ui::NumberField& f, double& value) {
     if (RestShareWith(f, value) < 0) {
         ConsMessageNumbered(MSG_OVER_100, MSG_OVER_100_GAP, f.item + 1, SHARE_MS);
-        return {ConsCheck::accept, f.item};  // the market's first field
+        return ui::FieldOutcome::MoveTo(f.item);  // the market's first field
     }
-    return {};
+    return ui::FieldOutcome::Accept();
 }
 
 int LeaveShares() {
@@ -82,7 +81,7 @@ void RunSharesForm(bool money) {
     const char* title = money ? MONEY_SHARES_TITLE : DEMAND_SHARES_TITLE;
     ui::WinPutsAt(WIN_SHARES, 16, 0, title);
     for (int g = 0; g < GOODS; ++g) ui::WinPutsAt(WIN_SHARES, 0, SharesRow(g), GOOD_ROWS[g]);
-    ConsForm form;
+    ui::FieldForm form = ConstructionForm();
     form.check = CheckShare;
     form.refresh = ShowRestShares;
     form.leave = LeaveShares;
@@ -92,7 +91,7 @@ void RunSharesForm(bool money) {
     // Fields market by market in each row: good 1 of market m is field m.
     for (int g = 0; g < 2; ++g) {
         for (int m = 0; m < markets; ++m) {
-            ConsField f;
+            ui::NumberField f;
             f.window = WIN_SHARES;
             f.col = static_cast<int16_t>(SharesColumn(m));
             f.row = static_cast<int16_t>(SharesRow(g));
@@ -107,13 +106,11 @@ void RunSharesForm(bool money) {
                 f.format = "%5.1f";
                 f.real = g == 0 ? &config.demandShare1[m] : &config.demandShare2[m];
             }
-            const int i = g * markets + m;
-            f.up = g == 1 ? i - markets : -1;
-            f.down = g == 0 ? i + markets : -1;
             form.fields.push_back(f);
         }
     }
-    ConsFormRun(form);
+    ui::FieldFormLinkByPlace(form);
+    ConstructionFormRun(form);
     ui::WinClose(WIN_SHARES);
 }
 
@@ -126,7 +123,7 @@ struct DynamicsRowSpec {
     const char* caption2;  // second line of the caption, or nullptr
     int row;               // the field's row
     int16_t width;
-    int low, high;
+    double low, high;
     const char* refusal;
 };
 
@@ -152,16 +149,6 @@ int dynamicsMarkets = 0;
 
 int DynamicsColumn(int market) {
     return DYNAMICS_COL + DYNAMICS_PITCH * market;
-}
-
-ConsOutcome CheckDynamics(const ConsField& f, double& value) {
-    const DynamicsRowSpec& spec = DYNAMICS[f.kind];
-    const double whole = std::trunc(value);
-    if (whole < spec.low || whole > spec.high) {
-        GameMessage(spec.refusal, DYNAMICS_REFUSAL_MS);
-        return {ConsCheck::refuse};
-    }
-    return {};
 }
 
 // Every market in play needs a stabilisation start or an initial level of 100 %.
@@ -197,50 +184,18 @@ constexpr int TAX_MS = 1000;
 constexpr int ECONOMY_FIELD_COL = 30, MONEY_COL = 1, MONEY_PITCH = 11;
 enum EconomyKind { INFLATION, PROFIT_TAX, MONEY_SUPPLY };
 
-ConsOutcome CheckEconomy(const ConsField& f, double& value) {
-    if (f.kind == PROFIT_TAX && (value < 0 || value > PROFIT_TAX_MAX)) {
-        GameMessage(MSG_TAX, TAX_MS);
-        return {ConsCheck::refuse};
-    }
-    return {};
-}
-
 }  // namespace
 
 void EditMarketCharacteristics() {
-    hMenuItem = 0;
-    for (;;) {
-        KeyLegendShow(1);
-        const int item = ui::HMenuRun(MENU_MARKET_BAR);
-        switch (item) {
-            case 0:
-                GameSetTopic(topic::DEMAND_SHARES);
-                ui::CursorShow();
-                EditDemandShares();
-                break;
-            case 1:
-                GameSetTopic(topic::MONEY_SHARES);
-                ui::CursorShow();
-                EditMoneyShares();
-                break;
-            case 2:
-                GameSetTopic(topic::DEMAND_DYNAMICS);
-                ui::CursorShow();
-                EditDemandDynamics();
-                break;
-            case 3:
-                GameSetTopic(topic::ECONOMY);
-                ui::CursorShow();
-                EditEconomyParameters();
-                break;
-            default:
-                hMenuItem = 0;
-                pc::textbackground(7);
-                ui::HMenuClose(MENU_MARKET_BAR);
-                return;
-        }
-        ui::CursorHide();
-    }
+    static const shell::BarItem items[] = {{.topic = topic::DEMAND_SHARES, .open = EditDemandShares},
+                                           {.topic = topic::MONEY_SHARES, .open = EditMoneyShares},
+                                           {.topic = topic::DEMAND_DYNAMICS, .open = EditDemandDynamics},
+                                           {.topic = topic::ECONOMY, .open = EditEconomyParameters}};
+    shell::BarMenuRun({.menu = MENU_MARKET_BAR,
+                       .item = &hMenuItem,
+                       .items = items,
+                       .keyLine = [] { KeyLegendShow(KeyLine::Screen); },
+                       .onLeave = [] { pc::textbackground(7); }});
 }
 
 void EditDemandShares() {
@@ -262,8 +217,8 @@ void EditDemandDynamics() {
         ui::WinPutsAt(WIN_DYNAMICS, DynamicsColumn(m), DYNAMICS_NAME_ROW,
                       name.substr(0, DYNAMICS_NAME_CHARS).c_str());
     }
-    ConsForm form;
-    form.check = CheckDynamics;
+    ui::FieldForm form = ConstructionForm();
+    form.message = [](const char* text) { GameMessage(text, DYNAMICS_REFUSAL_MS); };
     form.leave = LeaveDynamics;
     for (int r = 0; r < DYNAMICS_ROWS; ++r) {
         const DynamicsRowSpec& spec = DYNAMICS[r];
@@ -274,22 +229,21 @@ void EditDemandDynamics() {
             ui::WinPutsAt(WIN_DYNAMICS, 1, spec.row, spec.caption2);
         }
         for (int m = 0; m < dynamicsMarkets; ++m) {
-            ConsField f;
+            ui::NumberField f;
             f.window = WIN_DYNAMICS;
             f.col = static_cast<int16_t>(DynamicsColumn(m));
             f.row = static_cast<int16_t>(spec.row);
             f.width = spec.width;
             f.format = "%4d";
             f.whole = DynamicsValue(r, m);
+            f.range = ui::FieldRange{.low = spec.low, .high = spec.high, .below = spec.refusal};
             f.kind = static_cast<int16_t>(r);
             f.item = static_cast<int16_t>(m);
-            const int i = r * dynamicsMarkets + m;
-            f.up = r > 0 ? i - dynamicsMarkets : -1;
-            f.down = r < DYNAMICS_ROWS - 1 ? i + dynamicsMarkets : -1;
             form.fields.push_back(f);
         }
     }
-    ConsFormRun(form);
+    ui::FieldFormLinkByPlace(form);
+    ConstructionFormRun(form);
     ui::WinClose(WIN_DYNAMICS);
 }
 
@@ -303,9 +257,9 @@ void EditEconomyParameters() {
     for (int m = 0; m < markets; ++m) {
         ui::WinPutsAt(WIN_ECONOMY_LOWER, MONEY_COL + MONEY_PITCH * m, 3, config.marketNames[m].data());
     }
-    ConsForm form;
-    form.check = CheckEconomy;
-    ConsField inflation;
+    ui::FieldForm form = ConstructionForm();
+    form.message = [](const char* text) { GameMessage(text, TAX_MS); };
+    ui::NumberField inflation;
     inflation.window = WIN_ECONOMY;
     inflation.col = ECONOMY_FIELD_COL;
     inflation.row = 1;
@@ -315,19 +269,20 @@ void EditEconomyParameters() {
     inflation.kind = INFLATION;
     inflation.down = 1;
     form.fields.push_back(inflation);
-    ConsField tax;
+    ui::NumberField tax;
     tax.window = WIN_ECONOMY;
     tax.col = ECONOMY_FIELD_COL;
     tax.row = 3;
     tax.width = 5;
     tax.format = "%5.1f";
     tax.real = &config.profitTax;
+    tax.range = ui::FieldRange{.low = 0, .high = PROFIT_TAX_MAX, .below = MSG_TAX};
     tax.kind = PROFIT_TAX;
     tax.up = 0;
     tax.down = 2;
     form.fields.push_back(tax);
     for (int m = 0; m < markets; ++m) {
-        ConsField money;
+        ui::NumberField money;
         money.window = WIN_ECONOMY_LOWER;
         money.col = static_cast<int16_t>(MONEY_COL + MONEY_PITCH * m);
         money.row = 5;
@@ -339,7 +294,7 @@ void EditEconomyParameters() {
         money.up = 1;
         form.fields.push_back(money);
     }
-    ConsFormRun(form);
+    ConstructionFormRun(form);
     ui::WinClose(WIN_ECONOMY_LOWER);
     ui::WinClose(WIN_ECONOMY);
 }

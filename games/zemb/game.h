@@ -7,6 +7,8 @@
 #include "enterprise_config.h"
 #include "enterprise_state.h"
 #include "history_indicators.h"
+#include "key_lines.h"
+#include "menu_result.h"
 
 namespace zemb {
 
@@ -106,9 +108,8 @@ void GameResetConfiguration();
 // --- play ---
 void GameLoop();
 void GameShowInfoMenu();
-int GameVMenuSelect(int menu);
-int GameHMenuSelect(int menu);
-void KeyLegendShow(int16_t context);
+ui::MenuResult GameVMenuSelect(int menu);
+ui::MenuResult GameHMenuSelect(int menu);
 RestartAnswer GameConfirmRestart(RestartKind kind);
 PasswordAnswer ConfigAskPassword();
 void GameConfirmExit();

@@ -32,9 +32,9 @@ void Question(const char* text) {
 }
 
 // A question of window 11 with a chooser; the chooser row is closed after the answer.
-int Ask(const char* text, int16_t menu, const char* topicKey) {
+ui::MenuResult Ask(const char* text, int16_t menu, const char* topicKey) {
     Question(text);
-    const int answer = shell::ChooseAnswerKey(menu, topicKey);
+    const ui::MenuResult answer = shell::ChooseAnswerKey(menu, topicKey);
     ui::HMenuClose(menu);
     return answer;
 }
@@ -61,14 +61,14 @@ RestartAnswer GameConfirmRestart(RestartKind kind) {
     hMenuItem = 0;
     if (kind == RestartKind::F9) {
         GameSetTopic(topic::RESTART);
-        if (Ask("    Переходим на начало игры ?    ", MENU_YES_NO, topic::RESTART) != 0) {
+        if (!Ask("    Переходим на начало игры ?    ", MENU_YES_NO, topic::RESTART).IsItem(0)) {
             ui::WinClose(WIN_QUESTION);
             return RestartAnswer::Cancelled;
         }
     }
-    const int save = Ask("    Cохранить Ваши результаты ?   ", MENU_YES_NO, topic::SAVE_QUESTION);
+    const ui::MenuResult save = Ask("    Cохранить Ваши результаты ?   ", MENU_YES_NO, topic::SAVE_QUESTION);
     ui::WinClose(WIN_QUESTION);
-    return save == 0 ? RestartAnswer::Saved : RestartAnswer::NotSaved;
+    return save.IsItem(0) ? RestartAnswer::Saved : RestartAnswer::NotSaved;
 }
 
 PasswordAnswer ConfigAskPassword() {
@@ -119,7 +119,7 @@ void GameConfirmExit() {
     pc::putch(7);
     ui::WinOpen(WIN_QUESTION);
     // Menu 10 has НЕТ first.
-    if (Ask("   Вы хотите выйти из игры ?  ", MENU_NO_YES, topic::EXIT) != 1) {
+    if (!Ask("   Вы хотите выйти из игры ?  ", MENU_NO_YES, topic::EXIT).IsItem(1)) {
         ui::WinClose(WIN_QUESTION);
         ui::CursorSetPos(column, row);
         if (cursorWasVisible) ui::CursorShow();
@@ -132,7 +132,7 @@ void GameConfirmExit() {
     if (!NothingPlayed() && lastSlot != 0) {
         hMenuItem = 0;
         ui::WinClear(WIN_QUESTION);
-        save = Ask("    Сохранить результаты игры ?  ", MENU_YES_NO, topic::SAVE_QUESTION) == 0;
+        save = Ask("    Сохранить результаты игры ?  ", MENU_YES_NO, topic::SAVE_QUESTION).IsItem(0);
     }
     ui::WinClose(WIN_QUESTION);
     if (save) ResultsAppendBlock();

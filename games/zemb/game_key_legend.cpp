@@ -9,7 +9,7 @@
 namespace zemb {
 namespace {
 
-struct KeyLine {
+struct KeyLineText {
     const char* line;
     std::array<ui::KeyMark, 8> keys;
 };
@@ -17,7 +17,7 @@ struct KeyLine {
 constexpr uint8_t LINE_ATTR = 112;
 constexpr uint8_t KEY_ATTR = 116;
 
-const KeyLine KEY_LINES[] = {
+const KeyLineText KEY_LINES[] = {
     {"  F1 - помощь  F3 - задания  Alt+F3 - калькулятор  F5 - описание  F10 - выход   ",
      {{{"F1", 2}, {"F3", 15}, {"Alt+F3", 29}, {"F5", 51}, {"F10", 66}}}},
     {" F1-помощь  F3-задания  Alt+F3-калькулятор  F5-описание  ESC-возврат  F10-выход ",
@@ -55,10 +55,14 @@ const KeyLine KEY_LINES[] = {
 
 }  // namespace
 
+void KeyLegendShow(KeyLine line) {
+    KeyLegendShow(KeyLineContext(line));
+}
+
 void KeyLegendShow(int16_t context) {
     ui::keyLegendContext = context;
     if (context < 0 || context >= static_cast<int16_t>(std::size(KEY_LINES))) return;
-    const KeyLine& k = KEY_LINES[context];
+    const KeyLineText& k = KEY_LINES[context];
     ui::KeyLinePaint(24, k.line, k.keys, {.lineAttr = LINE_ATTR, .keyAttr = KEY_ATTR});
 }
 

@@ -154,13 +154,23 @@ void GameLoop() {
         pc::textbackground(7);
         pc::textcolor(0);
         ShowTurnCount();
-        KeyLegendShow(2);
+        KeyLegendShow(KeyLine::GameMenu);
         ui::WinOpen(WIN_MENU_FRAME);
-        int key;
+        ui::MenuResult chosen;
         do {
-            key = ui::VMenuRun(MENU_GAME);
-        } while (key != 0 && key != 1 && key != 2 && key != 3 && key != ui::KEY_F4 && key != ui::KEY_F9);
-        switch (key) {
+            chosen = ui::VMenuRun(MENU_GAME);
+        } while (!chosen.IsItemBelow(4) && !chosen.IsKey(ui::KEY_F4) && !chosen.IsKey(ui::KEY_F9));
+        if (chosen.IsKey(ui::KEY_F4)) {
+            GameSetTopic(topic::HISTORY);
+            HistoryShowTable();
+            continue;
+        }
+        if (chosen.IsKey(ui::KEY_F9)) {
+            GameSetTopic(topic::RESTART);
+            RestartBlock();
+            continue;
+        }
+        switch (chosen.item) {
             case 0:
                 ui::VMenuClose(MENU_GAME);
                 ui::WinClose(WIN_TURN_COUNT);
@@ -178,14 +188,6 @@ void GameLoop() {
             case 3:
                 if (LeaveForConstruction()) return;
                 break;
-            case ui::KEY_F4:
-                GameSetTopic(topic::HISTORY);
-                HistoryShowTable();
-                break;
-            case ui::KEY_F9:
-                GameSetTopic(topic::RESTART);
-                RestartBlock();
-                break;
         }
     }
 }
@@ -195,22 +197,22 @@ void GameShowInfoMenu() {
     vMenuItem = 0;
     for (;;) {
         // The screens leave their own key line behind.
-        KeyLegendShow(1);
+        KeyLegendShow(KeyLine::Screen);
         ui::WinOpen(WIN_MENU_FRAME);
-        const int key = ui::VMenuRun(MENU_INFO);
-        if (key == 0) {
+        const ui::MenuResult chosen = ui::VMenuRun(MENU_INFO);
+        if (chosen.IsItem(0)) {
             GameSetTopic(topic::MARKET_STATISTICS);
             ShowMarketStatistics();
             vMenuItem = 1;
-        } else if (key == 1) {
+        } else if (chosen.IsItem(1)) {
             GameSetTopic(topic::FINANCES);
             ShowFinances();
             vMenuItem = 2;
-        } else if (key == 2) {
+        } else if (chosen.IsItem(2)) {
             GameSetTopic(topic::OPERATIONS);
             ShowOperationalInfo();
             vMenuItem = 0;
-        } else if (key == -1) {
+        } else if (chosen.IsEscape()) {
             ui::VMenuClose(MENU_INFO);
             ui::WinClose(WIN_MENU_FRAME);
             pc::textbackground(7);

@@ -3,7 +3,9 @@
 #include "cursor.h"
 #include "font.h"
 #include "game.h"
+#include "graph_screen.h"
 #include "graphics.h"
+#include "graphs.h"
 #include "help.h"
 #include "install_program.h"
 #include "keyreader.h"
@@ -19,7 +21,7 @@ namespace zemb {
 
 void GameInstallFramework() {
     shell::InstallProgram(kProfile, {.exitHandler = GameConfirmExit,
-                                     .keyLegendPainter = KeyLegendShow,
+                                     .keyLegendPainter = [](int16_t context) { KeyLegendShow(context); },
                                      .vMenuSelect = GameVMenuSelect,
                                      .hMenuSelect = GameHMenuSelect});
 }
@@ -35,27 +37,14 @@ void GameStartGraphics() {
     }
     graphDriver = pc::DETECT;
     pc::initgraph(&graphDriver, &graphMode, "");
-    int maxY = tools::altDisplay ? 479 : 349;
-    if (graphDriver == pc::CGA) {
-        graphMode = pc::CGAHI;
-        pc::setgraphmode(graphMode);
-        maxY = pc::getmaxy();
-    } else if (graphDriver == pc::EGA) {
-        graphMode = pc::EGAHI;
-        pc::setgraphmode(graphMode);
-    } else {
-        graphMode = pc::VGAMED;
-        pc::setgraphmode(graphMode);
-        int xAspect = 0, yAspect = 0;
-        pc::getaspectratio(&xAspect, &yAspect);
-        pc::setaspectratio(7750, yAspect);
-    }
+    graphMode = tools::GraphModeSet(tools::GRAPH_MODES_START, graphDriver);
+    const int16_t maxY = shell::GraphLayoutMaxY(graphDriver);
     tools::screenMaxX = static_cast<int16_t>(pc::getmaxx());
-    tools::screenMaxY = static_cast<int16_t>(maxY);
-    tools::chartLeft = 25;
-    tools::chartRight = 489;
-    tools::chartTop = 10;
-    tools::chartBottom = static_cast<int16_t>(maxY - 100 * tools::altDisplay - 68);
+    tools::screenMaxY = maxY;
+    tools::chartLeft = GRAPH_LEFT;
+    tools::chartRight = GRAPH_RIGHT;
+    tools::chartTop = GRAPH_TOP;
+    tools::chartBottom = shell::GraphFrameBottom(maxY);
 }
 
 void GameStartText(const char* argv0) {

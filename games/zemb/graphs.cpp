@@ -58,10 +58,10 @@ void DrawLegendKeys(bool common) {
     GraphText(370, titleY, 4, number);
     if (common && !GraphOnCga()) {
         const int capY = maxY - 30 * a - 17;
-        GraphDrawKeyCap(5, capY, "\x1B");
-        GraphDrawKeyCap(30, capY, "\x1A");
+        tools::KeyCapDraw(5, capY, "\x1B", GRAPH_KEY_CAP);
+        tools::KeyCapDraw(30, capY, "\x1A", GRAPH_KEY_CAP);
         GraphText(55, capY + 5, 1, "- вид графика");
-        GraphDrawKeyCap(200, capY, "ESC");
+        tools::KeyCapDraw(200, capY, "ESC", GRAPH_KEY_CAP);
         GraphText(245, capY + 5, 1, "- возврат");
     } else {
         GraphText(100, maxY - 30 * a - 15, 4, "( Для выхода нажмите любую клавишу )");
@@ -103,17 +103,17 @@ GraphBlockSlots GraphBlockSlotsOf(int block) {
 void ChartDrawIndicators() {
     const GraphBlockSlots slots = GraphBlockSlotsOf(chosenBlock);
     if (slots.lastIndex < 1 || graphSeriesList.count < 1) return;
-    GraphEnter();
+    shell::GraphScreenEnter(GRAPH_SCREEN, graphDriver);
     for (;;) {
         const bool common = commonScaleFlag != 0;
         DrawIndicatorGraph(slots, common);
         if (!common || GraphOnCga()) {
-            GraphReadKey();
+            shell::GraphReadKey();
             break;
         }
         int16_t view = tools::CHART_VIEW_OWN;
         while (view == tools::CHART_VIEW_OWN) {
-            const int scan = GraphReadKey() >> 8;
+            const int scan = shell::GraphReadKey() >> 8;
             if (scan == ui::SCAN_ESC) view = tools::CHART_VIEW_LEAVE;
             if (scan == ui::SCAN_LEFT) view = tools::CHART_VIEW_LINES;
             if (scan == ui::SCAN_RIGHT) view = tools::CHART_VIEW_BARS;
@@ -130,7 +130,7 @@ void ChartDrawIndicators() {
             view = tools::chartNextView;
         }
     }
-    GraphLeave();
+    shell::GraphScreenLeave(GRAPH_SCREEN);
 }
 
 void GraphShowPicked(int16_t commonScale, int16_t xStep) {

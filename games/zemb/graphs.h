@@ -6,7 +6,10 @@
 #include <cstdint>
 
 #include "enterprise_config.h"
+#include "game.h"
 #include "graph_common_range.h"
+#include "graph_screen.h"
+#include "key_cap.h"
 
 namespace zemb {
 
@@ -47,10 +50,12 @@ void ChartDrawPie();
 std::array<double, MAX_MARKETS> PieShares(int turn);
 std::array<int, MAX_MARKETS> PieSectorEnds(int turn);
 
+// The graph screens over the full-screen backdrop (window 6), background 7.
+inline constexpr shell::GraphScreen GRAPH_SCREEN{.backdrop = WIN_BACKDROP};
+// The key caps' labels in colour 1.
+inline constexpr tools::KeyCapStyle GRAPH_KEY_CAP{.labelColor = 1};
+
 // Pieces shared by the graphs (graphs_frame.cpp).
-void GraphEnter();        // backdrop window 6, graphics mode, graphics glyphs, background 7
-void GraphLeave();        // keys emptied, text mode, Cyrillic font, cursor hidden, window 6 closed
-uint16_t GraphReadKey();  // the BIOS key word of the next key, the buffer emptied first
 bool GraphOnCga();
 // Left, right, top and bottom of the plot into the chart's plot-area globals.
 void GraphSetFrame(int16_t left, int16_t right);
@@ -66,8 +71,6 @@ int GraphPointY(double value, double base, double scale);
 void GraphDrawLines(const shell::GraphValues& table, int first, int lastIndex, bool common);
 // Legend rows of the series: sample line, name, min= and max=.
 void GraphDrawLegend(const std::array<const char*, GRAPH_MAX_SERIES>& names);
-// A raised key cap with its label in colour 1.
-void GraphDrawKeyCap(int x, int y, const char* label);
 // Graphics text in a colour.
 void GraphText(int x, int y, int color, const char* text);
 

@@ -1,5 +1,4 @@
-// The parts the enterprise game's graphs share: graphics set-up and return, frame, ranges, grid,
-// polylines, legend and key caps.
+// The parts the enterprise game's graphs share: frame, ranges, grid, polylines and legend.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -7,15 +6,12 @@
 #include <string>
 
 #include "chart.h"
-#include "cursor.h"
-#include "font.h"
 #include "game.h"
+#include "graph_screen.h"
 #include "graphics.h"
 #include "graphs.h"
-#include "key_word.h"
 #include "pc.h"
 #include "video.h"
-#include "window.h"
 
 namespace zemb {
 
@@ -46,11 +42,6 @@ int HorizontalDivisions() {
     return tools::screenMaxY < 340 ? 5 : Divisions();
 }
 
-// The text screen under a graph whose backdrop window was already open (a screen that uses
-// window 6 itself): kept here and put back on leaving.
-bool ownBackdrop = true;
-std::array<uint8_t, 80 * 25 * 2> screenUnder{};
-
 void SetSeriesLine(int s) {
     pc::setlinestyle(GraphOnCga() ? s % 4 : pc::SOLID_LINE, 0, pc::THICK_WIDTH);
 }
@@ -61,54 +52,11 @@ bool GraphOnCga() {
     return graphDriver == pc::CGA;
 }
 
-void GraphEnter() {
-    ownBackdrop = !ui::WindowIsOpen(WIN_BACKDROP);
-    if (ownBackdrop) {
-        ui::WinOpen(WIN_BACKDROP);
-    } else {
-        pc::gettext(1, 1, 80, 25, screenUnder.data());
-    }
-    int mode = pc::VGAMED;
-    if (GraphOnCga()) {
-        mode = pc::CGAHI;
-    } else if (graphDriver == pc::EGA) {
-        mode = pc::EGAHI;
-    } else if (tools::altDisplay) {
-        mode = pc::VGAHI;
-    }
-    pc::setgraphmode(mode);
-    if (graphDriver == pc::VGA && !tools::altDisplay) {
-        int xAspect = 0, yAspect = 0;
-        pc::getaspectratio(&xAspect, &yAspect);
-        pc::setaspectratio(7750, yAspect);
-    }
-    pc::setactivepage(0);
-    pc::setvisualpage(0);
-    tools::FontInstallGraphics();
-    pc::setbkcolor(7);
-}
-
-void GraphLeave() {
-    ui::KeyBufferFlush();
-    tools::VideoSetTextMode();
-    tools::FontLoadCyrillic();
-    ui::CursorHide();
-    if (ownBackdrop) {
-        ui::WinClose(WIN_BACKDROP);
-    } else {
-        pc::puttext(1, 1, 80, 25, screenUnder.data());
-    }
-}
-
-uint16_t GraphReadKey() {
-    return ui::KeyWordRead(true);
-}
-
 void GraphSetFrame(int16_t left, int16_t right) {
     tools::chartLeft = left;
     tools::chartRight = right;
     tools::chartTop = GRAPH_TOP;
-    tools::chartBottom = static_cast<int16_t>(tools::screenMaxY - 100 * tools::altDisplay - 68);
+    tools::chartBottom = shell::GraphFrameBottom(tools::screenMaxY);
 }
 
 void GraphComputeRanges(const shell::GraphValues& table, int first, int count, bool common) {
@@ -233,26 +181,6 @@ void GraphDrawLegend(const std::array<const char*, GRAPH_MAX_SERIES>& names) {
         GraphText(540, y, color, text);
         y += rowHeight + 5;
     }
-}
-
-void GraphDrawKeyCap(int x, int y, const char* label) {
-    const int previous = pc::getcolor();
-    const int w = 8 * static_cast<int>(std::strlen(label)) + 11;
-    const int h = 16 + 21 * tools::altDisplay;
-    pc::setfillstyle(pc::SOLID_FILL, 7);
-    pc::bar(x, y, x + w, y + h);
-    pc::setlinestyle(pc::SOLID_LINE, 0, pc::NORM_WIDTH);
-    for (int i = 0; i < 3; ++i) {
-        pc::setcolor(63);
-        pc::line(x + i, y + i, x + w - i, y + i);
-        pc::line(x + i, y + i, x + i, y + h - i);
-        pc::setcolor(56);
-        pc::line(x + i, y + h - i, x + w - i, y + h - i);
-        pc::line(x + w - i, y + i, x + w - i, y + h - i);
-    }
-    pc::settextstyle(pc::DEFAULT_FONT, pc::HORIZ_DIR, 1);
-    GraphText(x + 7, y + 5, 1, label);
-    pc::setcolor(previous);
 }
 
 }  // namespace zemb

@@ -139,7 +139,7 @@ void ChartDrawPie() {
     const int turns = std::min<int>(turnsPlayed, MAX_TURNS);
     if (turns < 1) return;
     pieTurn = static_cast<int16_t>(turns);
-    GraphEnter();
+    shell::GraphScreenEnter(GRAPH_SCREEN, graphDriver);
     visiblePage = 0;
     for (bool redraw = true;;) {
         if (redraw) {
@@ -150,7 +150,7 @@ void ChartDrawPie() {
             visiblePage = hidden;
             redraw = false;
         }
-        const uint16_t key = GraphReadKey();
+        const uint16_t key = shell::GraphReadKey();
         const int ascii = key & 0xFF;
         const int scan = key >> 8;
         if (ascii == KEY_ESC) break;
@@ -166,7 +166,7 @@ void ChartDrawPie() {
     }
     pc::setactivepage(0);
     pc::setvisualpage(0);
-    GraphLeave();
+    shell::GraphScreenLeave(GRAPH_SCREEN);
 }
 
 }  // namespace zemb

@@ -26,7 +26,7 @@ void ChartDrawSubject(int good, int market) {
         std::span<const float>(BlockMarketTable[0].data(), BlockMarketTable.size() * TURN_SLOTS), TURN_SLOTS,
         std::nullopt};
 
-    GraphEnter();
+    shell::GraphScreenEnter(GRAPH_SCREEN, graphDriver);
     GraphSetFrame(GRAPH_LEFT, GRAPH_RIGHT);
     pc::cleardevice();
     pc::setbkcolor(7);
@@ -48,8 +48,8 @@ void ChartDrawSubject(int good, int market) {
     GraphText(280, titleY, 8 - 7 * a, goodName);
     GraphText(100, maxY - 30 * a - 15, 4, "( Для выхода нажмите любую клавишу )");
 
-    GraphReadKey();
-    GraphLeave();
+    shell::GraphReadKey();
+    shell::GraphScreenLeave(GRAPH_SCREEN);
 }
 
 }  // namespace zemb

@@ -94,7 +94,7 @@ void ShowGraphs(const HistoryView& v, int16_t key) {
     helpTopic = common ? topic::COMMON_GRAPHS : topic::GRAPHS;
     chosenBlock = v.block;
     for (;;) {
-        KeyLegendShow(7);
+        KeyLegendShow(KeyLine::IndicatorPicker);
         if (ChartPickIndicators() != 0) break;
         GraphShowPicked(common ? 1 : 0, static_cast<int16_t>((PLOT_RIGHT - PLOT_LEFT) / v.lastTurn));
     }
@@ -103,7 +103,7 @@ void ShowGraphs(const HistoryView& v, int16_t key) {
         tools::chartLeft = PLOT_LEFT;
         tools::chartRight = PLOT_RIGHT;
     }
-    KeyLegendShow(5);
+    KeyLegendShow(KeyLine::HistoryTable);
 }
 
 }  // namespace
@@ -121,13 +121,13 @@ void HistoryShowTable() {
     chosenBlock = currentBlock;
     HistoryView v = HistoryViewOf(currentBlock);
     OpenTable(v);
-    KeyLegendShow(5);
+    KeyLegendShow(KeyLine::HistoryTable);
     for (;;) {
         DrawPage(v);
         const int16_t key = ui::GetKey();
         switch (key) {
             case ui::KEY_ESC:
-                KeyLegendShow(6);
+                KeyLegendShow(KeyLine::HistoryLeft);
                 ui::WinClose(WIN_HISTORY);
                 return;
             case ui::KEY_LEFT:

@@ -130,7 +130,7 @@ void ShowMarketStatistics() {
     DrawStatistics();
     for (;;) {
         GameSetTopic(topic::MARKET_STATISTICS);
-        KeyLegendShow(8);
+        KeyLegendShow(KeyLine::MarketOrGoodMenu);
         const int key = ui::GetKey();
         if (key == ui::KEY_ESC) break;
         if (key == ui::KEY_F4) ChooseMarketOrGood();

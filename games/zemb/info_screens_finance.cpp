@@ -36,7 +36,7 @@ void PrintAt(int16_t window, int col, int row, const char* format, double value)
 void WaitForEsc(const char* topic) {
     for (;;) {
         GameSetTopic(topic);
-        KeyLegendShow(3);
+        KeyLegendShow(KeyLine::InfoScreen);
         const int key = ui::GetKey();
         if (key == ui::KEY_ESC) return;
         if (key == ui::KEY_F4) {

@@ -87,23 +87,23 @@ void ShowFewMarkets() {
     ui::WinClose(WIN_MESSAGE);
 }
 
-// Window 17 with a prompt and a vertical menu; the item, or -1 on Esc. The shared menu item is
-// kept for the menu under it.
-int AskInMenu(const char* prompt, int16_t menu) {
+// Window 17 with a prompt and a vertical menu; an item, or Esc. The shared menu item is kept for the
+// menu under it.
+ui::MenuResult AskInMenu(const char* prompt, int16_t menu) {
     const int16_t keptItem = vMenuItem;
     vMenuItem = 0;
     ui::WinOpen(WIN_CHOICE);
     ui::ScrPutText(PROMPT_COL, PROMPT_ROW, prompt, PROMPT_ATTR);
     const ui::MenuSlot* m = ui::MenuFind(menu);
     const int items = m != nullptr ? m->itemCount : 0;
-    int key;
+    ui::MenuResult chosen;
     do {
-        key = ui::VMenuRun(menu);
-    } while (key != -1 && (key < 0 || key >= items));
+        chosen = ui::VMenuRun(menu);
+    } while (!chosen.IsEscape() && !chosen.IsItemBelow(items));
     ui::VMenuClose(menu);
     ui::WinClose(WIN_CHOICE);
     vMenuItem = keptItem;
-    return key;
+    return chosen;
 }
 
 // The turn numbers of the shown columns.
@@ -169,7 +169,7 @@ void ShowMarketHistory(int16_t market) {
     TurnWindow w = FirstWindow(6);
     for (;;) {
         DrawMarketTable(market, w);
-        KeyLegendShow(9);
+        KeyLegendShow(KeyLine::MarketOrGoodTable);
         GameSetTopic(topic::MARKET_OR_GOOD_HISTORY);  // the topic name holds eight characters
         const int key = ui::GetKey();
         if (key == ui::KEY_ESC) break;
@@ -180,8 +180,8 @@ void ShowMarketHistory(int16_t market) {
                 GameMessage(FEW_POINTS, 500);
                 continue;
             }
-            const int good = AskInMenu("Укажите товар", MENU_GOODS);
-            if (good >= 0) ChartDrawSubject(good, market);
+            const ui::MenuResult good = AskInMenu("Укажите товар", MENU_GOODS);
+            if (good.IsItem()) ChartDrawSubject(good.item, market);
         }
     }
     ui::WinClose(WIN_TABLE);
@@ -195,7 +195,7 @@ void ShowGoodHistory(int16_t good) {
     TurnWindow w = FirstWindow(5);
     for (;;) {
         DrawGoodTable(good, w);
-        KeyLegendShow(9);
+        KeyLegendShow(KeyLine::MarketOrGoodTable);
         GameSetTopic(topic::MARKET_OR_GOOD_HISTORY);  // the topic name holds eight characters
         const int key = ui::GetKey();
         if (key == ui::KEY_ESC) break;
@@ -206,13 +206,13 @@ void ShowGoodHistory(int16_t good) {
                 GameMessage(FEW_POINTS, 500);
                 continue;
             }
-            const int market = AskInMenu("Укажите рынок", MENU_DEFAULT_MARKETS);
-            if (market < 0) continue;
-            if (market >= MarketsInPlay(config)) {
+            const ui::MenuResult market = AskInMenu("Укажите рынок", MENU_DEFAULT_MARKETS);
+            if (!market.IsItem()) continue;
+            if (market.item >= MarketsInPlay(config)) {
                 ShowFewMarkets();
                 continue;
             }
-            ChartDrawSubject(good, market);
+            ChartDrawSubject(good, market.item);
         }
     }
     ui::WinClose(WIN_TABLE);
@@ -223,14 +223,16 @@ void ChooseMarketOrGood() {
     const int16_t keptItem = vMenuItem;
     vMenuItem = 0;
     for (;;) {
-        KeyLegendShow(8);
+        KeyLegendShow(KeyLine::MarketOrGoodMenu);
         GameSetTopic(topic::MARKET_OR_GOOD);
         ui::WinOpen(WIN_CHOICE);
         ui::ScrPutText(PROMPT_COL, PROMPT_ROW, "Укажите рынок или товар", PROMPT_ATTR);
-        const int key = ui::VMenuRun(MENU_MARKET_OR_GOOD);
+        const ui::MenuResult chosen = ui::VMenuRun(MENU_MARKET_OR_GOOD);
         ui::VMenuClose(MENU_MARKET_OR_GOOD);
         ui::WinClose(WIN_CHOICE);
-        if (key == -1) break;
+        if (chosen.IsEscape()) break;
+        if (!chosen.IsItem()) continue;
+        const int key = chosen.item;
         if (key >= 0 && key < MAX_MARKETS) {
             if (key >= MarketsInPlay(config)) {
                 ShowFewMarkets();

@@ -1,4 +1,5 @@
 // The finance form: credits taken and repaid, the deposit put and withdrawn.
+#include "field_form.h"
 #include "game.h"
 #include "plan.h"
 #include "screen.h"
@@ -33,7 +34,7 @@ double MaxCredit() {
     return state.maxCredit;
 }
 
-FieldCheck CheckFinance(const PlanField& f, double& value) {
+ui::FieldOutcome CheckFinance(const ui::NumberField& f, double& value) {
     const int k = f.item;
     switch (f.kind) {
         case TAKE:
@@ -42,24 +43,24 @@ FieldCheck CheckFinance(const PlanField& f, double& value) {
                 if (other != k && state.creditTake[other] > 0 && value > 0) {
                     value = 0;
                     GameMessage(MSG_ONE_CREDIT, 1000);
-                    return FieldCheck::accept;
+                    return ui::FieldOutcome::Accept();
                 }
             }
             if (value > 0) {
                 state.creditKind = static_cast<int16_t>(k);
                 state.creditTakenTurn = turnsPlayed;
             }
-            return FieldCheck::accept;
+            return ui::FieldOutcome::Accept();
         case REPAY:
             if (value > 0 && k != CREDIT_SHORT) {
                 if (turnsPlayed < state.earliestRepayTurn) {
                     GameMessage(MSG_REPAY_REFUSED, 1500);
-                    return FieldCheck::refuse;
+                    return ui::FieldOutcome::Refuse();
                 }
                 state.earliestRepayTurn = 0;
             }
             if (value > state.debt[k]) value = state.debt[k];
-            return FieldCheck::accept;
+            return ui::FieldOutcome::Accept();
         case DEPOSIT_PUT:
             if (value > state.projectedBalance) {
                 value = static_cast<double>(state.projectedBalance) - 1;
@@ -68,12 +69,12 @@ FieldCheck CheckFinance(const PlanField& f, double& value) {
                     GameMessage(MSG_COSTS_OVER_INFLOWS, 1000);
                 }
             }
-            return FieldCheck::accept;
+            return ui::FieldOutcome::Accept();
         case DEPOSIT_WITHDRAW:
             if (value > state.deposit) value = state.deposit;
-            return FieldCheck::accept;
+            return ui::FieldOutcome::Accept();
     }
-    return FieldCheck::accept;
+    return ui::FieldOutcome::Accept();
 }
 
 void DrawKinds() {
@@ -115,27 +116,27 @@ void DrawDeposit() {
     ui::WinPutsAt(WIN_DEPOSIT, 1, 6, "Сумма возврата");
 }
 
-PlanForm FinanceForm() {
-    PlanForm form;
+ui::FieldForm FinanceForm() {
+    ui::FieldForm form;
     form.check = CheckFinance;
-    form.leaveAtEnd = true;
+    form.pastLast = ui::PastLast::Ends;
     const bool takes = state.maxCredit > 0;
     const bool repays = state.borrowed > 0;
     for (int k = 0; k < CREDIT_KINDS; ++k) {
         const int i = static_cast<int>(form.fields.size());
-        PlanField take;
+        ui::NumberField take;
         take.window = WIN_CREDIT;
         take.col = TAKE_COL;
         take.row = static_cast<int16_t>(CREDIT_ROW + k);
-        take.value = &state.creditTake[k];
+        take.real = &state.creditTake[k];
         take.enabled = takes;
         take.kind = TAKE;
         take.item = static_cast<int16_t>(k);
         take.up = k > 0 ? i - 2 : -1;
         take.down = k < CREDIT_KINDS - 1 ? i + 2 : -1;
-        PlanField repay = take;
+        ui::NumberField repay = take;
         repay.col = REPAY_COL;
-        repay.value = &state.creditRepay[k];
+        repay.real = &state.creditRepay[k];
         repay.enabled = repays;
         repay.kind = REPAY;
         repay.up = k > 0 ? i - 1 : -1;
@@ -144,17 +145,17 @@ PlanForm FinanceForm() {
         form.fields.push_back(repay);
     }
     const int i = static_cast<int>(form.fields.size());
-    PlanField put;
+    ui::NumberField put;
     put.window = WIN_DEPOSIT;
     put.col = DEPOSIT_COL;
     put.row = 4;
     put.format = "%7.0f";
-    put.value = &state.depositPut;
+    put.real = &state.depositPut;
     put.kind = DEPOSIT_PUT;
     put.down = i + 1;
-    PlanField withdraw = put;
+    ui::NumberField withdraw = put;
     withdraw.row = 6;
-    withdraw.value = &state.depositWithdraw;
+    withdraw.real = &state.depositWithdraw;
     withdraw.enabled = state.deposit != 0;
     withdraw.kind = DEPOSIT_WITHDRAW;
     withdraw.up = i;
@@ -168,7 +169,7 @@ PlanForm FinanceForm() {
 
 void EditFinancePlan() {
     ui::WinOpen(WIN_PLAN_BACKDROP);
-    KeyLegendShow(1);
+    KeyLegendShow(KeyLine::Screen);
     state.maxCredit = static_cast<float>(MaxCredit());
     DrawKinds();
     DrawCredit();
@@ -177,10 +178,9 @@ void EditFinancePlan() {
         ui::ScrPutText(58, 18, " СТАВКА УДВОЕНА !", OVERDUE_ATTR);
     }
     DrawDeposit();
-    PlanForm form = FinanceForm();
-    PlanFormShowAll(form);
-    int index = 0;
-    PlanFormRun(form, index);
+    const ui::FieldForm form = FinanceForm();
+    ui::FieldFormShowAll(form);
+    ui::FieldFormRun(form);
 
     bool taken = false;
     for (int k = 0; k < CREDIT_KINDS; ++k) taken = taken || state.creditTake[k] > 0;

@@ -1,8 +1,8 @@
 // The marketing and sales form: R&D and design per good; advertising, price and sales per good and
 // market, with the market summary of the good under the cursor.
-#include <cstdlib>
 #include <cstring>
 
+#include "field_form.h"
 #include "game.h"
 #include "plan.h"
 #include "window.h"
@@ -37,9 +37,9 @@ double SalesPlanTotal(int good) {
     return total;
 }
 
-FieldCheck CheckMarketing(const PlanField& f, double& /*value*/) {
+ui::FieldOutcome CheckMarketing(const ui::NumberField& f, double& /*value*/) {
     if (f.kind == SALES) state.salesPlanChecked = 1;
-    return FieldCheck::accept;
+    return ui::FieldOutcome::Accept();
 }
 
 void DrawSummary(int16_t window, int good, bool sales) {
@@ -82,7 +82,7 @@ void CloseSummary() {
     summaryGood = -1;
 }
 
-void OnMarketingField(const PlanField& f) {
+void OnMarketingField(const ui::NumberField& f) {
     const int16_t wanted = f.kind == PRICE ? WIN_SUMMARY : f.kind == SALES ? WIN_SALES_SUMMARY : -1;
     if (wanted != summaryShown || f.item != summaryGood) {
         CloseSummary();
@@ -94,21 +94,21 @@ void OnMarketingField(const PlanField& f) {
     DrawSummary(wanted, f.item, f.kind == SALES);
 }
 
-PlanForm MarketingForm() {
-    PlanForm form;
+ui::FieldForm MarketingForm() {
+    ui::FieldForm form;
     form.check = CheckMarketing;
     form.onEnter = OnMarketingField;
     const int markets = MarketsInPlay(config);
-    auto add = [&form](PlanField f) { form.fields.push_back(f); };
+    auto add = [&form](const ui::NumberField& f) { form.fields.push_back(f); };
     for (int r = RND; r <= DESIGN; ++r) {
         for (int g = 0; g < GOODS; ++g) {
-            PlanField f;
+            ui::NumberField f;
             f.window = WIN_MARKETING;
             f.col = static_cast<int16_t>(GoodColumn(g));
             f.row = static_cast<int16_t>(r == RND ? ROW_RND : ROW_DESIGN);
             f.width = 5;
             f.format = "%6.1f";
-            f.value = r == RND ? &state.rnd[0][g] : &state.design[g];
+            f.real = r == RND ? &state.rnd[0][g] : &state.design[g];
             f.kind = static_cast<int16_t>(r);
             f.item = static_cast<int16_t>(g);
             add(f);
@@ -118,38 +118,23 @@ PlanForm MarketingForm() {
         const int firstRow = r == ADVERTISING ? ROW_ADVERTISING : r == PRICE ? ROW_PRICE : ROW_SALES;
         for (int g = 0; g < GOODS; ++g) {
             for (int m = 0; m < markets; ++m) {
-                PlanField f;
+                ui::NumberField f;
                 f.window = WIN_MARKETING;
                 f.col = static_cast<int16_t>(MarketColumn(m));
                 f.row = static_cast<int16_t>(firstRow + g);
                 f.width = 5;
                 f.format = r == SALES ? "%6.0f" : "%6.1f";
-                f.value = r == ADVERTISING ? &state.adv[g][m]
-                          : r == PRICE     ? &state.price[0][g][m]
-                                           : &state.salesPlan[0][g][m];
+                f.real = r == ADVERTISING ? &state.adv[g][m]
+                         : r == PRICE     ? &state.price[0][g][m]
+                                          : &state.salesPlan[0][g][m];
                 f.kind = static_cast<int16_t>(r);
                 f.item = static_cast<int16_t>(g);
-                f.market = static_cast<int16_t>(m);
+                f.part = static_cast<int16_t>(m);
                 add(f);
             }
         }
     }
-    // Up and Down: the nearest row above or below, the field nearest in column there.
-    const int count = static_cast<int>(form.fields.size());
-    for (int i = 0; i < count; ++i) {
-        PlanField& a = form.fields[i];
-        for (int j = 0; j < count; ++j) {
-            const PlanField& b = form.fields[j];
-            const auto better = [&](int current) {
-                if (current < 0) return true;
-                const PlanField& c = form.fields[current];
-                if (b.row != c.row) return b.row > a.row ? b.row < c.row : b.row > c.row;
-                return std::abs(b.col - a.col) < std::abs(c.col - a.col);
-            };
-            if (b.row < a.row && better(a.up)) a.up = j;
-            if (b.row > a.row && better(a.down)) a.down = j;
-        }
-    }
+    ui::FieldFormLinkByPlace(form);
     return form;
 }
 
@@ -185,13 +170,13 @@ void EditMarketingPlan() {
     for (int g = 0; g < GOODS; ++g)
         available[g] = static_cast<double>(state.stock[0][g]) + state.prodPlan[0][g];
     ui::WinOpen(WIN_MARKETING);
-    KeyLegendShow(1);
+    KeyLegendShow(KeyLine::Screen);
     DrawForm();
-    PlanForm form = MarketingForm();
-    PlanFormShowAll(form);
+    const ui::FieldForm form = MarketingForm();
+    ui::FieldFormShowAll(form);
     int index = 0;
     for (;;) {
-        PlanFormRun(form, index);
+        index = ui::FieldFormRun(form, index).field;
         CloseSummary();
         const int good = OversoldGood();
         if (good < 0) break;

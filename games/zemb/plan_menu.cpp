@@ -1,7 +1,6 @@
 // The plan bar: production, finance, marketing forms and the plan preview.
-#include "cursor.h"
+#include "bar_menu.h"
 #include "game.h"
-#include "menu.h"
 #include "plan.h"
 #include "screens.h"
 #include "topics.h"
@@ -9,37 +8,14 @@
 namespace zemb {
 
 void PlanMenu() {
-    hMenuItem = 0;
-    for (;;) {
-        KeyLegendShow(1);
-        const int item = ui::HMenuRun(MENU_PLAN_BAR);
-        switch (item) {
-            case 0:
-                GameSetTopic(topic::PRODUCTION_PLAN);
-                ui::CursorShow();
-                EditProductionPlan();
-                break;
-            case 1:
-                GameSetTopic(topic::FINANCE_PLAN);
-                ui::CursorShow();
-                EditFinancePlan();
-                break;
-            case 2:
-                GameSetTopic(topic::MARKETING_PLAN);
-                ui::CursorShow();
-                EditMarketingPlan();
-                break;
-            case 3:
-                GameSetTopic(topic::PLAN_PREVIEW);
-                ShowPlanPreview();
-                break;
-            default:
-                hMenuItem = 0;
-                ui::HMenuClose(MENU_PLAN_BAR);
-                return;
-        }
-        ui::CursorHide();
-    }
+    static const shell::BarItem items[] = {
+        {.topic = topic::PRODUCTION_PLAN, .open = EditProductionPlan},
+        {.topic = topic::FINANCE_PLAN, .open = EditFinancePlan},
+        {.topic = topic::MARKETING_PLAN, .open = EditMarketingPlan},
+        {.topic = topic::PLAN_PREVIEW, .open = ShowPlanPreview, .cursor = false}};
+    shell::BarMenuRun({.menu = MENU_PLAN_BAR, .item = &hMenuItem, .items = items, .keyLine = [] {
+                           KeyLegendShow(KeyLine::Screen);
+                       }});
 }
 
 }  // namespace zemb

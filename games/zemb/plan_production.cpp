@@ -1,6 +1,7 @@
 // The production form: production, amortisation, development and reconstruction per good.
 #include <algorithm>
 
+#include "field_form.h"
 #include "game.h"
 #include "plan.h"
 #include "window.h"
@@ -29,13 +30,13 @@ int ShownSlot() {
     return std::clamp<int>(turnsPlayed - 1, 0, TURN_SLOTS - 1);
 }
 
-FieldCheck CheckProduction(const PlanField& f, double& value) {
+ui::FieldOutcome CheckProduction(const ui::NumberField& f, double& value) {
     // Compared as stored: a value typed as the capacity shown is no excess.
     if (f.kind == ROW_PRODUCTION && static_cast<float>(value) > state.cap[f.item][ShownSlot()]) {
         GameMessage(MSG_OVER_CAPACITY, 1000);
-        return FieldCheck::refuse;
+        return ui::FieldOutcome::Refuse();
     }
-    return FieldCheck::accept;
+    return ui::FieldOutcome::Accept();
 }
 
 void ShowInfo() {
@@ -56,8 +57,8 @@ void ShowInfo() {
 }
 
 // The form's fields, row by row (production, amortisation, development, reconstruction).
-PlanForm ProductionForm() {
-    PlanForm form;
+ui::FieldForm ProductionForm() {
+    ui::FieldForm form;
     form.check = CheckProduction;
     for (int r = 0; r < 4; ++r) {
         for (int g = 0; g < GOODS; ++g) {
@@ -65,19 +66,17 @@ PlanForm ProductionForm() {
                            : r == 1 ? &state.amortPlan[g]
                            : r == 2 ? &state.devPlan[g]
                                     : &state.reconPlan[g];
-            PlanField f;
+            ui::NumberField f;
             f.window = WIN_PRODUCTION;
             f.col = static_cast<int16_t>(GoodColumn(g));
             f.row = static_cast<int16_t>(2 + 2 * r);
-            f.value = value;
+            f.real = value;
             f.kind = static_cast<int16_t>(r);
             f.item = static_cast<int16_t>(g);
-            const int i = r * GOODS + g;
-            f.up = r > 0 ? i - GOODS : -1;
-            f.down = r < 3 ? i + GOODS : -1;
             form.fields.push_back(f);
         }
     }
+    ui::FieldFormLinkByPlace(form);
     return form;
 }
 
@@ -85,16 +84,15 @@ PlanForm ProductionForm() {
 
 void EditProductionPlan() {
     ui::WinOpen(WIN_PLAN_BACKDROP);
-    KeyLegendShow(1);
+    KeyLegendShow(KeyLine::Screen);
     ui::WinOpen(WIN_PRODUCTION);
     ui::WinPutsAt(WIN_PRODUCTION, 31, 0, "товар  1       товар  2       товар  3");
     for (int r = 0; r < 4; ++r) ui::WinPutsAt(WIN_PRODUCTION, 1, 2 + 2 * r, ROW_CAPTIONS[r]);
     ui::WinOpen(WIN_PRODUCTION_INFO);
     ShowInfo();
-    PlanForm form = ProductionForm();
-    PlanFormShowAll(form);
-    int index = 0;
-    PlanFormRun(form, index);
+    const ui::FieldForm form = ProductionForm();
+    ui::FieldFormShowAll(form);
+    ui::FieldFormRun(form);
     ui::WinClose(WIN_PRODUCTION_INFO);
     ui::WinClose(WIN_PRODUCTION);
     ui::WinClose(WIN_PLAN_BACKDROP);

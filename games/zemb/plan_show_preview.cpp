@@ -43,7 +43,7 @@ void ShowPlanPreview() {
     f.obligations = p.obligations;
     StatementShowPanels(f);
     for (;;) {
-        KeyLegendShow(3);
+        KeyLegendShow(KeyLine::InfoScreen);
         const int key = ui::GetKey();
         if (key == ui::KEY_ESC) break;
         if (key == ui::KEY_F4) {

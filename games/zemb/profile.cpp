@@ -3,6 +3,7 @@
 
 #include "block_chooser_families.h"
 #include "framework_families.h"
+#include "key_lines.h"
 #include "keys.h"
 #include "results_families.h"
 #include "topics.h"
@@ -43,7 +44,8 @@ const tools::TitleGame kTitle = {
 };
 
 const tools::CalcSettings kCalcSettings{.topicKey = topic::CALCULATOR,
-                                        .exitTopicKey = topic::CALCULATOR_EXIT};
+                                        .exitTopicKey = topic::CALCULATOR_EXIT,
+                                        .keyLineContext = KeyLineContext(KeyLine::Calculator)};
 
 const tools::ChartGameSpec kChartSpec{
     .rowLength = 120,

@@ -9,15 +9,15 @@
 
 namespace zemb {
 
-int ResultsAppendBlock() {
+shell::ResultsAppend ResultsAppendBlock() {
     static shell::ResultsReport report(kResults);
     report.chosen = resultsFileChosen != 0;
     // The name question starts on the item of the last yes/no question.
     shell::chooserItem = hMenuItem;
-    const int16_t result = shell::ResultsAppendText(report, ResultsFormatBlock(currentBlock));
+    const shell::ResultsAppend result = shell::ResultsAppendText(report, ResultsFormatBlock(currentBlock));
     hMenuItem = shell::chooserItem;
     resultsFileChosen = report.chosen ? 1 : 0;
-    return result == 1 ? 1 : -1;
+    return result;
 }
 
 }  // namespace zemb

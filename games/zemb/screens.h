@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+#include "results_report.h"
+
 namespace zemb {
 
 // History (history.cpp).
@@ -21,9 +23,8 @@ int ChartPickIndicators();
 void GraphShowPicked(int16_t commonScale, int16_t xStep);
 
 // Results report (report.cpp): appends the current block to the report (asking for the file on
-// the first save of the run; a failed write is shown and the file asked for again). 1 written,
-// -1 the player wants no report.
-int ResultsAppendBlock();
+// the first save of the run; a failed write is shown and the file asked for again).
+shell::ResultsAppend ResultsAppendBlock();
 
 // Information screens on the last turn (info_screens.cpp).
 void ShowMarketStatistics();

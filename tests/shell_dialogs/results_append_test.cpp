@@ -44,24 +44,24 @@ protected:
 TEST_F(ResultsAppend, FirstSaveAsksThenLaterBlocksAppendWithoutAsking) {
     WriteFile("zemb.rez", "from an earlier run\n");
     Script({K(ENTER), K(ENTER)});  // ДА to the name, ДА to overwriting
-    EXPECT_EQ(shell::ResultsAppendText(report, kBlock), 1);
+    EXPECT_EQ(shell::ResultsAppendText(report, kBlock), shell::ResultsAppend::Written);
     EXPECT_TRUE(report.chosen);
     EXPECT_EQ(ReadFile("zemb.rez"), kBlock);
 
     Script({});  // no key: nothing may be asked
-    EXPECT_EQ(shell::ResultsAppendText(report, "second\n"), 1);
+    EXPECT_EQ(shell::ResultsAppendText(report, "second\n"), shell::ResultsAppend::Written);
     EXPECT_EQ(ReadFile("zemb.rez"), kBlock + "second\n");
 }
 
 TEST_F(ResultsAppend, DeclinedReportWritesNothingAndAsksAgainNextTime) {
     Script({K(ESC), K(RIGHT), K(ENTER)});
-    EXPECT_EQ(shell::ResultsAppendText(report, kBlock), -1);
+    EXPECT_EQ(shell::ResultsAppendText(report, kBlock), shell::ResultsAppend::NoReport);
     EXPECT_FALSE(report.chosen);
     EXPECT_FALSE(Exists("zemb.rez"));
 
     shell::chooserItem = 0;
     Script({K(ENTER)});
-    EXPECT_EQ(shell::ResultsAppendText(report, kBlock), 1);
+    EXPECT_EQ(shell::ResultsAppendText(report, kBlock), shell::ResultsAppend::Written);
     EXPECT_EQ(ReadFile("zemb.rez"), kBlock);
 }
 
@@ -71,7 +71,7 @@ TEST_F(ResultsAppend, FullDiskIsReportedAndTheBlockSavedUnderAnotherName) {
     // ДА, ДА to overwriting; after the failure: НЕТ to the same name, then another name
     SnapFrontEnd* fe =
         Script(std::vector<ScriptItem>{K(ENTER), K(ENTER), K(RIGHT), K(ENTER)} + Line("good.rez"));
-    EXPECT_EQ(shell::ResultsAppendText(report, kBlock), 1);
+    EXPECT_EQ(shell::ResultsAppendText(report, kBlock), shell::ResultsAppend::Written);
     ASSERT_EQ(fe->shots.size(), 1u);
     ExpectFailure(fe->shots[0], " Недостаточно места на диске.");
     EXPECT_EQ(ReadFile("good.rez"), kBlock);
@@ -85,7 +85,7 @@ TEST_F(ResultsAppend, FileThatCannotBeWrittenIsReportedAndAskedAgain) {
     report.chosen = true;  // chosen on an earlier save
     // after the failure: ДА to the same name (it cannot be created, so the entry follows silently)
     SnapFrontEnd* fe = Script(std::vector<ScriptItem>{K(ENTER)} + Line("good.rez"));
-    EXPECT_EQ(shell::ResultsAppendText(report, kBlock), 1);
+    EXPECT_EQ(shell::ResultsAppendText(report, kBlock), shell::ResultsAppend::Written);
     ASSERT_EQ(fe->shots.size(), 1u);
     ExpectFailure(fe->shots[0], "   Ошибка записи. ");
     EXPECT_EQ(ReadFile("good.rez"), kBlock);
@@ -120,7 +120,7 @@ TEST_F(ResultsAppend, WriteFailingMidwayLeavesTheFileAsItWas) {
     shell::chooserItem = 0;
     ui::FrameworkInit(zemb::kFrameworkSettings);
     shell::ResultsDefineWindows(g);
-    EXPECT_EQ(shell::ResultsAppendText(report, block), 1);
+    EXPECT_EQ(shell::ResultsAppendText(report, block), shell::ResultsAppend::Written);
     EXPECT_EQ(ReadFile("good.rez"), block);
     EXPECT_EQ(ReadFile("big.rez"), before);
 }

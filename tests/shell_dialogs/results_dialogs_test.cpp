@@ -51,7 +51,7 @@ TEST_F(ResultsDialogs, FirstQuestionOffersTheDefaultName) {
 
 TEST_F(ResultsDialogs, YesOnANewNameCreatesAnEmptyFile) {
     Script({K(ENTER)});
-    EXPECT_EQ(shell::ResultsAskFileName(report), 0);
+    EXPECT_EQ(shell::ResultsAskFileName(report), shell::ResultsFileAnswer::Ready);
     ASSERT_TRUE(Exists("zemb.rez"));
     EXPECT_EQ(ReadFile("zemb.rez"), "");
     EXPECT_FALSE(AnyWindowOpen());
@@ -73,14 +73,14 @@ TEST_F(ResultsDialogs, ExistingFileAsksBeforeOverwriting) {
 TEST_F(ResultsDialogs, OverwriteYesEmptiesTheFile) {
     WriteFile("zemb.rez", "old block\n");
     Script({K(ENTER), K(ENTER)});
-    EXPECT_EQ(shell::ResultsAskFileName(report), 0);
+    EXPECT_EQ(shell::ResultsAskFileName(report), shell::ResultsFileAnswer::Ready);
     EXPECT_EQ(ReadFile("zemb.rez"), "");
 }
 
 TEST_F(ResultsDialogs, OverwriteNoLeadsToTheNameEntry) {
     WriteFile("zemb.rez", "old block\n");
     Script(std::vector<ScriptItem>{K(ENTER), K(RIGHT), K(ENTER)} + Line("other.rez"));
-    EXPECT_EQ(shell::ResultsAskFileName(report), 0);
+    EXPECT_EQ(shell::ResultsAskFileName(report), shell::ResultsFileAnswer::Ready);
     EXPECT_EQ(ReadFile("zemb.rez"), "old block\n");
     EXPECT_EQ(ReadFile("other.rez"), "");
     EXPECT_EQ(report.name, "other.rez");
@@ -89,19 +89,19 @@ TEST_F(ResultsDialogs, OverwriteNoLeadsToTheNameEntry) {
 TEST_F(ResultsDialogs, OverwriteQuestionIgnoresEsc) {
     WriteFile("zemb.rez", "old");
     Script({K(ENTER), K(ESC), K(ESC), K(ENTER)});
-    EXPECT_EQ(shell::ResultsAskFileName(report), 0);
+    EXPECT_EQ(shell::ResultsAskFileName(report), shell::ResultsFileAnswer::Ready);
     EXPECT_EQ(ReadFile("zemb.rez"), "");
 }
 
 TEST_F(ResultsDialogs, EscThenYesToCreateReturnsToTheFirstQuestion) {
     Script({K(ESC), K(ENTER), K(ENTER)});
-    EXPECT_EQ(shell::ResultsAskFileName(report), 0);
+    EXPECT_EQ(shell::ResultsAskFileName(report), shell::ResultsFileAnswer::Ready);
     EXPECT_TRUE(Exists("zemb.rez"));
 }
 
 TEST_F(ResultsDialogs, EscThenNoToCreateDeclinesTheReport) {
     Script({K(ESC), K(RIGHT), K(ENTER)});
-    EXPECT_EQ(shell::ResultsAskFileName(report), 1);
+    EXPECT_EQ(shell::ResultsAskFileName(report), shell::ResultsFileAnswer::NoReport);
     EXPECT_FALSE(Exists("zemb.rez"));
     EXPECT_FALSE(AnyWindowOpen());
     EXPECT_EQ(report.name, "zemb.rez");
@@ -117,21 +117,21 @@ TEST_F(ResultsDialogs, CreateQuestionTexts) {
 
 TEST_F(ResultsDialogs, CreateQuestionRingsTheBellForEachEsc) {
     Script({K(ESC), K(ESC), K(ESC), K(RIGHT), K(ENTER)});
-    EXPECT_EQ(shell::ResultsAskFileName(report), 1);
+    EXPECT_EQ(shell::ResultsAskFileName(report), shell::ResultsFileAnswer::NoReport);
     EXPECT_EQ(frontEnd->Bells(), 2);
 }
 
 TEST_F(ResultsDialogs, CreateQuestionStartsOnYes) {
     shell::chooserItem = 1;
     Script(std::vector<ScriptItem>{K(ESC), K(ENTER), K(RIGHT), K(ENTER)} + Line("a.rez"));
-    EXPECT_EQ(shell::ResultsAskFileName(report), 0);
+    EXPECT_EQ(shell::ResultsAskFileName(report), shell::ResultsFileAnswer::Ready);
     EXPECT_TRUE(Exists("a.rez"));
 }
 
 TEST_F(ResultsDialogs, FirstQuestionStartsOnTheSharedItem) {
     shell::chooserItem = 1;  // the last yes/no question of the program ended on НЕТ
     Script(std::vector<ScriptItem>{K(ENTER)} + Line("mine.rez"));
-    EXPECT_EQ(shell::ResultsAskFileName(report), 0);
+    EXPECT_EQ(shell::ResultsAskFileName(report), shell::ResultsFileAnswer::Ready);
     EXPECT_TRUE(Exists("mine.rez"));
     EXPECT_FALSE(Exists("zemb.rez"));
 }
@@ -148,20 +148,20 @@ TEST_F(ResultsDialogs, NameEntryScreen) {
 
 TEST_F(ResultsDialogs, NameEntryEscThenNoDeclines) {
     Script({K(RIGHT), K(ENTER), K(ESC), K(RIGHT), K(ENTER)});
-    EXPECT_EQ(shell::ResultsAskFileName(report), 1);
+    EXPECT_EQ(shell::ResultsAskFileName(report), shell::ResultsFileAnswer::NoReport);
     EXPECT_FALSE(AnyWindowOpen());
 }
 
 TEST_F(ResultsDialogs, NameEntryEscThenYesAsksTheNameAgain) {
     Script(std::vector<ScriptItem>{K(RIGHT), K(ENTER), K(ESC), K(ENTER)} + Line("b.rez"));
-    EXPECT_EQ(shell::ResultsAskFileName(report), 0);
+    EXPECT_EQ(shell::ResultsAskFileName(report), shell::ResultsFileAnswer::Ready);
     EXPECT_TRUE(Exists("b.rez"));
 }
 
 TEST_F(ResultsDialogs, KeyHandedBackByTheEntryAsksAgain) {
     Script(std::vector<ScriptItem>{K(RIGHT), K(ENTER)} + pctest::Keys("x") +
            std::vector<ScriptItem>{K(pc::keyword::UP)} + Line("c.rez"));
-    EXPECT_EQ(shell::ResultsAskFileName(report), 0);
+    EXPECT_EQ(shell::ResultsAskFileName(report), shell::ResultsFileAnswer::Ready);
     EXPECT_TRUE(Exists("c.rez"));
     EXPECT_FALSE(Exists("x"));
 }
@@ -169,7 +169,7 @@ TEST_F(ResultsDialogs, KeyHandedBackByTheEntryAsksAgain) {
 TEST_F(ResultsDialogs, NameEntryTakesAtMost49Characters) {
     const std::string typed(60, 'n');
     Script(std::vector<ScriptItem>{K(RIGHT), K(ENTER)} + Line(typed));
-    EXPECT_EQ(shell::ResultsAskFileName(report), 0);
+    EXPECT_EQ(shell::ResultsAskFileName(report), shell::ResultsFileAnswer::Ready);
     EXPECT_EQ(report.name, std::string(49, 'n'));
     EXPECT_TRUE(Exists(std::string(49, 'n')));
 }
@@ -180,7 +180,7 @@ TEST_F(ResultsDialogs, TypedExistingNameAsksBeforeOverwriting) {
     // the first НЕТ leaves the shared item on НЕТ, where the overwrite questions start
     Script(std::vector<ScriptItem>{K(RIGHT), K(ENTER)} + Line("kept.rez") +
            std::vector<ScriptItem>{K(ENTER)} + Line("gone.rez") + std::vector<ScriptItem>{K(LEFT), K(ENTER)});
-    EXPECT_EQ(shell::ResultsAskFileName(report), 0);
+    EXPECT_EQ(shell::ResultsAskFileName(report), shell::ResultsFileAnswer::Ready);
     EXPECT_EQ(ReadFile("kept.rez"), "kept");
     EXPECT_EQ(ReadFile("gone.rez"), "");
     EXPECT_EQ(report.name, "gone.rez");
@@ -197,7 +197,7 @@ TEST_F(ResultsDialogs, BadNamesAreRefusedAndAskedAgain) {
         SCOPED_TRACE(bad);
         SnapFrontEnd* fe = Script(std::vector<ScriptItem>{K(RIGHT), K(ENTER)} + Line(bad) + Line("good.rez"));
         shell::chooserItem = 0;
-        EXPECT_EQ(shell::ResultsAskFileName(report), 0);
+        EXPECT_EQ(shell::ResultsAskFileName(report), shell::ResultsFileAnswer::Ready);
         EXPECT_EQ(report.name, "good.rez");
         ASSERT_EQ(fe->shots.size(), 1u);
         EXPECT_EQ(fe->shots[0].ms, 3000u);
@@ -230,7 +230,7 @@ TEST_F(ResultsDialogs, NameOnADisketteShowsTheDriveMessage) {
         SnapFrontEnd* fe =
             Script(std::vector<ScriptItem>{K(RIGHT), K(ENTER)} + Line(name) + Line("good.rez"));
         shell::chooserItem = 0;
-        EXPECT_EQ(shell::ResultsAskFileName(report), 0);
+        EXPECT_EQ(shell::ResultsAskFileName(report), shell::ResultsFileAnswer::Ready);
         ASSERT_EQ(fe->shots.size(), 1u);
         const Cells& s = fe->shots[0].cells;
         EXPECT_EQ(fe->shots[0].ms, 3000u);
@@ -247,29 +247,29 @@ TEST_F(ResultsDialogs, NameOnADisketteShowsTheDriveMessage) {
 TEST_F(ResultsDialogs, OfferedNameOnADisketteAsksTheFirstQuestionAgain) {
     report.name = "a:zemb.rez";
     SnapFrontEnd* fe = Script(std::vector<ScriptItem>{K(ENTER), K(RIGHT), K(ENTER)} + Line("zemb.rez"));
-    EXPECT_EQ(shell::ResultsAskFileName(report), 0);
+    EXPECT_EQ(shell::ResultsAskFileName(report), shell::ResultsFileAnswer::Ready);
     EXPECT_EQ(fe->shots.size(), 1u);
     EXPECT_TRUE(Exists("zemb.rez"));
 }
 
 TEST_F(ResultsDialogs, NameOnAnotherDriveIsNotTested) {
     report.name = "C:zemb.rez";
-    EXPECT_EQ(shell::ResultsCheckDrive(report), 0);
+    EXPECT_EQ(shell::ResultsCheckDrive(report), shell::ResultsCheck::Passed);
     report.name = "A:zemb.rez";
     Script({});
-    EXPECT_EQ(shell::ResultsCheckDrive(report), 1);
+    EXPECT_EQ(shell::ResultsCheckDrive(report), shell::ResultsCheck::Failed);
     EXPECT_FALSE(AnyWindowOpen());
 }
 
 TEST_F(ResultsDialogs, CheckWrittenLooksForThatExactName) {
     WriteFile("here.rez", "");
     report.name = "here.rez";
-    EXPECT_EQ(shell::ResultsCheckWritten(report), 0);
+    EXPECT_EQ(shell::ResultsCheckWritten(report), shell::ResultsCheck::Passed);
     for (const char* name : {"her?.rez", "*.rez", "missing.rez"}) {
         SCOPED_TRACE(name);
         report.name = name;
         SnapFrontEnd* fe = Script({});
-        EXPECT_EQ(shell::ResultsCheckWritten(report), 1);
+        EXPECT_EQ(shell::ResultsCheckWritten(report), shell::ResultsCheck::Failed);
         ASSERT_EQ(fe->shots.size(), 1u);
         EXPECT_EQ(InteriorRow(fe->shots[0].cells, messageBox, 2, 5).substr(0, 18), "   Ошибка записи. ");
     }
@@ -287,7 +287,7 @@ TEST_F(ResultsDialogs, F10DoesNothingWhileTheDialogIsOpen) {
     Script(std::vector<ScriptItem>{K(f10), K(RIGHT), K(f10), K(ENTER), K(f10)} + pctest::Keys("x") +
            std::vector<ScriptItem>{K(f10)} + Line(".rez") +
            std::vector<ScriptItem>{K(f10), pctest::Key(0x1E61)});
-    EXPECT_EQ(shell::ResultsAskFileName(report), 0);
+    EXPECT_EQ(shell::ResultsAskFileName(report), shell::ResultsFileAnswer::Ready);
     EXPECT_EQ(exitCalls, 0);
     EXPECT_EQ(report.name, "x.rez");
     ASSERT_NE(ui::hotKeyExit.handler.target<void (*)()>(), nullptr);

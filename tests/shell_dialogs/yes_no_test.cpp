@@ -4,6 +4,7 @@
 #include "all_profiles.h"
 #include "help.h"
 #include "menu.h"
+#include "menu_result_print.h"
 #include "shell_fixture.h"
 
 namespace shelltest {
@@ -26,17 +27,18 @@ TEST_F(YesNo, ChooseAnswerStartsOnTheSharedItemAndWraps) {
     struct Case {
         int16_t start;
         std::vector<pctest::ScriptItem> keys;
-        int result;
+        ui::MenuResult result;
         int16_t itemAfter;
     };
+    const auto Item = ui::MenuResult::Item;
     const Case cases[] = {
-        {0, {K(ENTER)}, 0, 0},
-        {1, {K(ENTER)}, 1, 1},
-        {0, {K(RIGHT), K(ENTER)}, 1, 1},
-        {0, {K(LEFT), K(ENTER)}, 1, 1},   // wraps at the left end
-        {1, {K(RIGHT), K(ENTER)}, 0, 0},  // and at the right end
-        {0, {K(RIGHT), K(ESC)}, -1, 1},
-        {0, {pctest::Key(0x1E61), K(pc::keyword::F(4)), K(pc::keyword::DOWN), K(ENTER)}, 0, 0},
+        {0, {K(ENTER)}, Item(0), 0},
+        {1, {K(ENTER)}, Item(1), 1},
+        {0, {K(RIGHT), K(ENTER)}, Item(1), 1},
+        {0, {K(LEFT), K(ENTER)}, Item(1), 1},   // wraps at the left end
+        {1, {K(RIGHT), K(ENTER)}, Item(0), 0},  // and at the right end
+        {0, {K(RIGHT), K(ESC)}, ui::MenuResult::Escape(), 1},
+        {0, {pctest::Key(0x1E61), K(pc::keyword::F(4)), K(pc::keyword::DOWN), K(ENTER)}, Item(0), 0},
     };
     for (const Case& c : cases) {
         Script(c.keys);
@@ -62,7 +64,7 @@ TEST_F(YesNo, BarAsksAgainUntilYesNoOrEsc) {
     Use(kvl::kFrameworkSettings);
     shell::YesNoBarDefine({8, 33, 11, 71, 112});
     Script({K(pc::keyword::F(9)), K(RIGHT), K(ENTER)});
-    EXPECT_EQ(shell::ChooseBar(8, "F9"), 1);
+    EXPECT_EQ(shell::ChooseBar(8, "F9"), ui::MenuResult::Item(1));
     EXPECT_STREQ(ui::currentTopicKey, "F9");
 }
 

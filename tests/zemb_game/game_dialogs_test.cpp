@@ -8,6 +8,7 @@
 #include "globals.h"
 #include "help.h"
 #include "menu.h"
+#include "menu_result_print.h"
 #include "pc.h"
 #include "screen.h"
 #include "window.h"
@@ -174,7 +175,7 @@ TEST_F(GameTest, ExitAnsweredNoPutsEverythingBack) {
 
 TEST_F(GameTest, ExitIsIgnoredWhileAnotherQuestionOrAResultsDialogIsOpen) {
     for (int16_t menu : {zemb::MENU_YES_NO, zemb::MENU_YES_NO_LOW}) {
-        ui::HMenuRun(menu, [](int) { return 0; });
+        ui::HMenuRun(menu, [](int) { return ui::MenuResult::Item(0); });
         Script({});
         zemb::GameConfirmExit();
         EXPECT_EQ(frontEnd->Bells(), 0);
@@ -200,24 +201,24 @@ TEST_F(GameTest, ExitInsideTheExitQuestionBeeps) {
 }
 
 TEST_F(GameTest, GameMenuSetsTopicsWrapsAndReturnsKeys) {
-    ui::VMenuRun(zemb::MENU_GAME, [](int) { return 0; });  // shown
+    ui::VMenuRun(zemb::MENU_GAME, [](int) { return ui::MenuResult::Item(0); });  // shown
     Script({K(UP), K(UP), K(DOWN), K(DOWN), K(DOWN), K(pc::keyword::F(4))});
-    EXPECT_EQ(zemb::GameVMenuSelect(zemb::MENU_GAME), 190);  // F4
-    EXPECT_EQ(zemb::vMenuItem, 1);                           // 0, 3, 2, 3, 0, 1
+    EXPECT_EQ(zemb::GameVMenuSelect(zemb::MENU_GAME), ui::MenuResult::Key(190));  // F4
+    EXPECT_EQ(zemb::vMenuItem, 1);                                                // 0, 3, 2, 3, 0, 1
     EXPECT_STREQ(ui::currentTopicKey, " 19     ");
     Script({K(pc::keyword::F(9))});
-    EXPECT_EQ(zemb::GameVMenuSelect(zemb::MENU_GAME), 195);
+    EXPECT_EQ(zemb::GameVMenuSelect(zemb::MENU_GAME), ui::MenuResult::Key(195));
     // A control character is not taken for an item number.
     Script(pctest::Keys("\x02") + std::vector{K(ENTER)});
-    EXPECT_EQ(zemb::GameVMenuSelect(zemb::MENU_GAME), 1);
+    EXPECT_EQ(zemb::GameVMenuSelect(zemb::MENU_GAME), ui::MenuResult::Item(1));
     Script({K(ESC)});
-    EXPECT_EQ(zemb::GameVMenuSelect(zemb::MENU_GAME), -1);
+    EXPECT_EQ(zemb::GameVMenuSelect(zemb::MENU_GAME), ui::MenuResult::Escape());
 }
 
 TEST_F(GameTest, InfoMenuTopic) {
-    ui::VMenuRun(zemb::MENU_INFO, [](int) { return 0; });
+    ui::VMenuRun(zemb::MENU_INFO, [](int) { return ui::MenuResult::Item(0); });
     Script({K(DOWN), K(ENTER)});
-    EXPECT_EQ(zemb::GameVMenuSelect(zemb::MENU_INFO), 1);
+    EXPECT_EQ(zemb::GameVMenuSelect(zemb::MENU_INFO), ui::MenuResult::Item(1));
     EXPECT_STREQ(ui::currentTopicKey, " 26     ");
 }
 
@@ -238,16 +239,16 @@ TEST_F(GameTest, InfoMenuKeyLineComesBackAfterEachScreen) {
 }
 
 TEST_F(GameTest, BarMenusWrapAndSetTopics) {
-    ui::HMenuRun(zemb::MENU_MARKET_BAR, [](int) { return 0; });
+    ui::HMenuRun(zemb::MENU_MARKET_BAR, [](int) { return ui::MenuResult::Item(0); });
     zemb::hMenuItem = 0;
     Script({K(pc::keyword::LEFT), K(pc::keyword::LEFT), K(pc::keyword::LEFT), K(ENTER)});
-    EXPECT_EQ(zemb::GameHMenuSelect(zemb::MENU_MARKET_BAR), 2);  // 0, 4, 3, 2
+    EXPECT_EQ(zemb::GameHMenuSelect(zemb::MENU_MARKET_BAR), ui::MenuResult::Item(2));  // 0, 4, 3, 2
     EXPECT_STREQ(ui::currentTopicKey, " 9      ");
     ui::HMenuClose(zemb::MENU_MARKET_BAR);
-    ui::HMenuRun(zemb::MENU_PLAN_BAR, [](int) { return 0; });
+    ui::HMenuRun(zemb::MENU_PLAN_BAR, [](int) { return ui::MenuResult::Item(0); });
     zemb::hMenuItem = 0;
     Script({K(pc::keyword::F(4)), K(ESC)});  // other keys are ignored
-    EXPECT_EQ(zemb::GameHMenuSelect(zemb::MENU_PLAN_BAR), -1);
+    EXPECT_EQ(zemb::GameHMenuSelect(zemb::MENU_PLAN_BAR), ui::MenuResult::Escape());
     EXPECT_STREQ(ui::currentTopicKey, " 22     ");
     EXPECT_EQ(RowNow(2, 0, 7), std::string(7, static_cast<char>(176)));
 }

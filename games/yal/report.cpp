@@ -1,0 +1,7 @@
+#include "yal/report.h"
+
+namespace yal {
+
+void ResultsAppendBlock(Session&) {}
+
+}  // namespace yal
