@@ -2,12 +2,11 @@
 #include <array>
 #include <cstdio>
 
-#include "help.h"
 #include "kvl/game.h"
 #include "kvl/model/credit_operations.h"
 #include "kvl/model/investment_config.h"
 #include "kvl/model/portfolio_values.h"
-#include "kvl/operation_entry.h"
+#include "kvl/operation_form.h"
 #include "kvl/screens.h"
 #include "kvl/topics.h"
 #include "window.h"
@@ -26,11 +25,18 @@ constexpr std::array<const char*, 3> HEADINGS = {
     "           КРЕДИТ  КРЕДИТА                    КРЕДИТА        КРЕДИТА   ",
     "           (руб.)  (партии)                    (руб.)         (руб.)   ",
 };
-constexpr int FIRST_BANK_ROW = 4;
-constexpr int OFFER_COL = 10;                            // behind the name
-constexpr std::array<int16_t, 2> ENTRY_COLS = {36, 54};  // take, repay
-constexpr int16_t FIELD_WIDTH = 17;
+constexpr int OFFER_COL = 10;  // behind the name
 constexpr const char* FIELD_FORMAT = "%17.0f";
+// A row per bank; take (under СУММА КРЕДИТА) and repay (under ОБСЛУЖИВАНИЕ), each showing its sum.
+constexpr std::array<int16_t, BANKS> ENTRY_ROWS = {4, 5, 6, 7, 8};
+constexpr std::array<int16_t, 2> ENTRY_COLS = {36, 54};
+constexpr std::array<const char*, 2> ENTRY_FORMATS = {FIELD_FORMAT, FIELD_FORMAT};
+constexpr std::array<const char*, 2> ENTRY_TOPICS = {topic::CREDIT_TAKE, topic::CREDIT_REPAY};
+constexpr EntryPanel PANEL{.window = WIN_CREDITS,
+                           .rows = ENTRY_ROWS,
+                           .cols = ENTRY_COLS,
+                           .formats = ENTRY_FORMATS,
+                           .topics = ENTRY_TOPICS};
 
 void ShowAccounts(PortfolioState& p) {
     PortfolioStoreValues(p);
@@ -48,7 +54,7 @@ void ShowAccounts(PortfolioState& p) {
 // The bank's row: name, offer (or dashes for a credit flagged overdue), credit and the sum repaid.
 void ShowBank(const Session& s, int b) {
     const BankCredit& bank = s.model.portfolio.banks[b];
-    const int row = FIRST_BANK_ROW + b;
+    const int row = ENTRY_ROWS[static_cast<std::size_t>(b)];
     char text[64];
     std::snprintf(text, sizeof text, "%-10s", ConfigName(s.model.config, NAME_BANKS + b));
     ui::WinPutsAt(WIN_CREDITS, 0, row, text);
@@ -73,29 +79,24 @@ void ShowCredits(const Session& s) {
 void CreditEntry(Session& s) {
     PortfolioState& p = s.model.portfolio;
     CreditVisit visit{};
-    EntryGrid grid{.rows = BANKS, .columns = 2};
-    for (;;) {
-        ui::HelpSetTopic(grid.column == 0 ? topic::CREDIT_TAKE : topic::CREDIT_REPAY);
-        const EntryField field{.window = WIN_CREDITS,
-                               .col = ENTRY_COLS[static_cast<std::size_t>(grid.column)],
-                               .row = static_cast<int16_t>(FIRST_BANK_ROW + grid.row),
-                               .width = FIELD_WIDTH,
-                               .valueShown = true};
-        const Entry e = EntryRead(field);
-        if (EntryTyped(e)) {
-            const OperationOutcome o = grid.column == 0 ? CreditTake(p, visit, grid.row, e.value)
-                                                        : CreditRepay(p, grid.row, e.value);
-            OperationShowMessage(o, p);
-            ShowAccounts(p);
-        }
-        ShowBank(s, grid.row);
-        if (e.key == EntryKey::Leave) return;
-        if (e.key == EntryKey::History) {
-            OperationShowHistory(s, LEGEND_OPERATIONS);
-        } else if (!EntryTyped(e)) {
-            grid.Move(e.key);
-        }
+    ui::FieldForm form = OperationForm(s, PANEL, LEGEND_OPERATIONS);
+    for (ui::NumberField& f : form.fields) {
+        BankCredit& bank = p.banks[static_cast<std::size_t>(f.item)];
+        f.real = f.part == 0 ? &bank.credit : &bank.repaid;
     }
+    form.entry = ui::FieldEntry::ValueShown;
+    // The field shows the sum the operation left.
+    form.check = [&p, &visit](const ui::NumberField& f, double& v) {
+        const OperationOutcome o = f.part == 0 ? CreditTake(p, visit, f.item, v) : CreditRepay(p, f.item, v);
+        OperationShowMessage(o, p);
+        v = *f.real;
+        return ui::FieldOutcome::MoveTo(OperationField(PANEL, f.item, f.part));
+    };
+    form.refresh = [&s] {
+        ShowAccounts(s.model.portfolio);
+        for (int b = 0; b < BANKS; ++b) ShowBank(s, b);
+    };
+    ui::FieldFormRun(form);
 }
 
 void OperationCredit(Session& s) {

@@ -3,11 +3,10 @@
 #include <cstdio>
 #include <string>
 
-#include "help.h"
 #include "kvl/game.h"
 #include "kvl/model/currency_operations.h"
 #include "kvl/model/portfolio_values.h"
-#include "kvl/operation_entry.h"
+#include "kvl/operation_form.h"
 #include "kvl/screens.h"
 #include "kvl/topics.h"
 #include "window.h"
@@ -35,8 +34,16 @@ constexpr const char* ENTRY_CAPTION = "Покупка валюты     Прод�
 constexpr uint8_t ENTRY_CAPTION_ATTR = 0x31;
 constexpr int ENTRY_CAPTION_COL = 8;
 constexpr int ENTRY_NAME_COL = 2;
-constexpr int ENTRY_FIRST_ROW = 2;                       // USD, then DM
-constexpr std::array<int16_t, 2> ENTRY_COLS = {10, 30};  // buy, sell
+// USD, then DM; buy, sell.
+constexpr std::array<int16_t, CURRENCIES> ENTRY_ROWS = {2, 3};
+constexpr std::array<int16_t, 2> ENTRY_COLS = {10, 30};
+constexpr std::array<const char*, 2> ENTRY_FORMATS = {"%10.0f", "%10.0f"};
+constexpr std::array<const char*, 2> ENTRY_TOPICS = {topic::CURRENCY, topic::CURRENCY};
+constexpr EntryPanel PANEL{.window = WIN_ENTRY,
+                           .rows = ENTRY_ROWS,
+                           .cols = ENTRY_COLS,
+                           .formats = ENTRY_FORMATS,
+                           .topics = ENTRY_TOPICS};
 
 void ShowRates(const PortfolioState& p) {
     const std::string rule(RULE_LENGTH, '\xC4');  // '─' in code page 866
@@ -83,7 +90,7 @@ void ShowEntryPanel() {
     ui::WinPutsAt(WIN_ENTRY, ENTRY_CAPTION_COL, 0, ENTRY_CAPTION);
     w.textAttr = attr;
     for (int c = 0; c < CURRENCIES; ++c)
-        ui::WinPutsAt(WIN_ENTRY, ENTRY_NAME_COL, ENTRY_FIRST_ROW + c, NAMES[c]);
+        ui::WinPutsAt(WIN_ENTRY, ENTRY_NAME_COL, ENTRY_ROWS[static_cast<std::size_t>(c)], NAMES[c]);
 }
 
 }  // namespace
@@ -97,25 +104,14 @@ void OperationCurrency(Session& s) {
     ShowAccounts(p);
     ShowEntryPanel();
     KeyLegendShow(LEGEND_OPERATIONS);
-    EntryGrid grid{.rows = CURRENCIES, .columns = 2};
-    for (;;) {
-        ui::HelpSetTopic(topic::CURRENCY);
-        const EntryField field{.window = WIN_ENTRY,
-                               .col = ENTRY_COLS[static_cast<std::size_t>(grid.column)],
-                               .row = static_cast<int16_t>(ENTRY_FIRST_ROW + grid.row)};
-        const Entry e = EntryRead(field);
-        if (e.key == EntryKey::Leave) break;
-        if (e.key == EntryKey::History) {
-            OperationShowHistory(s, LEGEND_OPERATIONS);
-        } else if (EntryTyped(e)) {
-            const OperationOutcome o =
-                grid.column == 0 ? CurrencyBuy(p, grid.row, e.value) : CurrencySell(p, grid.row, e.value);
-            OperationShowMessage(o, p);
-            ShowAccounts(p);
-        } else {
-            grid.Move(e.key);
-        }
-    }
+    ui::FieldForm form = OperationForm(s, PANEL, LEGEND_OPERATIONS);
+    form.check = [&p](const ui::NumberField& f, double& v) {
+        const OperationOutcome o = f.part == 0 ? CurrencyBuy(p, f.item, v) : CurrencySell(p, f.item, v);
+        OperationShowMessage(o, p);
+        return ui::FieldOutcome::MoveTo(OperationField(PANEL, f.item, f.part));
+    };
+    form.refresh = [&p] { ShowAccounts(p); };
+    ui::FieldFormRun(form);
     ui::WinClose(WIN_ENTRY);
     ui::WinClose(WIN_ACCOUNTS);
     ui::WinClose(WIN_SCREEN);

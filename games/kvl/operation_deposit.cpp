@@ -2,11 +2,10 @@
 #include <array>
 #include <cstdio>
 
-#include "help.h"
 #include "kvl/game.h"
 #include "kvl/model/deposit_operations.h"
 #include "kvl/model/portfolio_values.h"
-#include "kvl/operation_entry.h"
+#include "kvl/operation_form.h"
 #include "kvl/screens.h"
 #include "kvl/topics.h"
 #include "window.h"
@@ -24,10 +23,16 @@ constexpr const char* ENTRY_CAPTION = "Сумма внесения депози�
 constexpr uint8_t ENTRY_CAPTION_ATTR = 0x31;
 constexpr int ENTRY_CAPTION_COL = 2;
 
-constexpr std::array<EntryField, 2> FIELDS = {{
-    {.window = WIN_ENTRY, .col = 7, .row = 2},   // put in
-    {.window = WIN_ENTRY, .col = 37, .row = 2},  // take back
-}};
+// Put in, take back.
+constexpr std::array<int16_t, 1> ENTRY_ROWS = {2};
+constexpr std::array<int16_t, 2> ENTRY_COLS = {7, 37};
+constexpr std::array<const char*, 2> ENTRY_FORMATS = {"%10.0f", "%10.0f"};
+constexpr std::array<const char*, 2> ENTRY_TOPICS = {topic::DEPOSIT_PUT, topic::DEPOSIT_TAKE};
+constexpr EntryPanel PANEL{.window = WIN_ENTRY,
+                           .rows = ENTRY_ROWS,
+                           .cols = ENTRY_COLS,
+                           .formats = ENTRY_FORMATS,
+                           .topics = ENTRY_TOPICS};
 
 void ShowAccounts(PortfolioState& p) {
     PortfolioStoreValues(p);
@@ -63,26 +68,17 @@ void OperationDeposit(Session& s) {
     ShowAccounts(p);
     ShowEntryPanel();
     KeyLegendShow(LEGEND_OPERATIONS);
-    EntryGrid grid{.rows = 1, .columns = 2};
-    for (;;) {
-        ui::HelpSetTopic(grid.column == 0 ? topic::DEPOSIT_PUT : topic::DEPOSIT_TAKE);
-        const Entry e = EntryRead(FIELDS[static_cast<std::size_t>(grid.column)]);
-        if (e.key == EntryKey::Leave) break;
-        if (e.key == EntryKey::History) {
-            OperationShowHistory(s, LEGEND_OPERATIONS);
-        } else if (EntryTyped(e)) {
-            const OperationOutcome o =
-                grid.column == 0 ? DepositPutIn(p, e.value) : DepositTakeBack(p, e.value);
-            if (o == OperationOutcome::Done) {
-                ShowAccounts(p);
-                ShowEntryPanel();
-            } else {
-                OperationShowMessage(o, p);
-            }
-        } else {
-            grid.Move(e.key);
-        }
-    }
+    ui::FieldForm form = OperationForm(s, PANEL, LEGEND_OPERATIONS);
+    form.check = [&p](const ui::NumberField& f, double& v) {
+        const OperationOutcome o = f.part == 0 ? DepositPutIn(p, v) : DepositTakeBack(p, v);
+        OperationShowMessage(o, p);
+        return ui::FieldOutcome::MoveTo(OperationField(PANEL, f.item, f.part));
+    };
+    form.refresh = [&p] {
+        ShowAccounts(p);
+        ShowEntryPanel();
+    };
+    ui::FieldFormRun(form);
     ui::WinClose(WIN_ENTRY);
     ui::WinClose(WIN_ACCOUNTS);
     ui::WinClose(WIN_SCREEN);

@@ -6,7 +6,7 @@
 #include "kvl/game.h"
 #include "kvl/model/loan_operations.h"
 #include "kvl/model/portfolio_values.h"
-#include "kvl/operation_entry.h"
+#include "kvl/operation_form.h"
 #include "kvl/screens.h"
 #include "kvl/topics.h"
 #include "menu.h"
@@ -25,9 +25,6 @@ constexpr const char* TITLE = " С С У Д А ";
 constexpr const char* CONDITIONS_TITLE = " Условия выдачи ссуды ";
 
 constexpr int CONDITION_CAPTION_COL = 16;  // the captions end where the fields begin
-constexpr int16_t CONDITION_FIELD_COL = 46;
-constexpr int16_t CONDITION_FIELD_WIDTH = 18;
-constexpr int16_t CONDITION_DIGITS = 12;
 constexpr int CONDITIONS = 4;
 constexpr std::array<const char*, CONDITIONS> CONDITION_CAPTIONS = {
     "МИНИМАЛЬНАЯ ВЕЛИЧИНА ССУДЫ  : ",
@@ -35,6 +32,18 @@ constexpr std::array<const char*, CONDITIONS> CONDITION_CAPTIONS = {
     "ПРОЦЕНТ                     : ",
     "СРОК (от 1 до 5)            : ",
 };
+constexpr std::array<const char*, CONDITIONS> CONDITION_FORMATS = {"%-8.0f руб.", "%-8.0f руб.", "%-8.0f %%",
+                                                                   "%-8d партии"};
+constexpr std::array<int16_t, CONDITIONS> CONDITION_ROWS = {0, 1, 2, 3};
+constexpr std::array<int16_t, 1> CONDITION_COLS = {46};
+constexpr std::array<const char*, 1> CONDITION_COLUMN_FORMATS = {CONDITION_FORMATS[0]};  // each row its own
+constexpr std::array<const char*, 1> CONDITION_TOPICS = {topic::LOAN_CONDITIONS};
+constexpr EntryPanel CONDITIONS_PANEL{.window = WIN_CONDITIONS,
+                                      .rows = CONDITION_ROWS,
+                                      .cols = CONDITION_COLS,
+                                      .formats = CONDITION_COLUMN_FORMATS,
+                                      .topics = CONDITION_TOPICS,
+                                      .digits = 12};
 
 constexpr int APPLICATION_COL = 2;
 constexpr int GRANTED_MARK_COL = 9;
@@ -52,16 +61,17 @@ void ShowAccounts(PortfolioState& p) {
     AccountsShow(WIN_ACCOUNTS, lines);
 }
 
+// The captions and, behind them, the values as the fields show them.
 void ShowConditions(const PortfolioState& p) {
     const LoanConditions& l = p.loanConditions;
     std::array<char[32], CONDITIONS> values{};
-    std::snprintf(values[0], sizeof values[0], "%-8.0f руб.", static_cast<double>(l.minAmount));
-    std::snprintf(values[1], sizeof values[1], "%-8.0f руб.", static_cast<double>(l.maxAmount));
-    std::snprintf(values[2], sizeof values[2], "%-8.0f %%", static_cast<double>(l.rate));
-    std::snprintf(values[3], sizeof values[3], "%-8d партии", static_cast<int>(l.term));
+    std::snprintf(values[0], sizeof values[0], CONDITION_FORMATS[0], static_cast<double>(l.minAmount));
+    std::snprintf(values[1], sizeof values[1], CONDITION_FORMATS[1], static_cast<double>(l.maxAmount));
+    std::snprintf(values[2], sizeof values[2], CONDITION_FORMATS[2], static_cast<double>(l.rate));
+    std::snprintf(values[3], sizeof values[3], CONDITION_FORMATS[3], static_cast<int>(l.term));
     for (int row = 0; row < CONDITIONS; ++row) {
         ui::WinPutsAt(WIN_CONDITIONS, CONDITION_CAPTION_COL, row, CONDITION_CAPTIONS[row]);
-        ui::WinGotoXY(WIN_CONDITIONS, CONDITION_FIELD_COL, static_cast<int16_t>(row));
+        ui::WinGotoXY(WIN_CONDITIONS, CONDITION_COLS[0], static_cast<int16_t>(row));
         ui::WinClearEol(WIN_CONDITIONS);
         ui::WinPuts(WIN_CONDITIONS, values[row]);
     }
@@ -101,15 +111,15 @@ void RunApplications(Session& s) {
     KeyLegendShow(LEGEND_OPERATIONS);
     for (;;) {
         ui::HelpSetTopic(topic::LOAN_APPLICATIONS);
-        const MenuAnswer a = OperationMenuRun(MENU_CLIENTS);
-        if (a.kind == MenuAnswer::Kind::Leave) break;
-        if (a.kind == MenuAnswer::Kind::History) {
+        const ui::MenuResult r = ui::VMenuRun(MENU_CLIENTS);
+        if (r.IsEscape()) break;
+        if (r.IsKey(ui::KEY_F4)) {
             OperationShowHistory(s, LEGEND_OPERATIONS);
-        } else if (a.kind == MenuAnswer::Kind::Item) {
-            const OperationOutcome o = LoanGrant(p, a.item);
+        } else if (r.IsItemBelow(CLIENTS)) {
+            const OperationOutcome o = LoanGrant(p, r.item);
             if (o == OperationOutcome::Done) {
-                ClearRow(WIN_APPLICATIONS, a.item);
-                ui::WinPutsAt(WIN_APPLICATIONS, GRANTED_MARK_COL, a.item, "-");
+                ClearRow(WIN_APPLICATIONS, r.item);
+                ui::WinPutsAt(WIN_APPLICATIONS, GRANTED_MARK_COL, r.item, "-");
                 ShowAccounts(p);
             } else {
                 OperationShowMessage(o, p);
@@ -142,45 +152,35 @@ void OperationLoans(Session& s) {
     ui::WinOpen(WIN_ACCOUNTS);
     ui::WindowAt(WIN_CONDITIONS).title = CONDITIONS_TITLE;
     ui::WinOpen(WIN_CONDITIONS);
+    KeyLegendShow(LEGEND_LOAN_CONDITIONS);
+    ui::FieldForm form = OperationForm(s, CONDITIONS_PANEL, LEGEND_LOAN_CONDITIONS);
+    LoanConditions& l = p.loanConditions;
+    form.fields[0].real = &l.minAmount;
+    form.fields[1].real = &l.maxAmount;
+    form.fields[2].real = &l.rate;
+    form.fields[3].whole = &l.term;
+    for (int row = 0; row < CONDITIONS; ++row)
+        form.fields[static_cast<std::size_t>(row)].format = CONDITION_FORMATS[row];
+    form.loneZeroTyped = false;  // a lone 0 is passed over
+    // Each condition is stored as the model takes it; a refused one is typed again.
+    form.check = [&p](const ui::NumberField& f, double& v) {
+        const OperationOutcome o = LoanSetCondition(p, static_cast<LoanCondition>(f.item), v);
+        if (o != OperationOutcome::Done) {
+            OperationShowMessage(o, p);
+            return ui::FieldOutcome::Refuse();
+        }
+        v = f.whole != nullptr ? static_cast<double>(*f.whole) : static_cast<double>(*f.real);
+        return ui::FieldOutcome::Accept();
+    };
+    form.refresh = [&p] { ShowConditions(p); };
+    form.onKey = [&s, keys = form.onKey](const ui::NumberField& f, int16_t key) {
+        if (key != ui::KEY_F2) return keys(f, key);
+        ConditionsEnd(s);
+        return ui::FormStep{};
+    };
     ShowAccounts(p);
     ShowConditions(p);
-    KeyLegendShow(LEGEND_LOAN_CONDITIONS);
-    EntryGrid grid{.rows = CONDITIONS, .columns = 1};
-    for (;;) {
-        ui::HelpSetTopic(topic::LOAN_CONDITIONS);
-        const EntryField field{.window = WIN_CONDITIONS,
-                               .col = CONDITION_FIELD_COL,
-                               .row = static_cast<int16_t>(grid.row),
-                               .width = CONDITION_FIELD_WIDTH,
-                               .digits = CONDITION_DIGITS};
-        const Entry e = EntryRead(field);
-        ShowConditions(p);
-        if (e.key == EntryKey::Leave) break;
-        switch (e.key) {
-            case EntryKey::Number: {
-                const OperationOutcome o = LoanSetCondition(p, static_cast<LoanCondition>(grid.row), e.value);
-                if (o == OperationOutcome::Done) {
-                    ShowConditions(p);
-                    grid.Move(EntryKey::Next);
-                } else {
-                    OperationShowMessage(o, p);
-                }
-                break;
-            }
-            case EntryKey::Compute:
-                ConditionsEnd(s);
-                break;
-            case EntryKey::History:
-                OperationShowHistory(s, LEGEND_LOAN_CONDITIONS);
-                break;
-            case EntryKey::Next:
-            case EntryKey::Previous:
-                grid.Move(e.key);
-                break;
-            default:  // a lone 0, Left, Right and the keys of no use here
-                break;
-        }
-    }
+    ui::FieldFormRun(form);
     ui::WinClose(WIN_CONDITIONS);
     ui::WinClose(WIN_ACCOUNTS);
     ui::WinClose(WIN_SCREEN);

@@ -1,13 +1,15 @@
 // "Ц Е Н Н Ы Е   Б У М А Г И": the choice of the security kind and its trading screen.
 #include <array>
 #include <cstdio>
+#include <span>
 
 #include "help.h"
+#include "keys.h"
 #include "kvl/game.h"
 #include "kvl/model/investment_config.h"
 #include "kvl/model/portfolio_values.h"
 #include "kvl/model/securities_operations.h"
-#include "kvl/operation_entry.h"
+#include "kvl/operation_form.h"
 #include "kvl/screens.h"
 #include "kvl/topics.h"
 #include "menu.h"
@@ -28,29 +30,31 @@ constexpr const char* TITLE = " Ц Е Н Н Ы Е   Б У М А Г И ";
 constexpr const char* PRICES_HEADING = "НАИМЕНОВАНИЕ                КУРС ПОКУПКИ  КУРС ПРОДАЖИ";
 constexpr const char* HOLDINGS_HEADING = "НАИМЕНОВАНИЕ                НАЛИЧИЕ      ПРОДАЖА   ПОКУПКА";
 constexpr const char* BONDS_NAME = "Государственные облигации";
-constexpr int FIRST_ROW = 2;  // below the headings
+constexpr int16_t FIRST_ROW = 2;  // below the headings
 // The prices and holdings end under their headings.
 constexpr int SHARE_PRICES_COL = 28;
 constexpr int BOND_PRICES_COL = 30;
 constexpr int HOLDING_COL = 26;
 constexpr int BOND_HOLDING_COL = 28;
-constexpr std::array<int16_t, 2> ENTRY_COLS = {41, 51};  // sell, buy
-constexpr int16_t SELL_WIDTH = 10;
-constexpr int16_t BUY_WIDTH = 9;  // to the window's edge
+// A row per security; sell, buy (to the window's edge).
+constexpr std::array<int16_t, 3> ENTRY_ROWS = {FIRST_ROW, FIRST_ROW + 1, FIRST_ROW + 2};
+constexpr std::array<int16_t, 2> ENTRY_COLS = {41, 51};
+constexpr std::array<const char*, 2> ENTRY_FORMATS = {"%10.0f", "%9.0f"};
 
 struct TradeScreen {
     SecurityGroup group;
     int count;
-    int firstName;  // of the configuration's names; -1: the bonds
-    const char* sellTopic;
-    const char* buyTopic;
+    int firstName;                      // of the configuration's names; -1: the bonds
+    std::array<const char*, 2> topics;  // sell, buy
 };
 
 constexpr std::array<TradeScreen, 3> TRADE_SCREENS = {{
-    {SecurityGroup::Funds, FUNDS, NAME_FUNDS, topic::FUNDS_SELL, topic::FUNDS_BUY},
-    {SecurityGroup::Enterprises, ENTERPRISES, NAME_ENTERPRISES, topic::ENTERPRISES_SELL,
-     topic::ENTERPRISES_BUY},
-    {SecurityGroup::Bonds, 1, -1, topic::BONDS_SELL, topic::BONDS_BUY},
+    {SecurityGroup::Funds, FUNDS, NAME_FUNDS, {topic::FUNDS_SELL, topic::FUNDS_BUY}},
+    {SecurityGroup::Enterprises,
+     ENTERPRISES,
+     NAME_ENTERPRISES,
+     {topic::ENTERPRISES_SELL, topic::ENTERPRISES_BUY}},
+    {SecurityGroup::Bonds, 1, -1, {topic::BONDS_SELL, topic::BONDS_BUY}},
 }};
 
 void ShowAccounts(PortfolioState& p) {
@@ -120,27 +124,21 @@ void Trade(Session& s, const TradeScreen& t) {
     ui::WinOpen(WIN_HOLDINGS);
     ShowPrices(s, t);
     ShowHoldings(s, t);
-    EntryGrid grid{.rows = t.count, .columns = 2};
-    for (;;) {
-        ui::HelpSetTopic(grid.column == 0 ? t.sellTopic : t.buyTopic);
-        const EntryField field{.window = WIN_HOLDINGS,
-                               .col = ENTRY_COLS[static_cast<std::size_t>(grid.column)],
-                               .row = static_cast<int16_t>(FIRST_ROW + grid.row),
-                               .width = grid.column == 0 ? SELL_WIDTH : BUY_WIDTH};
-        const Entry e = EntryRead(field);
-        if (e.key == EntryKey::Leave) break;
-        if (e.key == EntryKey::History) {
-            OperationShowHistory(s, LEGEND_OPERATIONS);
-        } else if (EntryTyped(e)) {
-            const OperationOutcome o = grid.column == 0 ? SecuritySell(p, t.group, grid.row, e.value)
-                                                        : SecurityBuy(p, t.group, grid.row, e.value);
-            OperationShowMessage(o, p);
-            ShowAccounts(p);
-            ShowHolding(p, t, grid.row, true);
-        } else {
-            grid.Move(e.key);
-        }
-    }
+    const EntryPanel panel{.window = WIN_HOLDINGS,
+                           .rows = std::span(ENTRY_ROWS).first(static_cast<std::size_t>(t.count)),
+                           .cols = ENTRY_COLS,
+                           .formats = ENTRY_FORMATS,
+                           .topics = t.topics};
+    ui::FieldForm form = OperationForm(s, panel, LEGEND_OPERATIONS);
+    form.check = [&p, &t, panel](const ui::NumberField& f, double& v) {
+        const OperationOutcome o =
+            f.part == 0 ? SecuritySell(p, t.group, f.item, v) : SecurityBuy(p, t.group, f.item, v);
+        OperationShowMessage(o, p);
+        ShowHolding(p, t, f.item, true);
+        return ui::FieldOutcome::MoveTo(OperationField(panel, f.item, f.part));
+    };
+    form.refresh = [&p] { ShowAccounts(p); };
+    ui::FieldFormRun(form);
     ui::WinClose(WIN_HOLDINGS);
     ui::WinClose(WIN_PRICES);
     ui::WinOpen(WIN_MENU);
@@ -168,15 +166,12 @@ void OperationSecurities(Session& s) {
     for (;;) {
         KeyLegendShow(LEGEND_OPERATIONS);
         ui::HelpSetTopic(topic::SECURITIES);
-        const MenuAnswer a = OperationMenuRun(MENU_SECURITIES);
-        if (a.kind == MenuAnswer::Kind::Leave) break;
-        if (a.kind == MenuAnswer::Kind::History) {
-            OperationShowHistory(s, LEGEND_OPERATIONS);
-        } else if (a.kind == MenuAnswer::Kind::Item) {
-            if (a.item == 0) TradeFundShares(s);
-            if (a.item == 1) TradeEnterpriseShares(s);
-            if (a.item == 2) TradeBonds(s);
-        }
+        const ui::MenuResult r = ui::VMenuRun(MENU_SECURITIES);
+        if (r.IsEscape()) break;
+        if (r.IsKey(ui::KEY_F4)) OperationShowHistory(s, LEGEND_OPERATIONS);
+        if (r.IsItem(0)) TradeFundShares(s);
+        if (r.IsItem(1)) TradeEnterpriseShares(s);
+        if (r.IsItem(2)) TradeBonds(s);
     }
     ui::VMenuClose(MENU_SECURITIES);
     ui::WinClose(WIN_MENU);

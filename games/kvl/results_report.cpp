@@ -9,7 +9,7 @@ namespace kvl {
 bool ResultsAppendBlock(Session& s) {
     const InvestmentHistory& h = s.model.history;
     const std::string block = ResultsFormatBlock(h, s.model.configPath, h.blockCount, s.model.portfolio.turn);
-    return shell::ResultsAppendText(s.report, block) == 1;
+    return shell::ResultsAppendText(s.report, block) == shell::ResultsAppend::Written;
 }
 
 }  // namespace kvl
