@@ -51,11 +51,7 @@ void ShowAccounts(PortfolioState& p) {
 }
 
 void ShowEntryPanel() {
-    ui::WindowSlot& w = ui::WindowAt(WIN_ENTRY);
-    const uint8_t attr = w.textAttr;
-    w.textAttr = ENTRY_CAPTION_ATTR;
-    ui::WinPutsAt(WIN_ENTRY, ENTRY_CAPTION_COL, 0, ENTRY_CAPTION);
-    w.textAttr = attr;
+    ui::WinPutsAttrAt(WIN_ENTRY, ENTRY_CAPTION_COL, 0, ENTRY_CAPTION, ENTRY_CAPTION_ATTR);
 }
 
 }  // namespace

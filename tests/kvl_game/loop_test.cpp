@@ -162,6 +162,10 @@ TEST_F(Loop, Bankruptcy) {
         EXPECT_EQ(session->model.portfolio.turn, 0) << "a new block";
         EXPECT_EQ(session->model.portfolio.banks[0].credit, 0);
         EXPECT_EQ(session->configLoaded, 1) << "read again";
+        // saved: the block is in the report, its two columns
+        const std::string report = ReadFile("kvl.rez");
+        EXPECT_EQ(report.find("      N партии :              1            2\n") != std::string::npos,
+                  c.blockCount == 2);
     }
 }
 

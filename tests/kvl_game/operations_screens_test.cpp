@@ -472,6 +472,22 @@ TEST_F(OperationScreens, ARunningCreditIsNotRaisedOnALaterVisit) {
     EXPECT_TRUE(Shown3s().empty()) << "passed over without a word";
 }
 
+// A credit taken at or after its offer's due turn keeps that due turn: the next turn flags it.
+TEST_F(OperationScreens, CreditTakenAfterItsDueTurnIsFlaggedAtTheNextTurn) {
+    P().turn = 4;  // bank 0's offer is due at turn 4
+    Run(kvl::OperationCredit, Type("1000") + Keys{K(ESC)});
+    EXPECT_EQ(P().banks[0].dueTurn, 4);
+    session->model.history.lastSlot = 4;
+    session->model.history.BlockEndTable[0] = -1;
+    Script({K(F(2))});
+    RunLoop();
+    const std::vector<Shown> shown = Messages(*frontEnd);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(MessageOf(shown[0].screen), (Lines{"Кредит не погашен в срок.", "Процентная ставка удвоена."}));
+    EXPECT_EQ(P().banks[0].dueTurn, kvl::NO_DUE_TURN);
+    EXPECT_EQ(P().banks[0].rate, 40) << "20 doubled";
+}
+
 // A credit of 1000 at bank 0, due at turn 4, repaid at several turns; and an overdue one.
 TEST_F(OperationScreens, CreditRepaid) {
     struct Case {
