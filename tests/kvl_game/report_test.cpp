@@ -1,16 +1,15 @@
 // The results report over a block played by keys: trades on every screen, F4 on the loan screen, two
 // turns, then saving by F10 or F9, and the report's dialogs when the file cannot take the block.
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "cp866.h"
+#include "file_size_limit.h"
 #include "game_fixture.h"
 #include "keyboard.h"
 #include "kvl/model/results_format.h"
@@ -238,16 +237,11 @@ TEST_F(Report, WriteFailingMidwayLeavesNoPartOfTheBlock) {
     const std::string first = ReadFile("kvl.rez");
     ASSERT_FALSE(first.empty());
 
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = first.size() + 100;
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    // the failure; then НЕТ to the name offered and another name, small enough for the limit
-    Play(Keys{K(F(2))} + EXIT_SAVING + Keys{K(RIGHT), K(ENTER)} + Type("other.rez"));
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &saved), 0);
-    std::signal(SIGXFSZ, oldHandler);
+    {
+        // the failure; then НЕТ to the name offered and another name, small enough for the limit
+        const pctest::FileSizeLimit limit(first.size() + 100);
+        Play(Keys{K(F(2))} + EXIT_SAVING + Keys{K(RIGHT), K(ENTER)} + Type("other.rez"));
+    }
     ASSERT_TRUE(programEnded);
     EXPECT_EQ(ReadFile("kvl.rez"), first) << "cut back to what it held";
     ASSERT_EQ(Shown4s().size(), 1u);
