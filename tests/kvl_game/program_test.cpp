@@ -11,6 +11,7 @@
 
 #include "cp866.h"
 #include "run_program.h"
+#include "temp_root.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -86,10 +87,7 @@ struct Setup {
 };
 
 KvlRun RunKvl(const std::string& script, const Setup& setup = {}) {
-    static std::atomic<int> counter{0};
-    const fs::path dir = fs::temp_directory_path() /
-                         ("kvlrun-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    fs::remove_all(dir);
+    const fs::path dir = pctest::NewTempDir("kvlrun");
     fs::create_directories(dir / "prog");
     fs::copy_file(fs::path(pctest::BinDir()) / "kvl", dir / "prog" / "kvl");
     for (const auto& [name, bytes] : setup.programFiles)
