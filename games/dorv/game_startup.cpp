@@ -57,7 +57,8 @@ void GameStartGraphics(Session& s) {
 
 void GameStart(Session& s, int argc, char** argv) {
     tools::altDisplay = tools::VideoProbeAltDisplay();
-    if (tools::altDisplay) std::copy(SERIES_COLORS_ALT.begin(), SERIES_COLORS_ALT.end(), s.seriesColors.begin());
+    if (tools::altDisplay)
+        std::copy(SERIES_COLORS_ALT.begin(), SERIES_COLORS_ALT.end(), s.seriesColors.begin());
     GameInstallFramework(s);
     pc::registerbgidriver(pc::EGAVGA_driver);
     pc::registerbgidriver(pc::CGA_driver);

@@ -55,7 +55,8 @@ void HistoryDrawDynamics(const Session& s, const tools::ChartBinding& binding) {
 
 void HistoryDrawBlockGraph(const Session& s, const tools::ChartBinding& binding) {
     tools::ChartBind(binding);
-    shell::ChartDrawIndicators(kBlockGraph, shell::BlockGraphParts(kGraphStyle, GraphLookOf(s)), s.graphDriver);
+    shell::ChartDrawIndicators(kBlockGraph, shell::BlockGraphParts(kGraphStyle, GraphLookOf(s)),
+                               s.graphDriver);
 }
 
 }  // namespace dorv

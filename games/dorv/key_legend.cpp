@@ -22,7 +22,8 @@ constexpr bool StartsWith(const char* text, const char* key) {
 
 // The key names at the columns where they stand, each found after the one before it (a name not
 // in the line does not compile).
-constexpr std::array<ui::KeyMark, MAX_KEYS> MarksOf(const char* text, std::initializer_list<const char*> names) {
+constexpr std::array<ui::KeyMark, MAX_KEYS> MarksOf(const char* text,
+                                                    std::initializer_list<const char*> names) {
     std::array<ui::KeyMark, MAX_KEYS> marks{};
     std::size_t n = 0;
     int16_t from = 0;
@@ -53,9 +54,12 @@ constexpr const char* L6 = " F1-помощь Alt+F3-калькулятор F4-б
 constexpr const char* L7 = "F1-помощь  <--  --> -выбор блока ВК-просмотреть блок ESC-выход F10-выход из игры";
 constexpr const char* L8 = "F1-помощь ПРОБЕЛ-выбор показателя ВК-построить график ESC-выход F10-вых. из игры";
 constexpr const char* L9 = "    F1-помощь    F3-задания    Alt+F3-калькулятор    F5-описание    F10-выход   ";
-constexpr const char* L11 = "    F2-расчет                                                                   ";
-constexpr const char* L13 = "     F1-помощь     F3-задания     F5-описание     ESC-возврат     F10-выход     ";
-constexpr const char* L15 = "F1-помощь Alt+F3-калькулятор F4-блок <--начало  -->конец F6,F7-гpафики F10-выход";
+constexpr const char* L11 =
+    "    F2-расчет                                                                   ";
+constexpr const char* L13 =
+    "     F1-помощь     F3-задания     F5-описание     ESC-возврат     F10-выход     ";
+constexpr const char* L15 =
+    "F1-помощь Alt+F3-калькулятор F4-блок <--начало  -->конец F6,F7-гpафики F10-выход";
 
 constexpr Line LINES[] = {
     {KeyLine::ForecastTop, 0, L0, MarksOf(L0, {"F7", "Alt+F3", "F2", "F8"})},

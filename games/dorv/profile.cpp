@@ -49,7 +49,8 @@ constexpr const char* MODEL_TOPICS[] = {topic::MODEL_LINEAR, topic::MODEL_NONLIN
 const shell::HelpMenu kStartMenu{.topics = START_TOPICS, .spaceChoosesNext = true};
 const shell::HelpMenu kModelMenu{.topics = MODEL_TOPICS, .spaceChoosesNext = true};
 
-const shell::RestartQuestion kRestartQuestion{.topic = topic::RESTART, .window = WIN_MESSAGE, .bar = MENU_YES_NO};
+const shell::RestartQuestion kRestartQuestion{
+    .topic = topic::RESTART, .window = WIN_MESSAGE, .bar = MENU_YES_NO};
 const shell::ExitQuestion kExitQuestion{.window = WIN_EXIT, .bar = MENU_EXIT};
 
 const shell::IndicatorPicker kPicker{};

@@ -19,7 +19,8 @@ constexpr int BELL = 7;
 
 // The console's text attribute and cursor, and the cursor's visibility, as before the question.
 struct ConsoleKept {
-    ConsoleKept() : attr(pc::CurrentTextAttr()), x(pc::wherex()), y(pc::wherey()), shown(ui::cursorVisible == 1) {
+    ConsoleKept()
+        : attr(pc::CurrentTextAttr()), x(pc::wherex()), y(pc::wherey()), shown(ui::cursorVisible == 1) {
         if (shown) ui::CursorHide();
     }
     void Restore() const {

@@ -50,8 +50,9 @@ void GraphDrawLegend(const GraphPicture& picture, const GraphLook& look, const G
         GraphSetSeriesLine(look, s);
         pc::line(style.sampleX1, y + style.sampleAltDy * a, style.sampleX2, y + style.sampleAltDy * a);
         y += d / 2;
-        tools::VideoDrawText(style.captionX, y,
-                             tools::ChartCaptionOf(tools::ChartSlotTable.indicator[static_cast<std::size_t>(s)]));
+        tools::VideoDrawText(
+            style.captionX, y,
+            tools::ChartCaptionOf(tools::ChartSlotTable.indicator[static_cast<std::size_t>(s)]));
         y += d;
         tools::VideoDrawText(style.labelX, y, "min=");
         DrawValue(style.valueX, y, style.valueFormat, r.min);
@@ -65,7 +66,8 @@ void GraphDrawLegend(const GraphPicture& picture, const GraphLook& look, const G
               style.noteColor, "( Для выхода нажмите любую клавишу )");
 }
 
-void GraphDrawLegendInt(const GraphPicture& picture, const GraphLook& look, const GraphLegendIntStyle& style) {
+void GraphDrawLegendInt(const GraphPicture& picture, const GraphLook& look,
+                        const GraphLegendIntStyle& style) {
     const int a = tools::altDisplay;
     const int h = RowStep();
     int y = FirstRow();
@@ -75,8 +77,8 @@ void GraphDrawLegendInt(const GraphPicture& picture, const GraphLook& look, cons
         GraphSetSeriesLine(look, s);
         pc::line(520, y + style.sampleAltDy * a, 570, y + style.sampleAltDy * a);
         int u = (h / 4) * (a + 1) + y;
-        tools::VideoDrawText(470, u,
-                             tools::ChartCaptionOf(tools::ChartSlotTable.indicator[static_cast<std::size_t>(s)]));
+        tools::VideoDrawText(
+            470, u, tools::ChartCaptionOf(tools::ChartSlotTable.indicator[static_cast<std::size_t>(s)]));
         u = (h / 2) * (a + 1) + 2 + u;
         tools::VideoDrawText(530, u, "min=");
         DrawValue(570, u, style.valueFormat, r.min);

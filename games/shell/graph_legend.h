@@ -15,7 +15,7 @@ struct GraphLegendStyle {
     int16_t labelX = 500;  // "min=", "max="
     int16_t valueX = 540;
     const char* valueFormat = "%.2f";
-    int16_t noteX = 100, noteAltDx = 0;  // the note at noteX + noteAltDx x alt,
+    int16_t noteX = 100, noteAltDx = 0;   // the note at noteX + noteAltDx x alt,
     int16_t noteDy = 15, noteAltDy = 40;  // maxY - noteDy - noteAltDy x alt
     int noteColor = 5;
 };

@@ -31,7 +31,8 @@ void GraphDrawLines(const GraphPicture& picture, const GraphLook& look, GraphSca
     GraphText(tools::chartLeft, tools::chartBottom + 5, LABEL_COLOR, "1");
     pc::setcolor(1);
     const int labelStep = LabelStep(turns);
-    tools::chartTurnStep = static_cast<int16_t>(turns > 1 ? (tools::chartRight - tools::chartLeft) / (turns - 1) : 0);
+    tools::chartTurnStep =
+        static_cast<int16_t>(turns > 1 ? (tools::chartRight - tools::chartLeft) / (turns - 1) : 0);
     char label[16];
     for (int s = 0; s < GraphSeriesCount(); ++s) {
         if (!GraphSeriesShown(picture, s)) continue;
@@ -49,7 +50,8 @@ void GraphDrawLines(const GraphPicture& picture, const GraphLook& look, GraphSca
             x += tools::chartTurnStep;
             const float v = tools::ChartValueOf(indicator, first + j);
             const int y2 = ValueY(v, min, max, perUnit);
-            if (!tools::ChartValueMissing(v) && !tools::ChartValueMissing(previous)) pc::line(x - tools::chartTurnStep, y, x, y2);
+            if (!tools::ChartValueMissing(v) && !tools::ChartValueMissing(previous))
+                pc::line(x - tools::chartTurnStep, y, x, y2);
             y = y2;
             previous = v;
             if (s == 0 && j % labelStep == 0) {

@@ -20,8 +20,8 @@ enum class GraphPage : uint8_t {
 
 // How the text mode comes back.
 enum class GraphTextReturn : uint8_t {
-    TextMode,    // mode 3 through the BIOS
-    CrtMode,     // the mode in use before graphics, through the graphics library
+    TextMode,  // mode 3 through the BIOS
+    CrtMode,   // the mode in use before graphics, through the graphics library
 };
 
 struct GraphScreen {
@@ -36,8 +36,8 @@ struct GraphScreen {
 // Graphics over the text screen: the backdrop opened (when it is open already, the text screen is
 // kept instead), the mode by driver, the page, the graphics glyphs, the background colour.
 void GraphScreenEnter(const GraphScreen& screen, int driver);
-// Back: the keys emptied, text mode (by the screen's rule), the Cyrillic font, the cursor hidden, the backdrop closed (or
-// the text screen kept on entering put back).
+// Back: the keys emptied, text mode (by the screen's rule), the Cyrillic font, the cursor hidden, the
+// backdrop closed (or the text screen kept on entering put back).
 void GraphScreenLeave(const GraphScreen& screen);
 // The BIOS key word of the next key, the buffer emptied first.
 uint16_t GraphReadKey();

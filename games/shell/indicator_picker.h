@@ -10,9 +10,9 @@ namespace shell {
 struct IndicatorPicker {
     uint8_t cursorAttr = 0x55;  // two blanks left of the caption
     uint8_t eraseAttr = 0x11;
-    uint8_t markedAttr = 0x3E;  // a picked caption
-    int16_t limit = 4;          // picks that end it at once; one fewer on the alternate display
-    int16_t firstRow = 0;       // the rows above it cannot be picked
+    uint8_t markedAttr = 0x3E;           // a picked caption
+    int16_t limit = 4;                   // picks that end it at once; one fewer on the alternate display
+    int16_t firstRow = 0;                // the rows above it cannot be picked
     bool enterNeedsPick = false;         // Enter with nothing picked is ignored (else it gives up)
     const char* topicEachKey = nullptr;  // selected before each key (nullptr: the caller's stays)
     int16_t keyLineEachKey = -1;         // painted before each key through the game's painter (-1: none)

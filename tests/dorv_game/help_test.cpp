@@ -1,6 +1,8 @@
 // The shipped texts: every help-topic key the game selects lands on the topic of exactly that
 // name, and the three files keep to the viewers' window (58 characters a line, 16 lines a topic or
 // page).
+#include "help.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -10,7 +12,6 @@
 #include "dorv/profile.h"
 #include "dorv/topics.h"
 #include "game_fixture.h"
-#include "help.h"
 #include "keyreader.h"
 #include "settings.h"
 
@@ -21,10 +22,10 @@ const std::string DATA = PC_SOURCE_DIR "/data/dorv/";
 
 std::vector<std::string> GameKeys() {
     std::vector<std::string> keys(dorv::topic::ALL.begin(), dorv::topic::ALL.end());
-    for (const char* k : {dorv::kResults.topicAsk, dorv::kResults.topicOverwrite, dorv::kResults.topicEntry,
-                          dorv::kResults.topicCreate, dorv::kCalcSettings.topicKey,
-                          dorv::kCalcSettings.exitTopicKey, dorv::kRestartQuestion.topic,
-                          dorv::kForecastPicker.topicEachKey}) {
+    for (const char* k :
+         {dorv::kResults.topicAsk, dorv::kResults.topicOverwrite, dorv::kResults.topicEntry,
+          dorv::kResults.topicCreate, dorv::kCalcSettings.topicKey, dorv::kCalcSettings.exitTopicKey,
+          dorv::kRestartQuestion.topic, dorv::kForecastPicker.topicEachKey}) {
         keys.emplace_back(k);
     }
     for (const char* k : dorv::kStartMenu.topics) keys.emplace_back(k);

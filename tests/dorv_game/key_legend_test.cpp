@@ -64,7 +64,7 @@ TEST_F(KeyLegendTest, EachContextsLineWithItsKeyNames) {
         int row;
         std::size_t keys;
     };
-    const Case cases[] = {{0, 0, 4},  {1, 24, 7}, {2, 0, 2},  {3, 24, 6},  {4, 0, 5},  {5, 0, 3},  {6, 24, 7},
+    const Case cases[] = {{0, 0, 4},  {1, 24, 7}, {2, 0, 2},  {3, 24, 6}, {4, 0, 5},   {5, 0, 3},  {6, 24, 7},
                           {7, 24, 6}, {8, 24, 5}, {9, 24, 5}, {11, 0, 1}, {13, 24, 5}, {15, 24, 7}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.context);

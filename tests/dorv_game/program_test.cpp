@@ -121,8 +121,8 @@ TEST_F(DorvProgram, ExitQuestionNoThenYes) {
 // Without dorv.hlp beside the program F1 says so in window 43 for 1300 ms, and the menu goes on.
 TEST(DorvProgramFiles, HelpMissing) {
     static std::atomic<int> counter{0};
-    const fs::path dir =
-        fs::temp_directory_path() / ("dorvrun-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    const fs::path dir = fs::temp_directory_path() /
+                         ("dorvrun-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     fs::remove_all(dir);
     fs::create_directories(dir / "prog");
     fs::copy_file(fs::path(pctest::BinDir()) / "dorv", dir / "prog" / "dorv");

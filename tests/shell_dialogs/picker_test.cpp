@@ -1,8 +1,6 @@
 // The indicator picker with each game's record: the picks in the chart's slot table, Enter and
 // Esc, the limit (one fewer on the alternate display), the rows that cannot be picked, the cursor
 // and the marks, and the topic and key line a picker sets before each key.
-#include "indicator_picker.h"
-
 #include <array>
 #include <string>
 #include <vector>
@@ -10,6 +8,7 @@
 #include "all_profiles.h"
 #include "chart.h"
 #include "help.h"
+#include "indicator_picker.h"
 #include "keyreader.h"
 #include "screen.h"
 #include "shell_fixture.h"
@@ -86,11 +85,13 @@ TEST_F(PickerTest, PicksOfEachGame) {
         };
         const std::vector<Case> cases = {
             {{K(kw::SPACE), K(kw::SPACE), K(kw::ENTER)}, true, {f, static_cast<int16_t>(f + 1)}},
-            {{K(kw::DOWN), K(kw::SPACE), K(kw::UP), K(kw::UP), K(kw::SPACE), K(kw::ENTER)}, true,
+            {{K(kw::DOWN), K(kw::SPACE), K(kw::UP), K(kw::UP), K(kw::SPACE), K(kw::ENTER)},
+             true,
              {static_cast<int16_t>(f + 1), f}},
             {{K(kw::SPACE), K(kw::UP), K(kw::SPACE), K(kw::ENTER)}, true, {f, f}},  // the same twice
             {{K(kw::UP), K(kw::SPACE), K(kw::ENTER)}, true, {5}},  // from the first row up to the last
-            {{K(kw::UP), K(kw::DOWN), K(kw::DOWN), K(kw::SPACE), K(kw::ENTER)}, true,
+            {{K(kw::UP), K(kw::DOWN), K(kw::DOWN), K(kw::SPACE), K(kw::ENTER)},
+             true,
              {static_cast<int16_t>(f + 1)}},  // from the last row down to the first
             {{K(kw::SPACE), K(kw::ESC)}, false, {f}},
             {pctest::Keys("x") + KeyList{K(kw::F(4)), K(kw::SPACE), K(kw::ENTER)}, true, {f}},  // ignored
@@ -122,7 +123,8 @@ TEST_F(PickerTest, TheLimitEndsAtOnceOneFewerOnTheAlternateDisplay) {
         for (int a : {0, 1}) {
             tools::altDisplay = static_cast<uint8_t>(a);
             const int limit = v.limit - a;
-            EXPECT_TRUE(Pick(v, KeyList(static_cast<std::size_t>(limit), K(kw::SPACE)) + KeyList{K(kw::ENTER)}));
+            EXPECT_TRUE(
+                Pick(v, KeyList(static_cast<std::size_t>(limit), K(kw::SPACE)) + KeyList{K(kw::ENTER)}));
             EXPECT_EQ(static_cast<int>(Picked().size()), limit);
             EXPECT_EQ(frontEnd->next, static_cast<std::size_t>(limit));  // Enter was not read
         }

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "about.h"
 #include "all_profiles.h"
 #include "confirm_exit.h"
 #include "confirm_restart.h"
-#include "about.h"
 #include "cursor.h"
 #include "globals.h"
 #include "graphics.h"
@@ -103,7 +103,7 @@ TEST_F(QuestionTest, RestartAsksUntilYesOrNo) {
     const Case cases[] = {
         {{K(kw::ENTER)}, true, 0},
         {{K(kw::RIGHT), K(kw::ENTER)}, false, 0},
-        {{K(kw::ESC), K(kw::ENTER)}, true, 1},                        // Esc rings and asks again
+        {{K(kw::ESC), K(kw::ENTER)}, true, 1},                              // Esc rings and asks again
         {{K(kw::F(2)), K(kw::ESC), K(kw::RIGHT), K(kw::ENTER)}, false, 2},  // so does a key handed back
     };
     for (const RestartGame& g : RestartGames()) {
@@ -119,7 +119,8 @@ TEST_F(QuestionTest, RestartAsksUntilYesOrNo) {
             // The topic stays the restart topic: the caller selects its own.
             EXPECT_STREQ(ui::currentTopicKey, g.topic);
             const shell::WindowSpec box = BoxOf(g.question->window);
-            EXPECT_EQ(InteriorRow(waits->waits.at(0), box, 0, 0).substr(0, 28), "  Переходим на начало игры ?");
+            EXPECT_EQ(InteriorRow(waits->waits.at(0), box, 0, 0).substr(0, 28),
+                      "  Переходим на начало игры ?");
             EXPECT_EQ(waits->topics.at(0), g.topic);
         }
     }
@@ -201,7 +202,8 @@ TEST_F(ExitTest, NoGivesBackTheCursorTheAttributeAndTheTopic) {
         EXPECT_FALSE(ui::WindowIsOpen(g.question->window));
         EXPECT_EQ(reports, 0);
         const Cells& asked = waits->waits.at(1);
-        EXPECT_EQ(InteriorRow(asked, BoxOf(g.question->window), 0).substr(0, std::string(g.text).size()), g.text);
+        EXPECT_EQ(InteriorRow(asked, BoxOf(g.question->window), 0).substr(0, std::string(g.text).size()),
+                  g.text);
         EXPECT_EQ(ui::cursorVisible, 1);
     }
 }
@@ -252,7 +254,8 @@ TEST_F(ExitTest, TheSaveQuestionByTheGamesRuleAndItsAnswer) {
             if (c.asked) {
                 const std::string row = InteriorRow(waits->waits.at(2), BoxOf(g.question->window), 0);
                 EXPECT_EQ(row.substr(0, std::string(g.saveText).size()), g.saveText);
-                EXPECT_EQ(row.substr(std::string(g.saveText).size()), std::string(31 - std::string(g.saveText).size(), ' '));
+                EXPECT_EQ(row.substr(std::string(g.saveText).size()),
+                          std::string(31 - std::string(g.saveText).size(), ' '));
             }
         }
     }

@@ -35,11 +35,9 @@ TEST_F(SoundTest, ToneWithTheSoundOnAndOff) {
         std::vector<unsigned> log;
     };
     const Case cases[] = {
-        {true, 440, 100, {440, 0}},
-        {true, 19, 30, {19, 0}},
+        {true, 440, 100, {440, 0}}, {true, 19, 30, {19, 0}},
         {true, 18, 30, {0}},  // too low to change the speaker; it is stopped all the same
-        {true, 0, 0, {0}},
-        {false, 440, 100, {}},
+        {true, 0, 0, {0}},          {false, 440, 100, {}},
     };
     for (const Case& c : cases) {
         Script({});

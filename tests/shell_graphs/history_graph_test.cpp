@@ -24,8 +24,8 @@
 #include "history_graph_screens.h"
 #include "keyboard.h"
 #include "pc.h"
-#include "scripted_frontend.h"
 #include "screen.h"
+#include "scripted_frontend.h"
 #include "text_adapter.h"
 #include "ui.h"
 #include "video.h"
@@ -106,12 +106,14 @@ protected:
     // A graph left waiting for its key.
     void ShowDynamics() {
         pctest::UseScript({});
-        EXPECT_THROW(shell::ChartDrawDynamics(dorv::kDynamicsGraph, shell::DynamicsGraphParts(dorv::kGraphStyle, look), driver),
+        EXPECT_THROW(shell::ChartDrawDynamics(dorv::kDynamicsGraph,
+                                              shell::DynamicsGraphParts(dorv::kGraphStyle, look), driver),
                      pctest::ScriptEnded);
     }
     void ShowBlockGraph() {
         pctest::UseScript({});
-        EXPECT_THROW(shell::ChartDrawIndicators(dorv::kBlockGraph, shell::BlockGraphParts(dorv::kGraphStyle, look), driver),
+        EXPECT_THROW(shell::ChartDrawIndicators(dorv::kBlockGraph,
+                                                shell::BlockGraphParts(dorv::kGraphStyle, look), driver),
                      pctest::ScriptEnded);
     }
     static int Pixel(int x, int y) { return static_cast<int>(pc::getpixel(x, y)); }
@@ -168,10 +170,10 @@ TEST_F(HistoryGraphTest, CommonRangeFallsBackToTenForAZeroMaximum) {
         float min, max, scale;
     };
     const Case cases[] = {
-        {{{-5, 0, 0}}, -5, 0, 100.0F / 15},      // M = 10 for the maximum 0
-        {{{0, 0, 0}}, 0, 0, 100.0F / 10},        // all 0
+        {{{-5, 0, 0}}, -5, 0, 100.0F / 15},          // M = 10 for the maximum 0
+        {{{0, 0, 0}}, 0, 0, 100.0F / 10},            // all 0
         {{{7, 7, 0}, {7, 7, 0}}, 7, 7, 100.0F / 7},  // flat: divided by M
-        {{{-1, -1, 0}, {2, 4, 0}}, 2, 4, 50},    // a series without values is left out
+        {{{-1, -1, 0}, {2, 4, 0}}, 2, 4, 50},        // a series without values is left out
         {{{-1, -1, 0}, {-1, -1, 0}}, -1, -1, -100},  // none holds a value: the marker stays
     };
     for (const Case& c : cases) {
@@ -216,17 +218,18 @@ TEST_F(HistoryGraphTest, OneWindowGraphAxesGridLabelsAndLegend) {
     // The legend: rows of 639 / 50 = 12 pixels from y 10; a series takes 6 + 12 + 12 + 17 = 47.
     EXPECT_EQ(Pixel(525, 10), COLORS[0]);
     EXPECT_EQ(Pixel(525, 57), COLORS[1]);
-    EXPECT_EQ(Pixel(525, 104), COLORS[3]);  // row 2 has no entry
-    EXPECT_TRUE(AnyOf(COLORS[0], 460, 16, 540, 23));   // the caption
-    EXPECT_TRUE(AnyOf(COLORS[0], 540, 28, 600, 35));   // min=
-    EXPECT_TRUE(AnyOf(1, 100, 319, 260, 326));         // "Динамика деловой игры"
-    EXPECT_TRUE(AnyOf(4, 370, 319, 377, 326));         // the block number
-    EXPECT_TRUE(AnyOf(5, 100, 334, 380, 341));         // "( Для выхода нажмите любую клавишу )"
+    EXPECT_EQ(Pixel(525, 104), COLORS[3]);            // row 2 has no entry
+    EXPECT_TRUE(AnyOf(COLORS[0], 460, 16, 540, 23));  // the caption
+    EXPECT_TRUE(AnyOf(COLORS[0], 540, 28, 600, 35));  // min=
+    EXPECT_TRUE(AnyOf(1, 100, 319, 260, 326));        // "Динамика деловой игры"
+    EXPECT_TRUE(AnyOf(4, 370, 319, 377, 326));        // the block number
+    EXPECT_TRUE(AnyOf(5, 100, 334, 380, 341));  // "( Для выхода нажмите любую клавишу )"
 }
 
 TEST_F(HistoryGraphTest, OneWindowGraphLeavesOnAnyKeyAndTheScreenComesBack) {
     pctest::UseScript({Key(kw::SPACE)});
-    shell::ChartDrawDynamics(dorv::kDynamicsGraph, shell::DynamicsGraphParts(dorv::kGraphStyle, look), driver);
+    shell::ChartDrawDynamics(dorv::kDynamicsGraph, shell::DynamicsGraphParts(dorv::kGraphStyle, look),
+                             driver);
     EXPECT_FALSE(ui::WindowIsOpen(COVER));
     EXPECT_FALSE(pc::GraphicsShown());
     EXPECT_EQ(RowNow(5, 0, 26), "the screen under the graph");
@@ -246,8 +249,8 @@ TEST_F(HistoryGraphTest, TurnLabelsOfALongBlock) {
     Pick({0});
     ShowDynamics();
     EXPECT_EQ(tools::chartTurnStep, 19);
-    EXPECT_FALSE(AnyOf(4, 44, 286, 51, 293));  // turn 2
-    EXPECT_TRUE(AnyOf(4, 63, 286, 70, 293));   // turn 3
+    EXPECT_FALSE(AnyOf(4, 44, 286, 51, 293));   // turn 2
+    EXPECT_TRUE(AnyOf(4, 63, 286, 70, 293));    // turn 3
     EXPECT_TRUE(AnyOf(4, 481, 286, 488, 293));  // turn 25
 }
 
@@ -312,7 +315,8 @@ TEST_F(HistoryGraphTest, BlockGraphIntoTheViewsAndBack) {
         SCOPED_TRACE(c.name);
         pctest::ScriptedFrontEnd* fe = pctest::UseScript(c.keys);
         tools::chartLeft = 25;
-        shell::ChartDrawIndicators(dorv::kBlockGraph, shell::BlockGraphParts(dorv::kGraphStyle, look), driver);
+        shell::ChartDrawIndicators(dorv::kBlockGraph, shell::BlockGraphParts(dorv::kGraphStyle, look),
+                                   driver);
         EXPECT_TRUE(fe->Finished());
         EXPECT_EQ(tools::chartNextView, tools::CHART_VIEW_LEAVE);
         EXPECT_FALSE(ui::WindowIsOpen(COVER));
