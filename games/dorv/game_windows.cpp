@@ -2,46 +2,40 @@
 #include "dorv/game.h"
 #include "dorv/profile.h"
 #include "menu.h"
+#include "missing_file.h"
 #include "window.h"
 #include "window_spec.h"
 
 namespace dorv {
 namespace {
 
-struct WindowRow {
-    int16_t number;
-    int16_t x1, y1, x2, y2;
-    int16_t shadow, frame;
-    uint8_t winAttr, textAttr;
-    const char* title;
-};
-
-constexpr WindowRow WINDOWS[] = {
-    {WIN_PLAN_BACK, 5, 1, 75, 22, 1, 1, 33, 33, nullptr},
-    {WIN_FORECAST_PARAMETERS, 2, 9, 55, 14, 1, 1, 127, 113, nullptr},
-    {WIN_FORECAST_RESULT, 20, 17, 61, 21, 1, 1, 90, 90, nullptr},
-    {WIN_MESSAGE, 24, 11, 56, 14, 1, 1, 74, 79, nullptr},
+// Number, rectangle, shadow, frame, window and text attributes, title.
+constexpr shell::WindowSpec WINDOWS[] = {
+    {WIN_PLAN_BACK, 5, 1, 75, 22, 1, 1, 33, 33},
+    {WIN_FORECAST_PARAMETERS, 2, 9, 55, 14, 1, 1, 127, 113},
+    {WIN_FORECAST_RESULT, 20, 17, 61, 21, 1, 1, 90, 90},
+    {WIN_MESSAGE, 24, 11, 56, 14, 1, 1, 74, 79},
     {WIN_HISTORY, 0, 0, 79, 24, 0, 1, 30, 30, "Результаты работы за предыдущие партии (блок N:   )"},
-    {WIN_FORECAST_FORMULAS, 18, 2, 65, 6, 1, 0, 31, 31, nullptr},
-    {WIN_PLAN, 16, 3, 63, 11, 1, 1, 127, 113, nullptr},
-    {WIN_GRAPH_COVER, 0, 0, 79, 24, 0, 0, 112, 112, nullptr},
-    {WIN_PLAN_PREVIEW, 11, 14, 68, 19, 1, 1, 23, 31, nullptr},
-    {WIN_MENU_FRAME, 10, 7, 72, 14, 1, 1, 127, 127, nullptr},
-    {WIN_GRAPH_NOTICE, 25, 7, 60, 11, 1, 1, 33, 32, nullptr},
-    {WIN_TURN_RESULTS, 15, 10, 65, 21, 1, 1, 87, 87, nullptr},
-    {WIN_TURN_DEMAND, 20, 2, 60, 6, 1, 1, 23, 23, nullptr},
-    {WIN_FORECAST_BACK, 0, 0, 79, 24, 0, 0, 112, 112, nullptr},
-    {WIN_FORECAST_NOTICE, 20, 17, 61, 21, 1, 1, 74, 74, nullptr},
-    {WIN_NO_HISTORY, 25, 7, 60, 11, 1, 1, 33, 32, nullptr},
-    {WIN_RESULTS_NAME, 10, 7, 70, 11, 1, 1, 127, 113, nullptr},
-    {WIN_RESULTS_INPUT, 14, 13, 66, 15, 1, 1, 62, 63, nullptr},
-    {WIN_EXIT, 24, 11, 56, 14, 1, 1, 74, 79, nullptr},
-    {WIN_MODEL_TITLE, 22, 2, 57, 4, 1, 0, 94, 94, nullptr},
+    {WIN_FORECAST_FORMULAS, 18, 2, 65, 6, 1, 0, 31, 31},
+    {WIN_PLAN, 16, 3, 63, 11, 1, 1, 127, 113},
+    {WIN_GRAPH_COVER, 0, 0, 79, 24, 0, 0, 112, 112},
+    {WIN_PLAN_PREVIEW, 11, 14, 68, 19, 1, 1, 23, 31},
+    {WIN_MENU_FRAME, 10, 7, 72, 14, 1, 1, 127, 127},
+    {WIN_GRAPH_NOTICE, 25, 7, 60, 11, 1, 1, 33, 32},
+    {WIN_TURN_RESULTS, 15, 10, 65, 21, 1, 1, 87, 87},
+    {WIN_TURN_DEMAND, 20, 2, 60, 6, 1, 1, 23, 23},
+    {WIN_FORECAST_BACK, 0, 0, 79, 24, 0, 0, 112, 112},
+    {WIN_FORECAST_NOTICE, 20, 17, 61, 21, 1, 1, 74, 74},
+    {WIN_NO_HISTORY, 25, 7, 60, 11, 1, 1, 33, 32},
+    {WIN_RESULTS_NAME, 10, 7, 70, 11, 1, 1, 127, 113},
+    {WIN_RESULTS_INPUT, 14, 13, 66, 15, 1, 1, 62, 63},
+    {WIN_EXIT, 24, 11, 56, 14, 1, 1, 74, 79},
+    {WIN_MODEL_TITLE, 22, 2, 57, 4, 1, 0, 94, 94},
     // The help, assignment and description viewers; the missing-file notices.
-    {40, 10, 3, 70, 21, 1, 1, 127, 113, nullptr},
-    {41, 10, 3, 70, 21, 1, 1, 127, 113, nullptr},
-    {42, 10, 3, 70, 21, 1, 1, 127, 113, nullptr},
-    {43, 18, 11, 61, 13, 1, 1, 74, 79, nullptr},
+    {40, 10, 3, 70, 21, 1, 1, 127, 113},
+    {41, 10, 3, 70, 21, 1, 1, 127, 113},
+    {42, 10, 3, 70, 21, 1, 1, 127, 113},
+    {tools::MISSING_FILE_WINDOW, 18, 11, 61, 13, 1, 1, 74, 79},
 };
 
 // Each item centred in a field of 46 characters.
@@ -64,9 +58,7 @@ void GameDefineMenus() {
 }
 
 void GameDefineWindows() {
-    for (const WindowRow& w : WINDOWS) {
-        ui::WinDefine(w.number, w.title, w.shadow, w.x1, w.y1, w.x2, w.y2, w.frame, w.winAttr, w.textAttr);
-    }
+    shell::WindowSpecDefineAll(WINDOWS);
 }
 
 }  // namespace dorv

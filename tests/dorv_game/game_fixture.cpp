@@ -1,25 +1,13 @@
 #include "game_fixture.h"
 
 #include "conio.h"
-#include "frontend.h"
 #include "graphics.h"
-#include "keyboard.h"
 #include "keyreader.h"
 #include "screen.h"
 #include "text_adapter.h"
 #include "video.h"
 
 namespace dorvtest {
-
-void RecordingFrontEnd::Delay(uint32_t milliseconds) {
-    delays.push_back({milliseconds, ScreenNow()});
-    ScriptedFrontEnd::Delay(milliseconds);
-}
-
-void RecordingFrontEnd::WaitForKey() {
-    if (waits.size() <= next) waits.push_back(ScreenNow());
-    ScriptedFrontEnd::WaitForKey();
-}
 
 void GameTest::SetUp() {
     pc::ResetTextAdapter();
@@ -51,12 +39,8 @@ void GameTest::Fresh() {
     SetUp();
 }
 
-RecordingFrontEnd* GameTest::Script(std::vector<pctest::ScriptItem> items) {
-    auto fe = std::make_unique<RecordingFrontEnd>();
-    fe->items = std::move(items);
-    frontEnd = fe.get();
-    pc::KeyboardClear();
-    pc::SetFrontEnd(std::move(fe));
+pctest::RecordingFrontEnd* GameTest::Script(std::vector<pctest::ScriptItem> items) {
+    frontEnd = pctest::UseRecordingScript(std::move(items));
     return frontEnd;
 }
 
@@ -66,22 +50,6 @@ void GameTest::RunStartMenu() {
     } catch (const pctest::ScriptEnded&) {
     } catch (const ProgramEnded&) {
     }
-}
-
-std::string RowOf(const Screen& screen, int y, int x, int n) {
-    std::string s;
-    for (int i = 0; i < n && x + i < 80; ++i)
-        s += static_cast<char>(screen[static_cast<std::size_t>(y * 160 + (x + i) * 2)]);
-    return s;
-}
-
-uint8_t AttrOf(const Screen& screen, int x, int y) {
-    return screen[static_cast<std::size_t>(y * 160 + x * 2 + 1)];
-}
-
-Screen ScreenNow() {
-    const uint8_t* base = pc::TextMemory();
-    return Screen(base, base + pc::TEXT_VISIBLE_BYTES);
 }
 
 }  // namespace dorvtest

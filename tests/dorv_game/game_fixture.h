@@ -5,30 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "dorv/game.h"
 #include "dorv/session.h"
-#include "scripted_frontend.h"
+#include "screen_record.h"
 #include "work_dir.h"
 
 namespace dorvtest {
 
-using Screen = std::vector<uint8_t>;
-
-struct Shown {
-    uint32_t ms = 0;
-    Screen screen;
-};
-
-class RecordingFrontEnd : public pctest::ScriptedFrontEnd {
-public:
-    void Delay(uint32_t milliseconds) override;
-    void WaitForKey() override;
-    std::vector<Shown> delays;  // every delay, with the screen
-    std::vector<Screen> waits;  // the screen at every key wait
-};
+using pctest::AttrOf;
+using pctest::RowOf;
+using Screen = pctest::TextScreen;
 
 // The program ended (the exit handler's last step), with its code.
 struct ProgramEnded {
@@ -39,14 +27,14 @@ class GameTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
-    RecordingFrontEnd* Script(std::vector<pctest::ScriptItem> items);
+    pctest::RecordingFrontEnd* Script(std::vector<pctest::ScriptItem> items);
     // A new session and framework, for the next case of a table.
     void Fresh();
     // Passes of the start menu until the keys are used up or the program ends.
     void RunStartMenu();
 
     std::unique_ptr<dorv::Session> session;
-    RecordingFrontEnd* frontEnd = nullptr;
+    pctest::RecordingFrontEnd* frontEnd = nullptr;
     bool programEnded = false;
     int exitCode = -1;
 
@@ -54,10 +42,9 @@ private:
     pctest::ScopedWorkDir workDir_;
 };
 
-// Characters (866 bytes) of a screen row from column x, n cells; a cell's attribute.
-std::string RowOf(const Screen& screen, int y, int x = 0, int n = 80);
-uint8_t AttrOf(const Screen& screen, int x, int y);
-Screen ScreenNow();
+inline Screen ScreenNow() {
+    return pctest::TextScreenNow();
+}
 
 inline pctest::ScriptItem K(uint16_t word) {
     return pctest::Key(word);
