@@ -18,18 +18,7 @@ namespace fs = std::filesystem;
 const std::string START = "wait 30000\n";
 const std::string EXIT_YES = "F10 Enter\nwait 500 Esc\n";
 
-// Cells x .. x + n - 1 of a dumped line (UTF-8, one character a cell).
-std::string Cells(const std::string& line, std::size_t x, std::size_t n) {
-    std::string out;
-    std::size_t cell = 0;
-    for (std::size_t i = 0; i < line.size(); ++cell) {
-        const auto c = static_cast<unsigned char>(line[i]);
-        const std::size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        if (cell >= x && cell < x + n) out += line.substr(i, len);
-        i += len;
-    }
-    return out;
-}
+using pctest::DumpCells;
 
 // A cell's attribute from a dump's .attr lines.
 int AttrOf(const pctest::Run& run, const std::string& dump, int x, int y) {
@@ -77,10 +66,10 @@ TEST_F(DorvProgram, EndsWithExitCodeZero) {
 TEST_F(DorvProgram, StartMenu) {
     const auto s = run->Screen("menu");
     ASSERT_EQ(s.size(), 25u);
-    EXPECT_EQ(Cells(s[10], 19, 46), "               ПРОГНОЗ  ДОРВАЛЯ               ");
-    EXPECT_EQ(Cells(s[11], 19, 46), "           УПРАВЛЕНИЕ  ПРЕДПРИЯТИЕМ           ");
+    EXPECT_EQ(DumpCells(s[10], 19, 46), "               ПРОГНОЗ  ДОРВАЛЯ               ");
+    EXPECT_EQ(DumpCells(s[11], 19, 46), "           УПРАВЛЕНИЕ  ПРЕДПРИЯТИЕМ           ");
     EXPECT_EQ(s[24], "    F1-помощь    F3-задания    Alt+F3-калькулятор    F5-описание    F10-выход   ");
-    EXPECT_EQ(Cells(s[0], 0, 3), "░░░");
+    EXPECT_EQ(DumpCells(s[0], 0, 3), "░░░");
     EXPECT_EQ(AttrOf(*run, "menu", 19, 10), 30);  // the first item highlighted
     EXPECT_EQ(AttrOf(*run, "menu", 19, 11), 32);
     // Esc draws the menu again.
@@ -133,7 +122,7 @@ TEST(DorvProgramFiles, HelpMissing) {
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
     const auto shown = r.Screen("none-1");
     ASSERT_EQ(shown.size(), 25u);
-    EXPECT_EQ(Cells(shown[12], 19, 34), "       Файл  dorv.hlp  не найден !");
+    EXPECT_EQ(DumpCells(shown[12], 19, 34), "       Файл  dorv.hlp  не найден !");
     EXPECT_EQ(r.ScreenText("back"), r.ScreenText("menu"));
 }
 

@@ -28,6 +28,8 @@ struct RunOptions {
 Run RunProgram(const std::string& program, const std::string& script, const RunOptions& options = {});
 
 std::string BinDir();
+// Cells x .. x + n - 1 of a dumped line (UTF-8, one character a cell).
+std::string DumpCells(const std::string& line, std::size_t x, std::size_t n);
 std::string ReadFileBytes(const std::string& path);
 
 }  // namespace pctest
