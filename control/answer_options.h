@@ -5,8 +5,8 @@
 
 namespace control {
 
-// Where the highlight goes from option `current` (0-based) on Down (or Space) or Up. `options` starts
-// at OPTION_SLOTS for each question and shrinks as empty options are met, as the picker keeps it.
-int TestStepOption(const QuestionBank& bank, int q, int current, int& options, bool up);
+// Where the highlight goes from option `current` (0-based) on Down (or Space) or Up: over the options
+// present (those before the first empty one), wrapping among them.
+int TestStepOption(const QuestionBank& bank, int q, int current, bool up);
 
 }  // namespace control

@@ -32,7 +32,6 @@ void OptionDraw(int question, int option, uint8_t attr) {
 }  // namespace
 
 int TestPickAnswer(int question) {
-    int options = OPTION_SLOTS;
     int n = 0;
     OptionDraw(question, n, OPTION_HIGHLIGHT_ATTR);
     for (;;) {
@@ -41,9 +40,9 @@ int TestPickAnswer(int question) {
         if (key == KEY_CTRL_C) return PICK_INTERRUPTED;
         if (key == ui::KEY_ENTER) return n;
         if (key == ui::KEY_SPACE || key == ui::KEY_DOWN) {
-            n = TestStepOption(questionBank, question, n, options, false);
+            n = TestStepOption(questionBank, question, n, false);
         } else if (key == ui::KEY_UP) {
-            n = TestStepOption(questionBank, question, n, options, true);
+            n = TestStepOption(questionBank, question, n, true);
         } else {
             return PICK_OTHER_KEY;
         }

@@ -1,9 +1,8 @@
 #include "question_file.h"
 
-#include <cstdio>
 #include <string>
 
-#include "files.h"
+#include "checked_file.h"
 
 namespace control {
 namespace {
@@ -96,10 +95,15 @@ QuestionFileStatus TestParseQuestionFile(std::string_view content, QuestionBank&
     if (!ReadInteger(content, pos, stored)) return Refuse(bank);
     bank.thresholds = TestUnscrambleThresholds(stored);
 
-    // The rest of the thresholds' line is line 0 of question 0.
+    // The rest of the thresholds' line is line 0 of question 0. Lines missing at the end of the file
+    // read as empty (the bank is clear), once the file has reached the last question's text.
     const int needed = count * LINES_PER_QUESTION;
+    const int lastText = (count - 1) * LINES_PER_QUESTION;
     for (int line = 0; line < needed; ++line) {
-        if (!ReadLine(content, pos, bank.lines[line])) return Refuse(bank);
+        if (!ReadLine(content, pos, bank.lines[line])) {
+            if (line <= lastText) return Refuse(bank);
+            break;
+        }
     }
     bank.count = count;
     for (int q = 0; q < count; ++q) {
@@ -110,24 +114,15 @@ QuestionFileStatus TestParseQuestionFile(std::string_view content, QuestionBank&
 
 QuestionFileStatus TestLoadQuestionFile(const char* fileName, QuestionBank& bank) {
     TestClearBank(bank);
-    FILE* file = pc::fopen(fileName, "rb");
-    if (file == nullptr) return QuestionFileStatus::MISSING;
     std::string content;
-    char buffer[4096];
-    bool tooLong = false;
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-        content.append(buffer, got);
-        if (static_cast<long>(content.size()) > QUESTION_FILE_MAX_BYTES) {
-            tooLong = true;
-            break;
-        }
+    switch (pc::FileReadWhole(fileName == nullptr ? "" : fileName, QUESTION_FILE_MAX_BYTES, content)) {
+        case pc::FileStatus::ok:
+            return TestParseQuestionFile(content, bank);
+        case pc::FileStatus::tooLarge:
+            return QuestionFileStatus::SHORT;
+        default:
+            return QuestionFileStatus::MISSING;  // also a FIFO, a device or a directory in its place
     }
-    bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) return QuestionFileStatus::MISSING;
-    if (tooLong) return QuestionFileStatus::SHORT;
-    return TestParseQuestionFile(content, bank);
 }
 
 }  // namespace control

@@ -4,6 +4,7 @@
 // packed grade thresholds; then 15 text lines per question, counted from the character after the
 // thresholds. Integers are decimal, separated by white space.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -17,11 +18,11 @@ constexpr int16_t OPTION_ADDEND = 41;
 constexpr int16_t THRESHOLD_DIVISOR = 29;
 
 // Largest file the reader takes in.
-constexpr long QUESTION_FILE_MAX_BYTES = 1L << 20;
+constexpr std::size_t QUESTION_FILE_MAX_BYTES = std::size_t{1} << 20;
 
 enum class QuestionFileStatus {
     LOADED,   // the bank holds the file
-    MISSING,  // the file cannot be opened
+    MISSING,  // the file cannot be opened, or is no regular file
     SHORT,    // the file is unusable: too many questions, too few lines, unreadable numbers
 };
 

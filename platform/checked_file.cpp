@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "files.h"
+#include "host_file.h"
 
 namespace pc {
 namespace {
@@ -31,28 +32,20 @@ std::string RealTarget(const std::string& host) {
 FileStatus FileReadWhole(const std::string& path, std::size_t maxSize, std::string& text) {
     const std::string host = HostPath(path.c_str());
     if (host.empty()) return FileStatus::cannotOpen;
-    // O_NONBLOCK: a pipe in the file's place must not hold the program up; it is refused below.
-    const int fd = ::open(host.c_str(), O_RDONLY | O_NONBLOCK);
-    if (fd < 0) return FileStatus::cannotOpen;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return FileStatus::cannotOpen;
+    std::string read;
+    switch (ReadRegularFile(host, maxSize, read)) {
+        case RegularFileStatus::ok:
+            text = std::move(read);
+            return FileStatus::ok;
+        case RegularFileStatus::cannotOpen:
+        case RegularFileStatus::notRegular:
+            return FileStatus::cannotOpen;
+        case RegularFileStatus::tooLarge:
+            return FileStatus::tooLarge;
+        case RegularFileStatus::readError:
+            break;
     }
-    std::FILE* file = ::fdopen(fd, "rb");
-    if (file == nullptr) {
-        ::close(fd);
-        return FileStatus::cannotOpen;
-    }
-    std::string read(maxSize + 1, '\0');
-    const std::size_t size = std::fread(read.data(), 1, read.size(), file);
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) return FileStatus::readError;
-    if (size > maxSize) return FileStatus::tooLarge;
-    read.resize(size);
-    text = std::move(read);
-    return FileStatus::ok;
+    return FileStatus::readError;
 }
 
 FileStatus FileWriteAll(std::FILE* file, std::string_view bytes) {
@@ -76,8 +69,14 @@ FileStatus FileReplace(const std::string& path, std::string_view bytes) {
 
     const std::string beside = target + ".new";
     errno = 0;
-    const int fd = ::open(beside.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, 0666);
+    const int fd =
+        ::open(beside.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) return WriteFailure(errno);
+    struct stat made {};
+    if (::fstat(fd, &made) != 0 || !S_ISREG(made.st_mode)) {  // a FIFO or device in its place
+        ::close(fd);
+        return FileStatus::writeFailed;
+    }
     std::FILE* file = ::fdopen(fd, "wb");
     if (file == nullptr) {
         ::close(fd);

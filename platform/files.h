@@ -6,9 +6,14 @@
 namespace pc {
 
 // A host path (UTF-8, `/`) for a DOS-style 866 name; a name without directory that does not exist
-// as given is matched against the directory's entries without regard to case.
+// as given is matched against the directory's entries without regard to case. A name that begins
+// with the directory of ProgramPath() lies in ProgramDirectory(), whatever 866 made of its name.
 std::string HostPath(const char* name866);
+// As the C library's, but a file opened for reading ("r", "r+") must be a regular file, and a FIFO
+// is never opened (nor waited on): nullptr instead. Devices can be written.
 FILE* fopen(const char* name866, const char* mode);
+// A regular file opened for reading (mode "r") that holds at most maxBytes; nullptr otherwise.
+FILE* FileOpenBounded(const char* name866, long maxBytes);
 int remove(const char* name866);
 bool FileExists(const char* name866);
 
@@ -28,6 +33,8 @@ struct ffblk {
     int attrib = 0;
     int nextIndex = 0;
 };
+// A file name (no directory) against a DOS mask with * and ?, without regard to case, as findfirst matches.
+bool FileNameMatches(const char* mask866, const char* name866);
 // 0 when a file matches (its name in ff_name), -1 when none does. Masks take * and ? without regard to case.
 int findfirst(const char* mask866, ffblk* block, int attrib);
 int findnext(ffblk* block);

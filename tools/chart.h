@@ -21,13 +21,13 @@ constexpr int CHART_MAX_SLOTS = 5;
 constexpr int CHART_DEPTH = 25;  // pixels in x and in y per depth plane
 
 // How a block's first column F and turn count N follow from the block table T and block b: up to
-// T[b + 1] or one before it, and for the blocks after the first from one column further on (their
-// first column holds the block's opening state).
+// T[b + 1] or one before it, and for the blocks whose first column holds their opening state from
+// one column further on.
 enum class ChartBlockRule : uint8_t {
     BeforeNextEntry,                   // F = T[b] + 1, N = T[b + 1] - T[b] - 1
     ToNextEntrySkippingLaterOpenings,  // block 1 as ToNextEntry; later F = T[b] + 2, N = T[b + 1] - T[b] - 1
-    BeforeNextEntrySkippingLaterOpenings,  // block 1 as BeforeNextEntry; later F = T[b] + 2, same N
-    ToNextEntry,                           // F = T[b] + 1, N = T[b + 1] - T[b]
+    BeforeNextEntrySkippingOpenings,   // every block F = T[b] + 2, N = T[b + 1] - T[b] - 1
+    ToNextEntry,                       // F = T[b] + 1, N = T[b + 1] - T[b]
 };
 
 enum class ChartCaptionForm : uint8_t {

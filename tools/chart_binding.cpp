@@ -41,8 +41,8 @@ ChartBlockSpan ChartBlockRangeOf(ChartBlockRule rule, std::span<const int16_t> b
             span = block == 1 ? ChartBlockSpan{here + 1, next - here}
                               : ChartBlockSpan{here + 2, next - here - 1};
             break;
-        case ChartBlockRule::BeforeNextEntrySkippingLaterOpenings:
-            span = {block == 1 ? here + 1 : here + 2, next - here - 1};
+        case ChartBlockRule::BeforeNextEntrySkippingOpenings:
+            span = {here + 2, next - here - 1};
             break;
         case ChartBlockRule::ToNextEntry:
             span = {here + 1, next - here};

@@ -44,8 +44,8 @@ int BlankCells(const FieldForm& form, const NumberField& f) {
     return std::min<int>(std::max<int>(f.width, static_cast<int>(Shown(f).size())), MAX_BLANK);
 }
 
-void Blank(const FieldForm& form, const NumberField& f) {
-    ui::WinPutsAt(f.window, f.col, f.row,
+void Blank(const FieldForm& form, const NumberField& f, int16_t col) {
+    ui::WinPutsAt(f.window, col, f.row,
                   std::string(static_cast<std::size_t>(BlankCells(form, f)), ' ').c_str());
 }
 
@@ -125,8 +125,13 @@ void FieldFormLinkByPlace(FieldForm& form) {
 
 void FieldFormShowField(const FieldForm& form, const NumberField& f) {
     if (f.real == nullptr && f.whole == nullptr) return;
-    if (form.blank == FieldBlank::WidthOrValue) Blank(form, f);
-    ui::WinPutsAt(f.window, f.col, f.row, Shown(f).c_str());
+    int16_t col = f.col;
+    if (f.shownCol >= 0) {
+        ui::WinPutsAt(f.window, f.col, f.row, std::string(static_cast<std::size_t>(f.width), ' ').c_str());
+        col = f.shownCol;
+    }
+    if (form.blank == FieldBlank::WidthOrValue) Blank(form, f, col);
+    ui::WinPutsAt(f.window, col, f.row, Shown(f).c_str());
 }
 
 void FieldFormShowAll(const FieldForm& form) {
@@ -145,7 +150,7 @@ FormResult FieldFormRun(const FieldForm& form, int first) {
         if (form.entry == FieldEntry::ValueShown) {
             FieldFormShowField(form, f);
         } else {
-            Blank(form, f);
+            Blank(form, f, f.col);
         }
         WinGotoXY(f.window, f.col, f.row);
         if (form.cursorWhileTyping) CursorShow();

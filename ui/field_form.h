@@ -90,6 +90,7 @@ struct FieldRange {
 struct NumberField {
     int16_t window = 0;
     int16_t col = 0, row = 0;  // interior coordinates of the window
+    int16_t shownCol = -1;     // where the value is shown, typed at col (-1: shown where it is typed)
     int16_t width = 7;         // digits typed (in the older editor: characters)
     bool integerOnly = false;
     const char* format = "%7.1f";
@@ -143,6 +144,7 @@ void FieldFormLinkByPlace(FieldForm& form);
 
 // Every field's value, then the refresh.
 void FieldFormShowAll(const FieldForm& form);
+// The field's value; a field shown apart from where it is typed gets its typing cells emptied too.
 void FieldFormShowField(const FieldForm& form, const NumberField& field);
 // Types the fields from first on (a disabled or missing one: the first enabled field) until the form
 // is left or ends.

@@ -10,9 +10,10 @@
 
 namespace ui {
 
-constexpr int HELP_LINE_BYTES = 80;       // one read line with its terminating zero
-constexpr int HELP_NAME_CHARS = 8;        // characters of a topic name
-constexpr int HELP_INDEX_CAPACITY = 100;  // room for the largest HELP_TOPICS_MAX of the settings
+constexpr int HELP_LINE_BYTES = 80;             // one read line with its terminating zero
+constexpr int HELP_NAME_CHARS = 8;              // characters of a topic name
+constexpr int HELP_INDEX_CAPACITY = 100;        // room for the largest HELP_TOPICS_MAX of the settings
+constexpr long HELP_FILE_MAX_BYTES = 1L << 20;  // a larger file (or no regular file) counts as missing
 
 struct HelpTopic {
     std::array<char, HELP_NAME_CHARS + 1> name{};  // help topics only
@@ -41,7 +42,8 @@ void HelpReadLine(char* buffer);
 void AssignmentReadLine(char* buffer);
 void DescriptionReadLine(char* buffer);
 // The same for any file of this syntax: at most 79 bytes with the line end; the rest of a longer
-// line is skipped; CR before LF and zero bytes are dropped; "<end>" when nothing is left.
+// line is skipped; CR before LF and zero bytes are dropped (a zero byte counts towards the 79);
+// "<end>" when nothing is left.
 void ViewerReadLine(std::FILE* file, char* buffer);
 
 // The index as built (for the programs' checks and the tests).

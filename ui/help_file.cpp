@@ -77,7 +77,7 @@ void Open(Kind kind, const char* path, ViewerHandler viewer) {
     vf.current = kind == KIND_HELP ? -1 : 0;
     vf.called = true;
     vf.path = path;
-    vf.file = pc::fopen(path, "r");
+    vf.file = pc::FileOpenBounded(path, HELP_FILE_MAX_BYTES);
     if (vf.file == nullptr) {
         hook.fileOpen = 0;
         ReportOpenFailure(kind, path);
@@ -112,7 +112,8 @@ ViewerHandler MissingFileHookOf(Kind kind) {
 using help::FileOf;
 
 void ViewerReadLine(std::FILE* file, char* buffer) {
-    int n = 0;
+    int n = 0;      // bytes stored
+    int taken = 0;  // bytes of the line read, zero bytes included
     bool anything = false;
     if (file != nullptr) {
         for (;;) {
@@ -127,10 +128,10 @@ void ViewerReadLine(std::FILE* file, char* buffer) {
                     std::ungetc(next, file);
                 }
             }
-            if (c == '\0') continue;
-            buffer[n++] = static_cast<char>(c);
+            ++taken;
+            if (c != '\0') buffer[n++] = static_cast<char>(c);
             if (c == '\n') break;
-            if (n == HELP_LINE_BYTES - 1) {
+            if (taken == HELP_LINE_BYTES - 1) {
                 // The buffer is full: the rest of the line is skipped, so it never becomes a line of its own.
                 while ((c = std::getc(file)) != EOF && c != '\n') {
                 }

@@ -2,6 +2,7 @@
 #include "firma/profile.h"
 
 #include "block_chooser_families.h"
+#include "firma/topics.h"
 #include "framework_families.h"
 #include "keys.h"
 #include "results_families.h"
@@ -38,7 +39,7 @@ const tools::TitleGame kTitle = {
 };
 
 const tools::CalcSettings kCalcSettings{
-    .topicKey = " 34     ", .exitTopicKey = " F10    ", .saveTopRow = false};
+    .topicKey = topic::CALCULATOR, .exitTopicKey = topic::EXIT, .saveTopRow = false};
 
 const tools::ChartGameSpec kChartSpec{
     .blockRule = tools::ChartBlockRule::BeforeNextEntry,
@@ -48,10 +49,11 @@ const tools::ChartGameSpec kChartSpec{
 
 extern constinit const shell::ResultsGame kResults = shell::ResultsRecordNumberedTopics(
     "firma", "firma.rez", 18, 19, {3, 22, 12, 57, 16, 1, 1, 0x4E, 0x4F}, {20, 33, 10, 0x74, 0x1E},
-    {2, 33, 15, 0x4F, 0x70}, {" 31     ", " 33     ", " 32     ", " 34     "});
+    {2, 33, 15, 0x4F, 0x70},
+    {topic::RESULTS_ASK, topic::RESULTS_OVERWRITE, topic::RESULTS_ENTRY, topic::RESULTS_CREATE});
 
 extern constinit const shell::BlockChooserGame kBlockChooser =
-    shell::LowerBlockChooser("firma", 0x4E, 0x4F, " 11     ", 0x4E);
+    shell::LowerBlockChooser("firma", 0x4E, 0x4F, topic::BLOCK_CHOOSER, 0x4E);
 
 const shell::IndicatorPicker kPicker{.cursorAttr = 0x44, .markedAttr = 0x34, .enterNeedsPick = true};
 

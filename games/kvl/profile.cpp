@@ -58,6 +58,7 @@ extern constinit const shell::ResultsGame kResults = [] {
     g.entryLine2 = "                     ESC - отказ           ";
     g.writeFailBox = {8, 22, 9, 60, 12, 1, 1, 79, 79};
     g.writeFailText1 = " Файл не может быть записан ";
+    g.ownFiles = {"temp.ifk", "*.ifk"};
     return g;
 }();
 

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "checked_file.h"
 #include "pc.h"
 #include "results_internal.h"
 #include "results_report.h"
@@ -15,38 +16,27 @@ namespace {
 
 enum class Append { Written, DiskFull, Failed };
 
-// One append of the whole block, checked through fflush, ferror and fclose. A failed append cuts
-// the file back to its size before it, so no half block stays behind.
-Append AppendBlock(const std::string& name, std::string_view block) {
-    if (!ResultsNameUsable(name)) return Append::Failed;
+// One append of the whole block, checked through fwrite, fflush, ferror and fclose. A failed append
+// cuts the file back to its size before it, so no half block stays behind.
+Append AppendBlock(const ResultsReport& report, std::string_view block) {
+    if (!ResultsNameUsable(report)) return Append::Failed;
+    const std::string& name = report.name;
     errno = 0;
     std::FILE* f = pc::fopen(name.c_str(), "a+");
     if (f == nullptr) return errno == ENOSPC ? Append::DiskFull : Append::Failed;
     long before = -1;
     if (std::fseek(f, 0, SEEK_END) == 0) before = std::ftell(f);
-    int error = 0;
-    bool ok = true;
-    if (!block.empty() && std::fwrite(block.data(), 1, block.size(), f) != block.size()) {
-        ok = false;
-        error = errno;
+    pc::FileStatus status = pc::FileWriteAll(f, block);
+    errno = 0;
+    if (std::fclose(f) != 0 && status == pc::FileStatus::ok) {
+        status = errno == ENOSPC ? pc::FileStatus::diskFull : pc::FileStatus::writeFailed;
     }
-    if (ok && std::fflush(f) != 0) {
-        ok = false;
-        error = errno;
-    }
-    if (ok && std::ferror(f) != 0) {
-        ok = false;
-        error = errno;
-    }
-    if (std::fclose(f) != 0 && ok) {
-        ok = false;
-        error = errno;
-    }
-    if (ok) return Append::Written;
+    if (status == pc::FileStatus::ok) return Append::Written;
+    // Closed first, so that nothing still buffered is written after the cut.
     if (before >= 0 && ::truncate(pc::HostPath(name.c_str()).c_str(), before) != 0) {
         // a device or a vanished file: nothing to cut back
     }
-    return error == ENOSPC ? Append::DiskFull : Append::Failed;
+    return status == pc::FileStatus::diskFull ? Append::DiskFull : Append::Failed;
 }
 
 void ShowAppendFailure(const ResultsGame& g, Append result) {
@@ -69,7 +59,7 @@ ResultsAppend ResultsAppendText(ResultsReport& report, std::string_view block) {
             return ResultsAppend::NoReport;
         }
         report.chosen = true;
-        const Append result = AppendBlock(report.name, block);
+        const Append result = AppendBlock(report, block);
         if (result == Append::Written) return ResultsAppend::Written;
         ShowAppendFailure(*report.game, result);
         report.chosen = false;

@@ -82,9 +82,9 @@ bool AskOverwrite(const ResultsReport& report) {
 }
 
 // Creates the file empty; false when it cannot be opened or closed.
-bool CreateEmpty(const std::string& name) {
-    if (!ResultsNameUsable(name)) return false;
-    std::FILE* f = pc::fopen(name.c_str(), "w");
+bool CreateEmpty(const ResultsReport& report) {
+    if (!ResultsNameUsable(report)) return false;
+    std::FILE* f = pc::fopen(report.name.c_str(), "w");
     if (f == nullptr) return false;
     return std::fclose(f) == 0;
 }
@@ -95,7 +95,7 @@ void ShowBadName(const ResultsGame& g) {
 
 // The file emptied and found again: the dialog's success.
 bool CreateChecked(const ResultsReport& report, bool reportOpenFailure) {
-    if (!CreateEmpty(report.name)) {
+    if (!CreateEmpty(report)) {
         if (reportOpenFailure) ShowBadName(*report.game);
         return false;
     }
@@ -120,7 +120,7 @@ FirstStep AskFirst(ResultsReport& report) {
         }
         if (a == Answer::No) return FirstStep::NameEntry;
         if (ResultsCheckDrive(report) == ResultsCheck::Failed) continue;
-        if (ResultsFileFound(report.name) && !AskOverwrite(report)) return FirstStep::NameEntry;
+        if (ResultsFileFound(report) && !AskOverwrite(report)) return FirstStep::NameEntry;
         ui::WinClose(box);
         if (ResultsCheckDrive(report) == ResultsCheck::Passed && CreateChecked(report, false)) {
             return FirstStep::Created;
@@ -162,7 +162,7 @@ ResultsFileAnswer AskName(ResultsReport& report) {
         if (ResultsCheckDrive(report) == ResultsCheck::Failed) continue;
         ui::WinClose(line);
         ui::WinClose(box);
-        if (!ResultsFileFound(report.name)) {
+        if (!ResultsFileFound(report)) {
             if (ResultsCheckDrive(report) == ResultsCheck::Failed) continue;
             if (CreateChecked(report, true)) return ResultsFileAnswer::Ready;
             continue;
@@ -191,12 +191,21 @@ ExitKeyBlock::~ExitKeyBlock() {
     outermost = nullptr;
 }
 
-bool ResultsNameUsable(const std::string& name) {
-    return !name.empty() && name.find_first_of("*?") == std::string::npos;
+bool ResultsNameUsable(const ResultsReport& report) {
+    const std::string& name = report.name;
+    if (name.empty() || name.find_first_of("*?") != std::string::npos) return false;
+    if (std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 32; }))
+        return false;
+    const std::size_t cut = name.find_last_of("\\/:");
+    const std::string base = cut == std::string::npos ? name : name.substr(cut + 1);
+    for (const char* own : report.game->ownFiles) {
+        if (own != nullptr && pc::FileNameMatches(own, base.c_str())) return false;
+    }
+    return true;
 }
 
-bool ResultsFileFound(const std::string& name) {
-    return ResultsNameUsable(name) && pc::FileExists(name.c_str());
+bool ResultsFileFound(const ResultsReport& report) {
+    return ResultsNameUsable(report) && pc::FileExists(report.name.c_str());
 }
 
 void ResultsShowMessage(const ResultsGame& g, int16_t col2, const char* line2) {
@@ -228,7 +237,7 @@ ResultsFileAnswer ResultsAskFileName(ResultsReport& report) {
 }
 
 ResultsCheck ResultsCheckWritten(const ResultsReport& report) {
-    if (ResultsFileFound(report.name)) return ResultsCheck::Passed;
+    if (ResultsFileFound(report)) return ResultsCheck::Passed;
     ExitKeyBlock noExit;
     ResultsShowMessage(*report.game, 5, kWriteError);
     return ResultsCheck::Failed;

@@ -51,6 +51,10 @@ struct ResultsGame {
     const char* entryLine1 = nullptr;
     const char* entryLine2 = nullptr;
 
+    // The program's own files, names or masks with * and ?, that a report may not be named after
+    // (in any letter case, in any directory): its working and configuration files.
+    std::array<const char*, 4> ownFiles{};
+
     uint16_t messageMs = 3000;  // failure messages and the drive message
     DriveSignal driveSignal = DriveSignal::Bell;
     YesNoChooser chooser = nullptr;

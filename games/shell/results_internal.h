@@ -16,10 +16,13 @@ public:
     ExitKeyBlock& operator=(const ExitKeyBlock&) = delete;
 };
 
-// A name the dialogs may test and open: not empty, no * or ?.
-bool ResultsNameUsable(const std::string& name);
-// A file of exactly that name exists (no directory).
-bool ResultsFileFound(const std::string& name);
+struct ResultsReport;
+
+// A name the dialogs may test and open: not empty, no * or ?, no control character, and not one of
+// the program's own files.
+bool ResultsNameUsable(const ResultsReport& report);
+// A file of exactly the report's name exists (no directory).
+bool ResultsFileFound(const ResultsReport& report);
 
 // A bell, then the message box with " Файл не может быть записан. " and a second line, for the time.
 void ResultsShowMessage(const ResultsGame& game, int16_t col2, const char* line2);

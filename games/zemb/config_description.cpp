@@ -10,6 +10,7 @@
 #include "cursor.h"
 #include "game.h"
 #include "globals.h"
+#include "help.h"
 #include "key_line.h"
 #include "keyreader.h"
 #include "keys.h"
@@ -134,7 +135,7 @@ void ConfigDescriptionOpen(const char* path) {
     description.currentPage = 0;
     description.path = path;
     if (description.file != nullptr) std::fclose(description.file);
-    description.file = pc::fopen(path, "r");
+    description.file = pc::FileOpenBounded(path, ui::HELP_FILE_MAX_BYTES);
     if (description.file == nullptr) {
         ShowMessage(MSG_CANNOT_OPEN);
         return;

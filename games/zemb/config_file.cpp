@@ -1,5 +1,6 @@
 #include "config_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -9,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "files.h"
+#include "checked_file.h"
 
 namespace zemb {
 namespace {
@@ -27,9 +28,9 @@ std::string_view Trimmed(const char* text) {
 
 // --- writing ---
 
+// The file's text, formatted in memory before it is written.
 class Writer {
 public:
-    explicit Writer(FILE* file) : file_(file) {}
     void Reals(const float* values, int count) {
         for (int i = 0; i < count; ++i) Put(" %.2f", static_cast<double>(values[i]));
         End();
@@ -40,14 +41,15 @@ public:
     }
     template <typename... Args>
     void Put(const char* format, Args... args) {
-        if (std::fprintf(file_, format, args...) < 0) failed_ = true;
+        char piece[64];
+        const int n = std::snprintf(piece, sizeof piece, format, args...);
+        if (n > 0) text_.append(piece, std::min<std::size_t>(static_cast<std::size_t>(n), sizeof piece - 1));
     }
-    void End() { Put("\n"); }
-    bool Failed() const { return failed_; }
+    void End() { text_ += '\n'; }
+    const std::string& Text() const { return text_; }
 
 private:
-    FILE* file_;
-    bool failed_ = false;
+    std::string text_;
 };
 
 // --- reading ---
@@ -278,6 +280,8 @@ const char* ConfigStatusText(ConfigStatus status) {
             return "  Название рынка пусто или с пробелом";
         case ConfigStatus::writeError:
             return "  Файл конфигурации не может быть записан";
+        case ConfigStatus::diskFull:
+            return " Недостаточно места на диске.";
     }
     return "";
 }
@@ -294,9 +298,7 @@ ConfigResult ConfigWrite(const char* path, const EnterpriseConfig& c) {
         if (!ConfigMarketNameValid(trimmed.c_str())) return Fault(ConfigStatus::badName, 2);
     }
 
-    FILE* file = pc::fopen(path, "w");
-    if (file == nullptr) return Fault(ConfigStatus::writeError, 0);
-    Writer w(file);
+    Writer w;
     w.Put(" %d %d", static_cast<int>(c.enterprises), static_cast<int>(c.markets));
     w.End();
     for (int m = 0; m < c.markets; ++m) {
@@ -329,24 +331,29 @@ ConfigResult ConfigWrite(const char* path, const EnterpriseConfig& c) {
     w.Reals(c.stock.data(), GOODS);
     w.Reals(c.unitCost.data(), GOODS);
 
-    bool ok = !w.Failed();
-    if (std::fflush(file) != 0) ok = false;
-    if (std::ferror(file) != 0) ok = false;
-    if (std::fclose(file) != 0) ok = false;
-    return ok ? ConfigResult{} : Fault(ConfigStatus::writeError, 0);
+    // Written beside the old file and renamed over it: a failed write keeps the old one.
+    switch (pc::FileReplace(path == nullptr ? "" : path, w.Text())) {
+        case pc::FileStatus::ok:
+            return {};
+        case pc::FileStatus::diskFull:
+            return Fault(ConfigStatus::diskFull, 0);
+        default:
+            return Fault(ConfigStatus::writeError, 0);
+    }
 }
 
 ConfigResult ConfigRead(const char* path, EnterpriseConfig& config) {
-    FILE* file = pc::fopen(path, "rb");
-    if (file == nullptr) return Fault(ConfigStatus::cannotOpen, 0);
-    std::string text(CONFIG_FILE_MAX + 1, '\0');
-    const std::size_t size = std::fread(text.data(), 1, text.size(), file);
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) return Fault(ConfigStatus::readError, 0);
-    if (size > CONFIG_FILE_MAX) return Fault(ConfigStatus::malformed, 0);
-    text.resize(size);
-
+    std::string text;
+    switch (pc::FileReadWhole(path == nullptr ? "" : path, CONFIG_FILE_MAX, text)) {
+        case pc::FileStatus::ok:
+            break;
+        case pc::FileStatus::tooLarge:
+            return Fault(ConfigStatus::malformed, 0);
+        case pc::FileStatus::readError:
+            return Fault(ConfigStatus::readError, 0);
+        default:
+            return Fault(ConfigStatus::cannotOpen, 0);
+    }
     EnterpriseConfig read = config;
     const ConfigResult result = Parse(text, read);
     if (result.status == ConfigStatus::ok) config = read;

@@ -6,7 +6,7 @@ namespace zemb {
 
 enum class ConfigStatus {
     ok,
-    cannotOpen,  // missing file or no access
+    cannotOpen,  // missing file, no access, or not a regular file
     readError,
     truncated,    // fewer lines or values than the format has
     malformed,    // a value that is no number, extra values or lines, control characters
@@ -14,7 +14,8 @@ enum class ConfigStatus {
     nameTooLong,  // a market name longer than its field
     outOfRange,   // a value the construction editors would refuse
     badName,      // writing: a market name with a blank or none at all
-    writeError,   // writing: open, write, flush or close failed
+    writeError,   // writing: open, write, flush, close or rename failed
+    diskFull,     // writing: no room on the disk
 };
 
 struct ConfigResult {
@@ -25,7 +26,8 @@ struct ConfigResult {
 // Message for a status (code page 866), for a message window.
 const char* ConfigStatusText(ConfigStatus status);
 
-// Writes the configuration to path (created or overwritten); every step is checked.
+// Writes the configuration to path (created or replaced); every step is checked, and a failed write
+// leaves an existing file as it was.
 ConfigResult ConfigWrite(const char* path, const EnterpriseConfig& config);
 
 // Reads path. On any fault the configuration is left as it was and the fault is reported.

@@ -82,7 +82,11 @@ void ChooseConfiguration() {
         std::strcpy(configPath.data(), WORK_CONFIG_FILE);
     } else if (!chosen.empty()) {
         const ConfigResult r = ConfigRead(chosen.c_str(), config);
-        if (r.status != ConfigStatus::ok) GameMessage(ConfigStatusText(r.status), 2000);
+        if (r.status == ConfigStatus::ok) {
+            ConfigTakeChosenFile(chosen);
+        } else {
+            GameMessage(ConfigStatusText(r.status), 2000);
+        }
     }
     // The start values follow the configuration in every case, as at the start of a block.
     GameStartBlock(config, state, turnsPlayed);

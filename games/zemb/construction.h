@@ -35,10 +35,12 @@ constexpr int CHOOSER_CELLS = CHOOSER_COLUMNS * CHOOSER_LINES;  // at most 40 na
 int ChooserMove(int cell, int key);
 // The names matching the configuration mask, at most CHOOSER_CELLS.
 std::vector<std::string> ConfigListFiles();
-// 0 when a file was chosen or there is none, -1 on Esc. A chosen file becomes the configuration
-// path (when it fits) and both configuration names; chosenPath receives its full path (empty when
-// none was chosen).
+// 0 when a file was chosen or there is none, -1 on Esc; chosenPath receives the chosen file's full
+// path (empty when none was chosen).
 int ConfigChooseFile(std::string* chosenPath = nullptr);
+// A chosen file that was read becomes the configuration path (when it fits) and both configuration
+// names; a refused one changes neither.
+void ConfigTakeChosenFile(const std::string& path);
 // Asks for a new configuration file on the way to play; writes it and "temp.tmp".
 void ConfigSaveAs();
 

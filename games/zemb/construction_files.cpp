@@ -147,6 +147,14 @@ std::vector<std::string> ConfigListFiles() {
     return names;
 }
 
+void ConfigTakeChosenFile(const std::string& path) {
+    const bool inProgramDir = path.compare(0, programDir.size(), programDir) == 0;
+    const std::string name = inProgramDir ? path.substr(programDir.size()) : path;
+    if (path.size() <= static_cast<std::size_t>(CONFIG_PATH_LEN)) CopyBounded(configPath, path);
+    CopyBounded(configName, name);
+    CopyBounded(constructionConfigName, name);
+}
+
 int ConfigChooseFile(std::string* chosenPath) {
     if (chosenPath != nullptr) chosenPath->clear();
     const std::vector<std::string> names = ConfigListFiles();
@@ -175,12 +183,7 @@ int ConfigChooseFile(std::string* chosenPath) {
         }
         if (key == ui::KEY_ENTER) {
             const std::size_t index = std::min(static_cast<std::size_t>(cell), names.size() - 1);
-            const std::string& name = names[index];
-            const std::string path = programDir + name;
-            if (path.size() <= static_cast<std::size_t>(CONFIG_PATH_LEN)) CopyBounded(configPath, path);
-            CopyBounded(configName, name);
-            CopyBounded(constructionConfigName, name);
-            if (chosenPath != nullptr) *chosenPath = path;
+            if (chosenPath != nullptr) *chosenPath = programDir + names[index];
             ui::WinClose(WIN_CHOOSER);
             return 0;
         }

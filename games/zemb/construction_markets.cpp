@@ -56,9 +56,14 @@ void ShowRestShares() {
     }
 }
 
+// A share that would leave good 3 below 0 is not taken: the old share is stored back and the
+// market's fields are edited again.
 ui::FieldOutcome CheckShare(const ui::NumberField& f, double& value) {
     if (RestShareWith(f, value) < 0) {
         ConsMessageNumbered(MSG_OVER_100, MSG_OVER_100_GAP, f.item + 1, SHARE_MS);
+        value = f.real != nullptr    ? static_cast<double>(*f.real)
+                : f.whole != nullptr ? *f.whole + f.shownAdd
+                                     : 0;
         return ui::FieldOutcome::MoveTo(f.item);  // the market's first field
     }
     return ui::FieldOutcome::Accept();

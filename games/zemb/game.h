@@ -52,6 +52,7 @@ extern std::array<char, CONFIG_PATH_LEN + 1> configPath;  // the working configu
 extern std::array<char, CONFIG_NAME_LEN + 1> configName;  // name of the configuration in use (report)
 extern std::array<char, CONFIG_NAME_LEN + 1> constructionConfigName;  // name the construction mode shows
 extern bool workConfigWritten;  // "temp.tmp" was written by this run: deleted at the end
+extern bool workConfigCurrent;  // "temp.tmp" holds the configuration of play: this run wrote it last
 
 extern int16_t turnsPlayed;   // turns computed in the block (1 while its opening state is computed)
 extern int16_t currentBlock;  // from 1
@@ -69,6 +70,7 @@ extern int16_t toConstruction;  // set while the restart question is asked on th
 
 extern EnterpriseConfig config;
 extern EnterpriseState state;
+extern EnterpriseConfig playConfig;  // the configuration chosen for play, as "temp.tmp" was written from it
 
 // History: one slot per turn of every block, and the market results of the current block.
 using HistorySlotRow = std::array<float, HISTORY_SLOTS>;
@@ -85,7 +87,7 @@ extern std::array<int16_t, 4> seriesColors;  // colours of the graph lines
 extern std::string programDir;
 extern std::string helpPath, assignmentPath, descriptionPath, configDescriptionPath, configMask;
 
-// The five market names of menu 4 and 13 as menu items (menu 4 points at the names in use).
+// The items of menus 4 and 13: the names of the markets in play (menu 4 then the goods).
 extern std::array<const char*, MAX_MARKETS + GOODS> marketMenuItems;
 
 // --- start-up ---
@@ -99,6 +101,8 @@ void GameStartGraphics();
 void GameStartText(const char* argv0);
 void GameDefineWindows();
 void GameDefineMenus();
+// Menus 4 and 13 with the markets in play (menu 4 followed by the goods), by their names.
+void GameDefineMarketMenus();
 // The framework settings and the hooks (exit handler, key line, calculator, font restore, menus).
 void GameInstallFramework();
 // Configuration path "temp.tmp", both names "базовый вариант", turn totals, base variant, initial
@@ -119,10 +123,14 @@ void GameConfirmExit();
 // value when the opening was refused (the message has been shown).
 int GameOpenBlock();
 // Writes the configuration to configPath; notes that "temp.tmp" is the program's own. Shows the
-// message of a failed write. True when written.
+// message of a failed write. True when written. The configuration written to "temp.tmp" becomes the
+// configuration of play, kept in memory also when the file cannot be written.
 bool GameConfigWrite();
 // Reads configPath into the configuration; a refused file leaves it as it was, with a message.
 bool GameConfigRead();
+// The configuration of play back in place (configuration path "temp.tmp"): read back from the
+// working file when this run wrote it last, else the copy kept in memory, never another run's file.
+void GameWorkConfigRead();
 
 // --- messages ---
 // Text in the message box (window 7) for ms milliseconds.

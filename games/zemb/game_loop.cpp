@@ -1,5 +1,4 @@
 #include <cstdio>
-#include <cstring>
 
 #include "game.h"
 #include "keyreader.h"
@@ -75,8 +74,7 @@ bool LeaveForConstruction() {
     toConstruction = 1;
     if (GameConfirmRestart(RestartKind::ToConstruction) == RestartAnswer::Saved) ResultsAppendBlock();
     toConstruction = 0;
-    std::strcpy(configPath.data(), WORK_CONFIG_FILE);
-    GameConfigRead();
+    GameWorkConfigRead();
     GameStartBlock(config, state, 0);
     blockTable[1] = -1;
     currentBlock = 1;
@@ -114,8 +112,7 @@ void RestartBlock() {
 
 int GameOpenBlock() {
     turnsPlayed = 1;
-    std::strcpy(configPath.data(), WORK_CONFIG_FILE);
-    GameConfigRead();
+    GameWorkConfigRead();
     if (gameMode == MODE_PLAY) ConfigSetDefaults(config);
     GameStartBlock(config, state, turnsPlayed);
     const TurnResult r = GameComputeOpening(config, state);
@@ -140,7 +137,7 @@ void GameLoop() {
     if (opening.code != TurnCode::ok) {
         GameMessage(MSG_OPENING_NOT_FINANCED.text, MSG_OPENING_NOT_FINANCED.ms);
         turnsPlayed = 0;
-        GameConfigRead();
+        GameWorkConfigRead();
         GameStartBlock(config, state, 0);
         vMenuItem = 0;
         return;

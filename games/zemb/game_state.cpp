@@ -16,6 +16,7 @@ std::array<char, CONFIG_PATH_LEN + 1> configPath{};
 std::array<char, CONFIG_NAME_LEN + 1> configName{};
 std::array<char, CONFIG_NAME_LEN + 1> constructionConfigName{};
 bool workConfigWritten = false;
+bool workConfigCurrent = false;
 
 int16_t turnsPlayed = 0;
 int16_t currentBlock = 1;
@@ -31,6 +32,7 @@ int16_t toConstruction = 0;
 
 EnterpriseConfig config;
 EnterpriseState state;
+EnterpriseConfig playConfig;
 
 std::array<HistorySlotRow, HISTORY_ROWS> HistoryTable{};
 std::array<std::array<float, TURN_SLOTS>, MARKET_TABLE_ROWS> BlockMarketTable{};
@@ -70,6 +72,8 @@ void GameResetConfiguration() {
     CopyBounded(configName, BASE_VARIANT_NAME);
     CopyBounded(constructionConfigName, BASE_VARIANT_NAME);
     ConfigSetDefaults(config);
+    playConfig = config;
+    workConfigCurrent = false;
     turnsPlayed = 0;
     GameStartBlock(config, state, turnsPlayed);
     GameSetTopic(topic::START);
@@ -86,13 +90,22 @@ const char* GameTopic() {
 }
 
 bool GameConfigWrite() {
+    const bool workFile = std::strcmp(configPath.data(), WORK_CONFIG_FILE) == 0;
+    if (workFile) playConfig = config;
     const ConfigResult r = ConfigWrite(configPath.data(), config);
-    if (r.status != ConfigStatus::ok) {
-        GameMessage(ConfigStatusText(r.status), 2000);
-        return false;
+    const bool written = r.status == ConfigStatus::ok;
+    if (workFile) {
+        workConfigCurrent = written;
+        workConfigWritten = workConfigWritten || written;
     }
-    if (std::strcmp(configPath.data(), WORK_CONFIG_FILE) == 0) workConfigWritten = true;
-    return true;
+    if (!written) GameMessage(ConfigStatusText(r.status), 2000);
+    return written;
+}
+
+void GameWorkConfigRead() {
+    std::strcpy(configPath.data(), WORK_CONFIG_FILE);
+    config = playConfig;
+    if (workConfigCurrent) GameConfigRead();
 }
 
 bool GameConfigRead() {

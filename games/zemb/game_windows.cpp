@@ -106,19 +106,24 @@ void GameDefineWindows() {
     }
 }
 
-void GameDefineMenus() {
-    for (int m = 0; m < MAX_MARKETS; ++m) {
+void GameDefineMarketMenus() {
+    // The markets in play by the names they have in the game, renamed ones too; then the goods.
+    const int markets = MarketsInPlay(config);
+    for (int m = 0; m < markets; ++m) {
         marketMenuItems[m] = config.marketNames[m].data();
-        // the market choice of the good tables names the markets in play, renamed ones too
         defaultMarketItems[m] = config.marketNames[m].data();
     }
-    for (int g = 0; g < GOODS; ++g) marketMenuItems[MAX_MARKETS + g] = GOOD_ITEMS[g];
+    for (int g = 0; g < GOODS; ++g) marketMenuItems[markets + g] = GOOD_ITEMS[g];
+    ui::VMenuDefine(MENU_MARKET_OR_GOOD, marketMenuItems.data(), nullptr, 1, 1,
+                    static_cast<int16_t>(markets + GOODS), 34, 8, 49, 30);
+    ui::VMenuDefine(MENU_DEFAULT_MARKETS, defaultMarketItems.data(), nullptr, 1, 1,
+                    static_cast<int16_t>(markets), 34, 8, 49, 30);
+}
 
+void GameDefineMenus() {
     ui::VMenuDefine(MENU_CONSTRUCTION, MENU_CONSTRUCTION_ITEMS, nullptr, 1, 1, 7, 20, 7, 30, 113);
     ui::VMenuDefine(MENU_GAME, MENU_GAME_ITEMS, nullptr, 1, 1, 4, 20, 9, 113, 31);
     ui::VMenuDefine(MENU_INFO, MENU_INFO_ITEMS, nullptr, 1, 1, 3, 23, 9, 113, 31);
-    ui::VMenuDefine(MENU_MARKET_OR_GOOD, marketMenuItems.data(), nullptr, 1, 1, MAX_MARKETS + GOODS, 34, 8,
-                    49, 30);
     ui::HMenuDefine(MENU_PLAN_BAR, MENU_PLAN_ITEMS, nullptr, 0, 5, 0, 1, 95, 14);
     ui::HMenuDefine(MENU_MARKET_BAR, MENU_MARKET_ITEMS, nullptr, 0, 5, 0, 1, 95, 14);
     ui::HMenuDefine(MENU_ENTERPRISE_BAR, MENU_ENTERPRISE_ITEMS, nullptr, 0, 4, 0, 1, 95, 14);
@@ -126,8 +131,7 @@ void GameDefineMenus() {
     ui::HMenuDefine(MENU_NO_YES, NO_YES, nullptr, 0, 2, 36, 15, 79, 112);
     ui::HMenuDefine(MENU_YES_NO_LOW, YES_NO, nullptr, 0, 2, 33, 15, 116, 30);
     ui::HMenuDefine(MENU_YES_NO_NAME, YES_NO, nullptr, 0, 2, 33, 10, 116, 30);
-    ui::VMenuDefine(MENU_DEFAULT_MARKETS, defaultMarketItems.data(), nullptr, 1, 1, MAX_MARKETS, 34, 8, 49,
-                    30);
+    GameDefineMarketMenus();
     ui::VMenuDefine(MENU_GOODS, GOOD_ITEMS, nullptr, 1, 1, GOODS, 34, 8, 49, 30);
 }
 

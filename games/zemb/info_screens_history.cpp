@@ -21,8 +21,6 @@ namespace {
 constexpr int16_t WIN_TABLE = 10;
 constexpr int16_t WIN_CHOICE = 17;
 constexpr const char* FEW_POINTS = "    Недостаточно точек для графика       ";
-constexpr const char* FEW_MARKETS = "    В данной игре всего       рынкa";
-constexpr int16_t FEW_MARKETS_COUNT_COL = 48, FEW_MARKETS_ROW = 12;
 constexpr int16_t PROMPT_COL = 28, PROMPT_ROW = 6;
 constexpr uint8_t PROMPT_ATTR = 112;
 
@@ -72,19 +70,6 @@ double MarketTableValue(int indicator, int good, int market, int turn) {
     if (turn < 1 || turn >= TURN_SLOTS) return 0;
     return BlockMarketTable[static_cast<std::size_t>(indicator * GOODS * MAX_MARKETS + good * MAX_MARKETS +
                                                      market)][static_cast<std::size_t>(turn)];
-}
-
-// "    В данной игре всего       рынкa" with the number of markets.
-void ShowFewMarkets() {
-    ui::WinOpen(WIN_MESSAGE);
-    ui::WinGotoXY(WIN_MESSAGE, 0, 0);
-    ui::WinPuts(WIN_MESSAGE, FEW_MARKETS);
-    const ui::WindowSlot& w = ui::WindowAt(WIN_MESSAGE);
-    char count[8];
-    std::snprintf(count, sizeof count, "%d", MarketsInPlay(config));
-    ui::ScrPutText(FEW_MARKETS_COUNT_COL, FEW_MARKETS_ROW, count, w.textAttr);
-    pc::delay(1000);
-    ui::WinClose(WIN_MESSAGE);
 }
 
 // Window 17 with a prompt and a vertical menu; an item, or Esc. The shared menu item is kept for the
@@ -206,13 +191,9 @@ void ShowGoodHistory(int16_t good) {
                 GameMessage(FEW_POINTS, 500);
                 continue;
             }
+            GameDefineMarketMenus();
             const ui::MenuResult market = AskInMenu("Укажите рынок", MENU_DEFAULT_MARKETS);
-            if (!market.IsItem()) continue;
-            if (market.item >= MarketsInPlay(config)) {
-                ShowFewMarkets();
-                continue;
-            }
-            ChartDrawSubject(good, market.item);
+            if (market.IsItem()) ChartDrawSubject(good, market.item);
         }
     }
     ui::WinClose(WIN_TABLE);
@@ -222,6 +203,8 @@ void ShowGoodHistory(int16_t good) {
 void ChooseMarketOrGood() {
     const int16_t keptItem = vMenuItem;
     vMenuItem = 0;
+    GameDefineMarketMenus();
+    const int markets = MarketsInPlay(config);
     for (;;) {
         KeyLegendShow(KeyLine::MarketOrGoodMenu);
         GameSetTopic(topic::MARKET_OR_GOOD);
@@ -233,14 +216,10 @@ void ChooseMarketOrGood() {
         if (chosen.IsEscape()) break;
         if (!chosen.IsItem()) continue;
         const int key = chosen.item;
-        if (key >= 0 && key < MAX_MARKETS) {
-            if (key >= MarketsInPlay(config)) {
-                ShowFewMarkets();
-            } else {
-                ShowMarketHistory(static_cast<int16_t>(key));
-            }
-        } else if (key >= MAX_MARKETS && key < MAX_MARKETS + GOODS) {
-            ShowGoodHistory(static_cast<int16_t>(key - MAX_MARKETS));
+        if (key >= 0 && key < markets) {
+            ShowMarketHistory(static_cast<int16_t>(key));
+        } else if (key >= markets && key < markets + GOODS) {
+            ShowGoodHistory(static_cast<int16_t>(key - markets));
         }
     }
     vMenuItem = keptItem;

@@ -25,9 +25,10 @@ int GoodColumn(int good) {
     return 32 + 14 * good;
 }
 
-// The capacity and fixed capital shown: those of the last turn, slot 0 before the first.
+// The capacity and fixed capital shown: the slot the next turn produces within (slot 0 before the
+// first turn).
 int ShownSlot() {
-    return std::clamp<int>(turnsPlayed - 1, 0, TURN_SLOTS - 1);
+    return std::clamp<int>(turnsPlayed, 0, TURN_SLOTS - 1);
 }
 
 ui::FieldOutcome CheckProduction(const ui::NumberField& f, double& value) {

@@ -49,7 +49,7 @@ const tools::CalcSettings kCalcSettings{.topicKey = topic::CALCULATOR,
 
 const tools::ChartGameSpec kChartSpec{
     .rowLength = 120,
-    .blockRule = tools::ChartBlockRule::BeforeNextEntrySkippingLaterOpenings,
+    .blockRule = tools::ChartBlockRule::BeforeNextEntrySkippingOpenings,
     .bottom = {.fromScreenMaxY = true,
                .even = -65,
                .odd = -65,
@@ -66,6 +66,7 @@ extern constinit const shell::ResultsGame kResults = [] {
         {9, 36, 15, 0x4F, 0x70},
         {topic::RESULTS_ASK, topic::RESULTS_OVERWRITE, topic::RESULTS_ENTRY, topic::RESULTS_CREATE});
     g.chooser = shell::ChooseAnswerKey;
+    g.ownFiles = {"temp.tmp", "*.fki"};
     return g;
 }();
 

@@ -1,7 +1,7 @@
 // Picking an answer: the highlight over the options, its wrap past absent options, the keys that end it.
-#include "all_profiles.h"
 #include "answer_pick.h"
 
+#include "all_profiles.h"
 #include "control_shell.h"
 #include "game_fixtures.h"
 #include "pc.h"
@@ -79,6 +79,24 @@ TEST_F(AnswerPick, KeysMoveTheHighlightAndWrapOverThePresentOptions) {
         EXPECT_EQ(Highlighted(fe->atKey[items.size() - 1]), c.result);
         // After Enter no option stays highlighted.
         EXPECT_EQ(Highlighted(gametest::ScreenBytes()), -1);
+    }
+}
+
+// Options after the first empty one are absent, also when their lines are filled: with option 2
+// empty, Up and Down keep the highlight on option 1 and Enter answers it.
+TEST_F(AnswerPick, AnOptionAfterAnEmptyOneIsAbsent) {
+    const std::vector<std::vector<uint16_t>> keySets = {
+        {kw::UP}, {kw::DOWN}, {kw::UP, kw::UP, kw::UP}, {kw::SPACE, kw::DOWN}};
+    for (const auto& keys : keySets) {
+        SCOPED_TRACE(keys.size());
+        Ask(4);
+        control::questionBank.lines[control::QUESTION_TEXT_LINES + 2].fill('\0');  // option 2 of question 1
+        std::vector<pctest::ScriptItem> items;
+        for (uint16_t k : keys) items.push_back(pctest::Key(k));
+        items.push_back(pctest::Key(kw::ENTER));
+        gametest::SnapFrontEnd* fe = Script(items);
+        EXPECT_EQ(control::TestPickAnswer(0), 0);
+        for (const auto& [key, s] : fe->atKey) EXPECT_EQ(Highlighted(s), 0) << key;
     }
 }
 

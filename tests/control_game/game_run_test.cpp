@@ -1,7 +1,10 @@
 // Whole runs of the knowledge test: the built program, headless, in a fresh working directory.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -124,11 +127,15 @@ TEST(ControlRun, GradeFollowsTheRightAnswersWithAndWithoutFeedback) {
         {0, {"pp"}, "Ваша оценка : неудовлетворительно"},
     };
     for (const Case& c : cases) {
-        const pctest::Run run =
-            pctest::RunProgram("control", "Enter\n" + Answers(c.right) + "dump grade\nEnter\ndump menu\n",
-                               Options({{"firma.con", gamefix::AllFirstFile()}}, c.args));
+        const pctest::Run run = pctest::RunProgram(
+            "control", "Enter\ntrace answer\n" + Answers(c.right) + "dump grade\nEnter\ndump menu\n",
+            Options({{"firma.con", gamefix::AllFirstFile()}}, c.args));
         SCOPED_TRACE(c.right);
         EXPECT_EQ(run.exitCode, 3) << run.stderrText;
+        // With the switch, a right or wrong message after each answer (the grade window follows).
+        const bool feedback = !c.args.empty() && (c.args[0] == "p" || c.args[0] == "P");
+        EXPECT_EQ(run.TracedWith("answer", "Правильно"), feedback ? c.right : 0);
+        EXPECT_EQ(run.TracedWith("answer", "Неправильно"), feedback ? 10 - c.right : 0);
         const GradeLines g = Grade(run, "grade");
         EXPECT_EQ(g.questions, "Количество вопросов:  10");
         EXPECT_EQ(g.right, RightLine(c.right));
@@ -223,27 +230,58 @@ TEST(ControlRun, MainScreen) {
 }
 
 TEST(ControlRun, FileMessagesLeaveTheGameOpen) {
+    enum class Place { None, Fifo, DeviceLink, Directory };
     struct Case {
         const char* name;
         std::vector<std::pair<std::string, std::string>> files;
+        Place special;
+        const char* message;  // what stands in the message window for a while
     };
     std::vector<gamefix::Question> nineUsable(10, gamefix::Question{4, 1});
     nineUsable[4].key = 5;  // points at an absent option: never asked
+    const char* const MISSING = "Не найден файл с данными";
+    const char* const SHORT = "Вопросов меньше десяти";
     const Case cases[] = {
-        {"missing", {}},
-        {"nine questions", {{"firma.con", gamefix::AllFirstFile(9)}}},
-        {"one unusable of ten", {{"firma.con", gamefix::QuestionFile(nineUsable)}}},
-        {"unreadable", {{"firma.con", "12x\n"}}},
+        {"missing", {}, Place::None, MISSING},
+        {"nine questions", {{"firma.con", gamefix::AllFirstFile(9)}}, Place::None, SHORT},
+        {"one unusable of ten", {{"firma.con", gamefix::QuestionFile(nineUsable)}}, Place::None, SHORT},
+        {"unreadable", {{"firma.con", "12x\n"}}, Place::None, SHORT},
+        {"a FIFO", {}, Place::Fifo, MISSING},
+        {"a link to /dev/zero", {}, Place::DeviceLink, MISSING},
+        {"a directory", {}, Place::Directory, MISSING},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        RunOptions options = Options(c.files);
+        if (c.special != Place::None) {
+            options.workDir = ::testing::TempDir() + "control-special-" + std::to_string(::getpid());
+            std::filesystem::remove_all(options.workDir);
+            std::filesystem::create_directories(options.workDir);
+            const std::string file = options.workDir + "/firma.con";
+            if (c.special == Place::Fifo) {
+                ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+            } else if (c.special == Place::DeviceLink) {
+                ASSERT_EQ(::symlink("/dev/zero", file.c_str()), 0);
+            } else {
+                ASSERT_EQ(::mkdir(file.c_str(), 0755), 0);
+            }
+        }
         // Chosen twice: a test that could not start leaves the game open, so the message comes again.
         const pctest::Run run = pctest::RunProgram(
-            "control", "dump menu\nEnter\ndump after\nEnter\ndump again\n", Options(c.files));
+            "control", "dump menu\ntrace message\nEnter\ndump after\nEnter\ndump again\n", options);
         EXPECT_EQ(run.exitCode, 3) << run.stderrText;
         EXPECT_EQ(run.ScreenText("after"), run.ScreenText("menu"));
         EXPECT_EQ(run.ScreenText("again"), run.ScreenText("menu"));
         EXPECT_EQ(Bells(run), 2) << run.File("dump/sound.log");
+        const std::vector<std::string> shown = run.Traced("message");
+        ASSERT_EQ(shown.size(), 2u);
+        for (const std::string& screen : shown) {
+            EXPECT_NE(screen.find(c.message), std::string::npos) << screen;
+            if (c.message == MISSING) {
+                EXPECT_NE(screen.find("firma.con"), std::string::npos);
+            }
+        }
+        if (c.special != Place::None) std::filesystem::remove_all(options.workDir);
     }
 }
 

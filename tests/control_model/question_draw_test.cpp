@@ -52,34 +52,32 @@ TEST_F(QuestionDrawTest, RefusesABankWithTooFewUsableQuestions) {
     EXPECT_EQ(pc::rand(), static_cast<int>((5u * 22695477u + 1u) >> 16 & 0x7FFF));  // nothing drawn
 }
 
+// The highlight moves over the options present, those before the first empty one, wrapping among
+// them: an option after an empty one is absent, also when its lines are filled.
 TEST(AnswerOptions, HighlightWrapsOverThePresentOptions) {
     auto bank = std::make_unique<QuestionBank>();
     auto lines = fixtures::Question("три", {"1", "2", "3"});
     auto five = fixtures::Question("пять", {"1", "2", "3", "4", "5"});
     auto one = fixtures::Question("один", {"1"});
-    lines.insert(lines.end(), five.begin(), five.end());
-    lines.insert(lines.end(), one.begin(), one.end());
-    ASSERT_EQ(control::TestParseQuestionFile(fixtures::File({"1119", "42", "45", "50", "0"}, lines), *bank),
+    auto gap = fixtures::Question("пропуск", {"1", "", "3", "4"});
+    auto gapLater = fixtures::Question("пропуск", {"1", "2", "", "4", "5"});
+    for (const auto* q : {&five, &one, &gap, &gapLater}) lines.insert(lines.end(), q->begin(), q->end());
+    ASSERT_EQ(control::TestParseQuestionFile(
+                  fixtures::File({"1865", "42", "45", "50", "57", "66", "0"}, lines), *bank),
               control::QuestionFileStatus::LOADED);
     struct Case {
         int q, from;
         bool up;
-        int to, options;  // options as the picker knows them after the step
+        int to;
     };
     const Case cases[] = {
-        {0, 0, false, 1, 5}, {0, 1, false, 2, 5}, {0, 2, false, 0, 3},
-        {0, 0, true, 2, 3},  {1, 4, false, 0, 5}, {1, 0, true, 4, 5},
-        {1, 2, true, 1, 5},  {2, 0, false, 0, 1}, {2, 0, true, 0, 1},
+        {0, 0, false, 1}, {0, 1, false, 2}, {0, 2, false, 0}, {0, 0, true, 2},  {0, 2, true, 1},
+        {1, 4, false, 0}, {1, 0, true, 4},  {1, 2, true, 1},  {2, 0, false, 0}, {2, 0, true, 0},
+        {3, 0, true, 0},  {3, 0, false, 0}, {4, 0, true, 1},  {4, 1, false, 0},
     };
     for (const auto& c : cases) {
-        int options = control::OPTION_SLOTS;
-        EXPECT_EQ(control::TestStepOption(*bank, c.q, c.from, options, c.up), c.to) << c.q << " " << c.from;
-        EXPECT_EQ(options, c.options) << c.q << " " << c.from;
+        EXPECT_EQ(control::TestStepOption(*bank, c.q, c.from, c.up), c.to) << c.q << " " << c.from;
     }
-    // once the picker knows three options, Down from the third goes straight to the first
-    int options = 3;
-    EXPECT_EQ(control::TestStepOption(*bank, 0, 2, options, false), 0);
-    EXPECT_EQ(control::TestStepOption(*bank, 0, 0, options, true), 2);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "question_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -118,15 +120,42 @@ TEST_F(QuestionFileTest, LongLinesAreCutAndShiftNothing) {
 }
 
 TEST_F(QuestionFileTest, LastLineWithoutLineEnd) {
-    std::string file = fixtures::ThreeQuestions();
-    file.pop_back();  // the last line (option 5's second line of question 2) is empty: now it is missing
-    EXPECT_EQ(Parse(file), QuestionFileStatus::SHORT);
     auto lines = fixtures::ThreeQuestionLines();
     lines.back() = "end";
-    file = fixtures::File({"1119", "104", "89", "150", "28278"}, lines);
+    std::string file = fixtures::File({"1119", "104", "89", "150", "28278"}, lines);
     file.pop_back();
     ASSERT_EQ(Parse(file), QuestionFileStatus::LOADED);
     EXPECT_EQ(Line(2, 14), "end");
+}
+
+// Lines missing at the end of the file, as an editor strips trailing empty lines, read as empty
+// lines; a file that ends before the last question's text is refused.
+TEST_F(QuestionFileTest, LinesMissingAtTheEndReadAsEmpty) {
+    const auto lines = fixtures::ThreeQuestionLines();  // 45 lines; question 2's text from line 30
+    struct Case {
+        std::size_t kept;  // lines of the file
+        QuestionFileStatus status;
+        int16_t key2;  // question 2's key as read
+    };
+    const Case cases[] = {
+        {45, QuestionFileStatus::LOADED, 3}, {44, QuestionFileStatus::LOADED, 3},
+        {40, QuestionFileStatus::LOADED, 3}, {39, QuestionFileStatus::LOADED, 0},  // option 3 missing
+        {32, QuestionFileStatus::LOADED, 0}, {30, QuestionFileStatus::SHORT, 0},
+        {16, QuestionFileStatus::SHORT, 0},  {1, QuestionFileStatus::SHORT, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kept);
+        const std::vector<std::string> kept(lines.begin(), lines.begin() + static_cast<long>(c.kept));
+        std::string file = fixtures::File({"1119", "104", "89", "150", "28278"}, kept);
+        if (c.kept < lines.size() && file.back() == '\n') file.pop_back();  // the last line without its end
+        ASSERT_EQ(Parse(file), c.status);
+        EXPECT_EQ(bank->correctOption[2], c.key2);
+        if (c.status != QuestionFileStatus::LOADED) continue;
+        EXPECT_EQ(bank->count, 3);
+        EXPECT_EQ(bank->correctOption[0], 2);
+        for (std::size_t j = c.kept; j < lines.size(); ++j)
+            EXPECT_EQ(Line(2, static_cast<int>(j) - 30), "") << j;
+    }
 }
 
 TEST_F(QuestionFileTest, UnusableQuestionsGetNoKey) {
@@ -154,8 +183,6 @@ TEST_F(QuestionFileTest, EmptyOptionEndsTheOptions) {
 
 TEST_F(QuestionFileTest, MalformedFilesAreRefused) {
     auto lines = fixtures::ThreeQuestionLines();
-    auto shortLines = lines;
-    shortLines.pop_back();
     std::vector<std::string> seventy;
     for (int i = 0; i < 70 * 15; ++i) seventy.push_back("x");
     struct Case {
@@ -168,7 +195,6 @@ TEST_F(QuestionFileTest, MalformedFilesAreRefused) {
         {"count 71 (71 x 373 = 26483)", fixtures::File({"26483", "104", "89", "150", "28278"}, lines)},
         {"count 87 (32767 / 373)", fixtures::File({"32767", "104", "89", "150", "28278"}, lines)},
         {"count 70 without its lines", fixtures::File({"26110", "104", "89", "150", "28278"}, lines)},
-        {"one line short", fixtures::File({"1119", "104", "89", "150", "28278"}, shortLines)},
         {"no lines", "1119 104 89 150 28278"},
         {"keys short", "1119 104 89"},
         {"no thresholds", "1119 104 89 150\n"},
@@ -241,6 +267,23 @@ TEST_F(QuestionFileOnDiskTest, LoadsMissingShortAndWellFormedFiles) {
     // a file beyond the reader's limit is refused, whatever it begins with
     Write(fixtures::ThreeQuestions() + std::string(control::QUESTION_FILE_MAX_BYTES, '\n'));
     EXPECT_EQ(control::TestLoadQuestionFile(path.c_str(), *bank), QuestionFileStatus::SHORT);
+}
+
+// Only a regular file is read: in its place a FIFO is not waited on, a device not read for ever, and
+// both are told as a missing file.
+TEST_F(QuestionFileOnDiskTest, SpecialFilesReadAsMissing) {
+    const std::string dir = path + ".d";
+    ASSERT_EQ(::mkdir(dir.c_str(), 0755), 0);
+    ASSERT_EQ(::mkfifo((dir + "/pipe.con").c_str(), 0644), 0);
+    ASSERT_EQ(::symlink("/dev/zero", (dir + "/zero.con").c_str()), 0);
+    ASSERT_EQ(::mkdir((dir + "/sub.con").c_str(), 0755), 0);
+    for (const char* name : {"pipe.con", "zero.con", "sub.con"}) {
+        EXPECT_EQ(control::TestLoadQuestionFile((dir + "/" + name).c_str(), *bank),
+                  QuestionFileStatus::MISSING)
+            << name;
+        EXPECT_EQ(bank->count, 0);
+    }
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

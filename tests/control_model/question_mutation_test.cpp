@@ -113,9 +113,9 @@ void CheckBank(QuestionBank& bank, control::QuestionFileStatus status) {
     for (int q : chosen) {
         ASSERT_TRUE(control::TestQuestionUsable(bank, q));
         ASSERT_TRUE(seen.insert(q).second);
-        int options = control::OPTION_SLOTS, n = 0;
+        int n = 0;
         for (int step = 0; step < 7; ++step) {
-            n = control::TestStepOption(bank, q, n, options, step % 3 == 2);
+            n = control::TestStepOption(bank, q, n, step % 3 == 2);
             ASSERT_GE(n, 0);
             ASSERT_LT(n, control::TestOptionCount(bank, q));
         }

@@ -82,6 +82,30 @@ TEST(ManagerSalesPlan, CheckAtStockPlusPossibleProductionPlusHalf) {
     }
 }
 
+// Production is cut to the turn's own capacity (63.8529 in the first turn, K' 920) while the sales
+// check took the last turn's 64: a plan of 64 passes the check and is then cut.
+TEST(ManagerCapacity, PlanAboveTheTurnsCapacityIsCut) {
+    struct Case {
+        float productionPlan;
+        bool cut;
+        double production;
+    };
+    const Case cases[] = {
+        {63, false, 63},     {63.85f, false, 63.85}, {63.86f, true, 63.8529},
+        {64, true, 63.8529}, {9999, true, 63.8529},
+    };
+    for (const Case& c : cases) {
+        ManagerTurnState state;
+        state.decision.productionPlan = c.productionPlan;
+        state.decision.salesPlan = 95;  // 31 + min(plan, 64) + 0.5 for the plans of 64 and more
+        if (c.productionPlan < 64) state.decision.salesPlan = 50;
+        const TurnResult r = TurnCompute(state);
+        EXPECT_EQ(r.outcome, TurnOutcome::computed) << c.productionPlan;
+        EXPECT_EQ(r.capacityCut, c.cut) << c.productionPlan;
+        EXPECT_NEAR(state.production, c.production, 1e-3) << c.productionPlan;
+    }
+}
+
 TEST(ManagerBankruptcy, HeldOutWordForms) {
     struct Case {
         int turns;

@@ -1,6 +1,7 @@
 #include "files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -84,6 +85,72 @@ TEST_F(FilesTest, CreatedNamesAreConvertedToUtf8) {
     EXPECT_TRUE(std::filesystem::exists(dir_ / "Отчет.rez"));
     EXPECT_EQ(pc::remove(pc::Utf8ToCp866("Отчет.rez").c_str()), 0);
     EXPECT_FALSE(std::filesystem::exists(dir_ / "Отчет.rez"));
+}
+
+// A file to read is a regular file; nothing opened waits on a FIFO. Writing to a device stays possible
+// (a full disk is told by /dev/full).
+TEST_F(FilesTest, SpecialFilesAreNeverWaitedOnNorRead) {
+    ASSERT_EQ(::mkfifo("pipe.fki", 0644), 0);
+    ASSERT_EQ(::symlink("/dev/zero", "zero.hlp"), 0);
+    ASSERT_EQ(::symlink("one.fki", "link.fki"), 0);
+    struct Case {
+        const char* name;
+        const char* mode;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"one.fki", "r", true},    {"one.fki", "rb", true},   {"link.fki", "r", true},
+        {"one.fki", "r+", true},   {"pipe.fki", "r", false},  {"pipe.fki", "rb", false},
+        {"pipe.fki", "r+", false}, {"pipe.fki", "w", false},  {"pipe.fki", "a+", false},
+        {"zero.hlp", "r", false},  {"/dev/null", "r", false}, {"/dev/null", "w", true},
+        {"sub", "r", false},       {"sub", "w", false},       {"missing", "r", false},
+        {"new.rez", "w", true},    {"new.rez", "a+", true},   {"one.fki", "q", false},
+    };
+    for (const Case& c : cases) {
+        FILE* f = pc::fopen(c.name, c.mode);
+        EXPECT_EQ(f != nullptr, c.opens) << c.name << " " << c.mode;
+        if (f != nullptr) std::fclose(f);
+    }
+    // Opened files read and write as usual.
+    FILE* f = pc::fopen("new.rez", "a+");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(std::fputs("block", f), 1);
+    EXPECT_EQ(std::fclose(f), 0);
+    f = pc::fopen("new.rez", "r");
+    ASSERT_NE(f, nullptr);
+    char text[8] = {};
+    EXPECT_NE(std::fgets(text, sizeof text, f), nullptr);
+    std::fclose(f);
+    EXPECT_STREQ(text, "block");
+}
+
+// A program builds its data paths from its own path in 866; they are found under the host's own name
+// of its directory, also where 866 cannot spell that name.
+TEST_F(FilesTest, TheProgramsDirectoryIsFoundUnderItsHostName) {
+    const char* const names[] = {"plain", "Игры", "José", "中文",
+                                 "bad\xff\xfe"
+                                 "bytes"};
+    for (const char* name : names) {
+        const std::filesystem::path dir = dir_ / name;
+        std::filesystem::create_directories(dir);
+        std::ofstream(dir / "zemb.hlp") << "help";
+        std::ofstream(dir / "base.fki") << "x";
+        pc::InitProgramPath((dir / "zemb").string());
+        const std::string& argv0 = pc::ProgramPath();
+        const std::string programDir = argv0.substr(0, argv0.rfind('\\') + 1);
+        FILE* f = pc::fopen((programDir + "zemb.hlp").c_str(), "r");
+        EXPECT_NE(f, nullptr) << name;
+        if (f != nullptr) std::fclose(f);
+        EXPECT_TRUE(pc::FileExists((programDir + "ZEMB.HLP").c_str())) << name;
+        pc::ffblk block;
+        EXPECT_EQ(pc::findfirst((programDir + "*.fki").c_str(), &block, 0), 0) << name;
+        EXPECT_STREQ(block.ff_name, "base.fki");
+        EXPECT_EQ(pc::HostPath((programDir + "new.rez").c_str()), (dir / "new.rez").string()) << name;
+        // Other names are as before: the current directory, and another directory by its 866 name.
+        EXPECT_EQ(pc::HostPath("new.rez"), "new.rez");
+        EXPECT_EQ(pc::HostPath(pc::Utf8ToCp866("Игры\\x").c_str()), "Игры/x");
+    }
+    pc::InitProgramPath("");
 }
 
 TEST(ProgramPath, DosFormWithBackslashes) {

@@ -56,6 +56,8 @@ void ResultsFields(RecordText& r, const shell::ResultsGame& g) {
     r.Text("topicCreate", g.topicCreate);
     r.Text("entryLine1", g.entryLine1);
     r.Text("entryLine2", g.entryLine2);
+    for (std::size_t i = 0; i < g.ownFiles.size(); ++i)
+        r.Text("ownFiles[" + std::to_string(i) + "]", g.ownFiles[i]);
     r.Number("messageMs", g.messageMs);
     r.Number("driveSignal", static_cast<int>(g.driveSignal));
     r.Line("chooser", ChooserName(g.chooser));

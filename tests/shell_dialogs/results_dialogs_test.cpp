@@ -186,13 +186,18 @@ TEST_F(ResultsDialogs, TypedExistingNameAsksBeforeOverwriting) {
     EXPECT_EQ(report.name, "gone.rez");
 }
 
-// Names that cannot be opened for writing, or that name no single file, are refused with the message
-// and asked again.
+// Names that cannot be opened for writing, that name no single file, hold a control character or
+// are the program's own working or configuration files are refused with the message and asked again.
 TEST_F(ResultsDialogs, BadNamesAreRefusedAndAskedAgain) {
     ASSERT_EQ(::mkdir("subdir", 0755), 0);
     WriteFile("plain.txt", "x");
     WriteFile("a1.rez", "wild");
-    const char* names[] = {"a*.rez", "a?.rez", "subdir", "nodir/x.rez", "plain.txt/x.rez", "/proc/x.rez", ""};
+    WriteFile("temp.tmp", "working configuration");
+    WriteFile("base.fki", "configuration");
+    const char* names[] = {"a*.rez",           "a?.rez",   "subdir",   "nodir/x.rez", "plain.txt/x.rez",
+                           "/proc/x.rez",      "",         "ab\tc",    "\x01.rez",    "x\x1f",
+                           "temp.tmp",         "TEMP.TMP", "Temp.Tmp", "./temp.tmp",  "C:TEMP.TMP",
+                           "subdir\\temp.tmp", "base.fki", "NEW.FKI"};
     for (const char* bad : names) {
         SCOPED_TRACE(bad);
         SnapFrontEnd* fe = Script(std::vector<ScriptItem>{K(RIGHT), K(ENTER)} + Line(bad) + Line("good.rez"));
@@ -208,6 +213,10 @@ TEST_F(ResultsDialogs, BadNamesAreRefusedAndAskedAgain) {
         ::remove("good.rez");
     }
     EXPECT_EQ(ReadFile("a1.rez"), "wild");
+    EXPECT_EQ(ReadFile("temp.tmp"), "working configuration");
+    EXPECT_EQ(ReadFile("base.fki"), "configuration");
+    EXPECT_FALSE(Exists("ab\tc"));
+    EXPECT_FALSE(Exists("new.fki") || Exists("NEW.FKI") || Exists("subdir/temp.tmp"));
     EXPECT_FALSE(Exists("a*.rez"));
     EXPECT_FALSE(Exists("a?.rez"));
     struct stat st {};

@@ -77,10 +77,11 @@ TEST_F(ResultsGames, TableOfTheNineGames) {
         EXPECT_STREQ(c.game->entryLine1, c.entryLine1);
         EXPECT_EQ(c.game->createDefinedAfresh, c.game == &yal::kResults);
         EXPECT_EQ(c.game->driveSignal == shell::DriveSignal::Siren, c.game == &dorv::kResults);
-        EXPECT_STREQ(c.game->topicCreate, c.game == &yal::kResults ? " 19     "
-                                          : (c.game == &zemb::kResults || c.game == &firma::kResults)
-                                              ? " 34     "
-                                              : "rezmake");
+        // The manager game's " 34     " is its calculator's topic: its create question has " 35     ".
+        EXPECT_STREQ(c.game->topicCreate, c.game == &yal::kResults     ? " 19     "
+                                          : c.game == &zemb::kResults  ? " 34     "
+                                          : c.game == &firma::kResults ? " 35     "
+                                                                       : "rezmake");
         for (int16_t k = 0; k < c.game->reportCount; ++k) {
             EXPECT_STREQ(c.game->reports[static_cast<std::size_t>(k)].defaultName, c.defaultNames[k]);
             EXPECT_STREQ(c.game->reports[static_cast<std::size_t>(k)].prompt, kPrompts[i][k]);

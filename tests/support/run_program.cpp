@@ -17,16 +17,18 @@ namespace {
 std::string Quote(const std::string& s) {
     std::string out = "'";
     for (char c : s) {
-        if (c == '\'') out += "'\\''";
-        else out += c;
+        if (c == '\'')
+            out += "'\\''";
+        else
+            out += c;
     }
     return out + "'";
 }
 
 std::string NewWorkDir() {
     static std::atomic<int> counter{0};
-    const fs::path dir = fs::temp_directory_path() /
-                         ("pcrun-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    const fs::path dir =
+        fs::temp_directory_path() / ("pcrun-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     fs::remove_all(dir);
     fs::create_directories(dir / "dump");
     return dir.string();
@@ -55,6 +57,26 @@ std::string ReadFileBytes(const std::string& path) {
     return s.str();
 }
 
+std::string ProgramCopy(const std::string& program, const std::string& name,
+                        const std::vector<std::string>& extensions) {
+    static std::atomic<int> counter{0};
+    const fs::path dir = fs::temp_directory_path() /
+                         ("pccopy-" + std::to_string(::getpid()) + "-" + std::to_string(counter++)) / name;
+    fs::remove_all(dir.parent_path());
+    fs::create_directories(dir);
+    const fs::path bin = BinDir();
+    fs::copy_file(bin / program, dir / program);
+    for (const auto& entry : fs::directory_iterator(bin)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string file = entry.path().filename().string();
+        bool wanted = file.rfind(program + ".", 0) == 0;
+        for (const std::string& extension : extensions)
+            wanted = wanted || entry.path().extension() == extension;
+        if (wanted) fs::copy_file(entry.path(), dir / file, fs::copy_options::overwrite_existing);
+    }
+    return dir.string();
+}
+
 Run RunProgram(const std::string& program, const std::string& script, const RunOptions& options) {
     Run run;
     run.workDir = options.workDir.empty() ? NewWorkDir() : options.workDir;
@@ -62,7 +84,8 @@ Run RunProgram(const std::string& program, const std::string& script, const RunO
     for (const auto& [name, bytes] : options.files) WriteBytes(run.workDir + "/" + name, bytes);
     WriteBytes(run.workDir + "/keys.txt", script);
     const std::string binary = program.find('/') != std::string::npos ? program : BinDir() + "/" + program;
-    std::string command = "cd " + Quote(run.workDir) + " && env PC_FRONTEND=headless PC_KEYS=keys.txt PC_DUMP=dump";
+    std::string command =
+        "cd " + Quote(run.workDir) + " && env PC_FRONTEND=headless PC_KEYS=keys.txt PC_DUMP=dump";
     for (const auto& [k, v] : options.env) command += " " + k + "=" + Quote(v);
     command += " " + Quote(binary);
     for (const std::string& a : options.args) command += " " + Quote(a);
@@ -80,10 +103,31 @@ std::vector<std::string> Run::Screen(const std::string& name) const {
     return lines;
 }
 
-std::string Run::ScreenText(const std::string& name) const { return ReadFileBytes(workDir + "/dump/" + name + ".txt"); }
-std::string Run::Attributes(const std::string& name) const { return ReadFileBytes(workDir + "/dump/" + name + ".attr"); }
-std::string Run::File(const std::string& relative) const { return ReadFileBytes(workDir + "/" + relative); }
-bool Run::HasFile(const std::string& relative) const { return fs::exists(fs::path(workDir) / relative); }
+std::string Run::ScreenText(const std::string& name) const {
+    return ReadFileBytes(workDir + "/dump/" + name + ".txt");
+}
+std::string Run::Attributes(const std::string& name) const {
+    return ReadFileBytes(workDir + "/dump/" + name + ".attr");
+}
+std::string Run::File(const std::string& relative) const {
+    return ReadFileBytes(workDir + "/" + relative);
+}
+bool Run::HasFile(const std::string& relative) const {
+    return fs::exists(fs::path(workDir) / relative);
+}
+
+std::vector<std::string> Run::Traced(const std::string& name) const {
+    std::vector<std::string> screens;
+    for (int i = 1; HasFile("dump/" + name + "-" + std::to_string(i) + ".txt"); ++i)
+        screens.push_back(ScreenText(name + "-" + std::to_string(i)));
+    return screens;
+}
+
+int Run::TracedWith(const std::string& name, const std::string& text) const {
+    int n = 0;
+    for (const std::string& screen : Traced(name)) n += screen.find(text) != std::string::npos ? 1 : 0;
+    return n;
+}
 
 std::string DumpCells(const std::string& line, std::size_t x, std::size_t n) {
     std::string out;

@@ -28,9 +28,9 @@ TEST(ChartBlockRange, RulesOnATableOfBlockStarts) {
         {ChartBlockRule::ToNextEntrySkippingLaterOpenings, 1, 5, 5},
         {ChartBlockRule::ToNextEntrySkippingLaterOpenings, 2, 11, 5},
         {ChartBlockRule::ToNextEntrySkippingLaterOpenings, 3, 17, 0},
-        {ChartBlockRule::BeforeNextEntrySkippingLaterOpenings, 1, 5, 4},
-        {ChartBlockRule::BeforeNextEntrySkippingLaterOpenings, 2, 11, 5},
-        {ChartBlockRule::BeforeNextEntrySkippingLaterOpenings, 3, 17, 0},
+        {ChartBlockRule::BeforeNextEntrySkippingOpenings, 1, 6, 4},
+        {ChartBlockRule::BeforeNextEntrySkippingOpenings, 2, 11, 5},
+        {ChartBlockRule::BeforeNextEntrySkippingOpenings, 3, 17, 0},
         {ChartBlockRule::ToNextEntry, 1, 5, 5},
         {ChartBlockRule::ToNextEntry, 2, 10, 6},
         {ChartBlockRule::ToNextEntry, 3, 16, 0},
@@ -188,7 +188,13 @@ TEST_P(ChartSeriesTest, Ranges) {
     binding.values = row;
     binding.rowStride = 4;
     tools::ChartBind(binding);
-    blockTable_ = {-1, 0, 4};  // rules A (investment) and C (enterprise): columns 1 to 3
+    // Columns 1 to 3: the investment game's block 1 after entry 0; the enterprise game's after its
+    // opening state in column 0 (entry -1).
+    if (c.game->blockRule == tools::ChartBlockRule::BeforeNextEntrySkippingOpenings) {
+        blockTable_ = {0, -1, 3};
+    } else {
+        blockTable_ = {-1, 0, 4};
+    }
     PickSlots({0});
     tools::chartBottom = 300;
     tools::ChartComputeBlockRange();

@@ -236,6 +236,33 @@ TEST_F(FieldFormTest, BlankingByTheFormsRule) {
     }
 }
 
+// A field typed in one place and shown in another: what was typed is emptied after the entry,
+// whether it was stored or a key ended it, and the value stands at its own place.
+TEST_F(FieldFormTest, ValueShownApartFromItsTypingPlace) {
+    ui::FieldForm form;
+    form.blank = ui::FieldBlank::WidthOrValue;
+    for (int i = 0; i < 2; ++i) {
+        ui::NumberField f;
+        f.window = WIN;
+        f.row = static_cast<int16_t>(i);
+        f.col = 2;
+        f.shownCol = 10;
+        f.width = 4;
+        f.format = "%.0f";
+        f.real = &values[static_cast<std::size_t>(i)];
+        form.fields.push_back(f);
+    }
+    values[0] = 1234;
+    ui::FieldFormShowAll(form);
+    EXPECT_EQ(RowText(6, 11, 16), "          1234  ");
+    Script(Typed("75") + Keys("12") + KeyList{DOWN});
+    EXPECT_THROW(ui::FieldFormRun(form), pctest::ScriptEnded);
+    EXPECT_EQ(values[0], 75);
+    EXPECT_EQ(values[1], 0);
+    EXPECT_EQ(RowText(6, 11, 16), "          75    ");  // the value before it blanked
+    EXPECT_EQ(RowText(7, 11, 16), "          0     ");  // "12" dropped by Down, the field emptied
+}
+
 TEST_F(FieldFormTest, LinksByPlaceGoToTheNearestRowAndColumnInTheWindow) {
     struct Place {
         int16_t window, col, row;

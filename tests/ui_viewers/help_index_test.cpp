@@ -1,4 +1,7 @@
 // Reading the viewers' files: line ends, over-long lines, any bytes; the index and the topic choice.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 
@@ -41,6 +44,8 @@ TEST(ViewerReadLine, LineEndsLengthsAndBytes) {
         {"no final line end", "a\nlast", {"a\n", "last", "<end>"}},
         {"empty file", "", {"<end>"}},
         {"zero bytes dropped", std::string("a\0b\n", 4), {"ab\n", "<end>"}},
+        {"zero bytes count towards the line", std::string(100, '\0') + "\nn\n", {"", "n\n", "<end>"}},
+        {"zero bytes and text", std::string(78, '\0') + "xy\nn\n", {"x", "n\n", "<end>"}},
         {"78 characters and LF fit", x78 + "\nn\n", {x78 + "\n", "n\n", "<end>"}},
         {"79 characters: the line end is skipped", x79 + "\nn\n", {x79, "n\n", "<end>"}},
         {"200 characters: the rest is skipped", x200 + "\nn\n", {x79, "n\n", "<end>"}},
@@ -112,11 +117,19 @@ TEST_F(HelpIndexTest, PrefixRule) {
         int16_t result, topic;
     };
     const Case cases[] = {
-        {"F4", 1, 0},       {" F4     ", 1, 1},   {" F4", 1, 1}, {"F4\n", 1, 0}, {"F5", 0, -1},
-        {" 2      ", 1, 2}, {" 25     ", 1, 3},   {" 2", 1, 2},  {" 3", 1, 4},  // " 36" stands first: a name
-                                                                                // that begins another's must
-                                                                                // come before it
-        {" 3      ", 1, 5}, {" F4      ", 0, -1},  // one blank more than the name holds
+        {"F4", 1, 0},
+        {" F4     ", 1, 1},
+        {" F4", 1, 1},
+        {"F4\n", 1, 0},
+        {"F5", 0, -1},
+        {" 2      ", 1, 2},
+        {" 25     ", 1, 3},
+        {" 2", 1, 2},
+        {" 3", 1, 4},  // " 36" stands first: a name
+                       // that begins another's must
+                       // come before it
+        {" 3      ", 1, 5},
+        {" F4      ", 0, -1},  // one blank more than the name holds
         {"", 1, 0},
     };
     for (const Case& c : cases) {
@@ -141,6 +154,33 @@ TEST_F(HelpIndexTest, EndMarkClosesTheIndex) {
     ui::HelpOpen(WriteFile("a.hlp", "<a\nx\n<end>\n<b\ny\n").c_str());
     EXPECT_EQ(ui::HelpTopicCount(), 1);
     EXPECT_EQ(ui::HelpSelectTopic("b"), 0);
+}
+
+// Only a regular file of bounded size is opened: a FIFO is not waited on, a device or a huge file
+// not scanned for ever; each counts as a missing file. A file of zero bytes is read to its end.
+TEST_F(HelpIndexTest, SpecialAndHugeFilesCountAsMissing) {
+    ASSERT_EQ(::mkfifo(PathOf("pipe.hlp").c_str(), 0644), 0);
+    ASSERT_EQ(::symlink("/dev/zero", PathOf("zero.hlp").c_str()), 0);
+    ASSERT_EQ(::mkdir(PathOf("dir.hlp").c_str(), 0755), 0);
+    const std::string huge = WriteFile("huge.hlp", "<a\nx\n");
+    ASSERT_EQ(::truncate(huge.c_str(), ui::HELP_FILE_MAX_BYTES + 1), 0);
+    WriteFile("limit.hlp", "<a\nx\n" + std::string(ui::HELP_FILE_MAX_BYTES - 5, '\n'));
+    WriteFile("zeros.hlp", std::string(70000, '\0') + "\n<a\nx\n");
+    struct Case {
+        const char* name;
+        int16_t fileOpen, topics;
+    };
+    const Case cases[] = {{"pipe.hlp", 0, 0}, {"zero.hlp", 0, 0},  {"dir.hlp", 0, 0},
+                          {"huge.hlp", 0, 0}, {"limit.hlp", 1, 1}, {"zeros.hlp", 1, 1}};
+    for (const Case& c : cases) {
+        Use(control::kFrameworkSettings);
+        ui::HelpOpen(PathOf(c.name).c_str());
+        EXPECT_EQ(ui::hotKeyHelp.fileOpen, c.fileOpen) << c.name;
+        EXPECT_EQ(ui::HelpTopicCount(), c.topics) << c.name;
+    }
+    ::unlink(PathOf("pipe.hlp").c_str());
+    ::unlink(PathOf("zero.hlp").c_str());
+    ::rmdir(PathOf("dir.hlp").c_str());
 }
 
 TEST_F(HelpIndexTest, FilesWithoutTopics) {
@@ -180,8 +220,9 @@ TEST_F(HelpIndexTest, IndexHoldsAtMostTheProgramsTopics) {
     }
     const std::string hlp = WriteFile("m.hlp", manyTopics), za = WriteFile("m.za", manyPages);
     for (const ui::FrameworkSettings* s :
-         {&control::kFrameworkSettings, &zemb::kFrameworkSettings, &kvl::kFrameworkSettings, &dorv::kFrameworkSettings, &qem::kFrameworkSettings,
-          &klint::kFrameworkSettings, &tev::kFrameworkSettings, &yal::kFrameworkSettings, &nelb::kFrameworkSettings,
+         {&control::kFrameworkSettings, &zemb::kFrameworkSettings, &kvl::kFrameworkSettings,
+          &dorv::kFrameworkSettings, &qem::kFrameworkSettings, &klint::kFrameworkSettings,
+          &tev::kFrameworkSettings, &yal::kFrameworkSettings, &nelb::kFrameworkSettings,
           &firma::kFrameworkSettings}) {
         Use(*s);
         ui::HelpOpen(hlp.c_str());

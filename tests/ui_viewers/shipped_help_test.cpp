@@ -1,9 +1,10 @@
-// Every help-topic key of the enterprise game, the investment game and the knowledge test lands on the topic
-// of exactly that name in the shipped files.
+// Every help-topic key of the enterprise game, the investment game, the manager game and the knowledge
+// test lands on the topic of exactly that name in the shipped files.
 #include <span>
 
 #include "all_profiles.h"
 #include "control/topics.h"
+#include "firma/topics.h"
 #include "kvl/topics.h"
 #include "viewer_fixture.h"
 #include "zemb/topics.h"
@@ -61,6 +62,18 @@ TEST_F(ShippedHelpTest, EnterpriseGameKeys) {
 
 TEST_F(ShippedHelpTest, InvestmentGameKeys) {
     CheckKeys(kvl::kFrameworkSettings, PC_SOURCE_DIR "/data/kvl/kvl.hlp", kvl::topic::ALL);
+}
+
+TEST_F(ShippedHelpTest, ManagerGameKeys) {
+    CheckKeys(firma::kFrameworkSettings, PC_SOURCE_DIR "/data/firma/firma.hlp", firma::topic::ALL);
+}
+
+TEST_F(ShippedHelpTest, ManagerGamePages) {
+    Use(firma::kFrameworkSettings);
+    ui::AssignmentOpen(PC_SOURCE_DIR "/data/firma/firma.za");
+    ui::DescriptionOpen(PC_SOURCE_DIR "/data/firma/firma.op");
+    EXPECT_GT(ui::AssignmentPageCount(), 1);
+    EXPECT_GT(ui::DescriptionPageCount(), 1);
 }
 
 TEST_F(ShippedHelpTest, KnowledgeTestKeys) {

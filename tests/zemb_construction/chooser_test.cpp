@@ -1,6 +1,11 @@
 // The configuration file chooser: grid moves, listing, choice and Esc; the menu's files item.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "config_file.h"
 #include "construction.h"
@@ -96,11 +101,10 @@ TEST_F(ChooserTest, EnterChoosesTheNameAtTheCursor) {
     std::string chosen;
     EXPECT_EQ(zemb::ConfigChooseFile(&chosen), 0);
     EXPECT_EQ(chosen, dir + "/f02.fki");
-    EXPECT_STREQ(zemb::configName.data(), "f02.fki");
-    EXPECT_STREQ(zemb::constructionConfigName.data(), "f02.fki");
-    if (chosen.size() <= zemb::CONFIG_PATH_LEN) {
-        EXPECT_EQ(std::string(zemb::configPath.data()), chosen);
-    }
+    // Path and names follow only once the file has been read (the menu's files item).
+    EXPECT_STREQ(zemb::configName.data(), zemb::BASE_VARIANT_NAME);
+    EXPECT_STREQ(zemb::constructionConfigName.data(), zemb::BASE_VARIANT_NAME);
+    EXPECT_STREQ(zemb::configPath.data(), zemb::WORK_CONFIG_FILE);
 }
 
 TEST_F(ChooserTest, ACursorBeyondTheLastNameChoosesTheLast) {
@@ -168,6 +172,66 @@ TEST_F(ChooserTest, EscInTheChooserKeepsTheConfigurationAndUsesTheWorkingFile) {
     }
     EXPECT_STREQ(zemb::configPath.data(), zemb::WORK_CONFIG_FILE);
     EXPECT_EQ(zemb::config.enterprises, 2);
+}
+
+// A chosen file that is read becomes the path and both names; a refused one leaves the
+// configuration, the path and the names (the report prints the name) as they were.
+TEST_F(ChooserTest, OnlyAFileThatIsReadBecomesThePathAndTheNames) {
+    zemb::EnterpriseConfig good;
+    good.markets = 2;
+    ASSERT_EQ(zemb::ConfigWrite((dir + "/a_good.fki").c_str(), good).status, zemb::ConfigStatus::ok);
+    std::string firstFive;
+    {
+        std::string text;
+        FILE* f = std::fopen((dir + "/a_good.fki").c_str(), "rb");
+        ASSERT_NE(f, nullptr);
+        for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
+        std::fclose(f);
+        std::size_t end = 0;
+        for (int i = 0; i < 5; ++i) end = text.find('\n', end) + 1;
+        firstFive = text.substr(0, end);
+    }
+    WriteFile("b_short.fki", firstFive);
+    ASSERT_EQ(::mkfifo((dir + "/c_pipe.fki").c_str(), 0644), 0);
+    ASSERT_EQ(::symlink("/dev/zero", (dir + "/d_zero.fki").c_str()), 0);
+    struct Case {
+        int downs;  // the file's place in the list
+        const char* name;
+        zemb::ConfigStatus status;
+    };
+    const Case cases[] = {
+        {1, "b_short.fki", zemb::ConfigStatus::truncated},
+        {2, "c_pipe.fki", zemb::ConfigStatus::cannotOpen},
+        {3, "d_zero.fki", zemb::ConfigStatus::cannotOpen},
+        {0, "a_good.fki", zemb::ConfigStatus::ok},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const std::string pathBefore = zemb::configPath.data(), nameBefore = zemb::configName.data();
+        const int marketsBefore = zemb::config.markets;
+        zemb::vMenuItem = 0;
+        std::vector<pctest::ScriptItem> keys = {K(kw::ENTER)};
+        for (int i = 0; i < k.downs; ++i) keys.push_back(K(kw::DOWN));
+        keys.push_back(K(kw::ENTER));
+        Script(keys);
+        try {
+            zemb::ConfigMenuStep();  // the files item
+        } catch (const pctest::ScriptEnded&) {
+        }
+        if (k.status == zemb::ConfigStatus::ok) {
+            EXPECT_TRUE(Messages().empty());
+            EXPECT_EQ(zemb::config.markets, 2);
+            EXPECT_EQ(std::string(zemb::configPath.data()), dir + "/" + k.name);
+            EXPECT_STREQ(zemb::configName.data(), k.name);
+            EXPECT_STREQ(zemb::constructionConfigName.data(), k.name);
+        } else {
+            EXPECT_EQ(Messages(), std::vector<std::string>{Trim(zemb::ConfigStatusText(k.status))});
+            EXPECT_EQ(zemb::config.markets, marketsBefore);
+            EXPECT_EQ(zemb::configPath.data(), pathBefore);
+            EXPECT_EQ(zemb::configName.data(), nameBefore);
+            EXPECT_EQ(zemb::constructionConfigName.data(), nameBefore);
+        }
+    }
 }
 
 TEST_F(ChooserTest, AMalformedFileIsRefusedWithAMessage) {

@@ -1,5 +1,8 @@
 // The configuration-file description viewer: index, paging, hints, messages, Alt-F7; the shipped
 // description and example configurations.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -8,6 +11,7 @@
 #include "construction_fixture.h"
 #include "cursor.h"
 #include "globals.h"
+#include "help.h"
 #include "keyreader.h"
 #include "turn_calc.h"
 #include "window.h"
@@ -170,6 +174,26 @@ TEST_F(DescriptionTest, AMissingFileIsReportedAtOpenAndAtAltF7) {
     EXPECT_EQ(Messages(), std::vector<std::string>{"Файл zemb.ofk не найден!"});
     EXPECT_EQ(frontEnd->Bells(), 1);
     EXPECT_FALSE(ui::WindowIsOpen(zemb::WIN_DESCRIPTION));
+}
+
+// In place of the file a FIFO is not waited on, a device or a huge file not read for ever: each is
+// reported as a file that cannot be opened.
+TEST_F(DescriptionTest, SpecialAndHugeFilesAreReportedAsMissing) {
+    ASSERT_EQ(::mkfifo((dir + "/pipe.ofk").c_str(), 0644), 0);
+    ASSERT_EQ(::symlink("/dev/zero", (dir + "/zero.ofk").c_str()), 0);
+    ASSERT_EQ(::mkdir((dir + "/dir.ofk").c_str(), 0755), 0);
+    const std::string huge = WriteFile("huge.ofk", "<1\npage\n");
+    ASSERT_EQ(::truncate(huge.c_str(), ui::HELP_FILE_MAX_BYTES + 1), 0);
+    for (const char* name : {"pipe.ofk", "zero.ofk", "dir.ofk", "huge.ofk"}) {
+        zemb::ConfigDescriptionReset();
+        Script({});
+        zemb::ConfigDescriptionOpen((dir + "/" + name).c_str());
+        EXPECT_EQ(Messages(), std::vector<std::string>{"Не могу открыть файл zemb.ofk!"}) << name;
+        EXPECT_EQ(zemb::ConfigDescriptionPageCount(), 0) << name;
+    }
+    ::unlink((dir + "/pipe.ofk").c_str());
+    ::unlink((dir + "/zero.ofk").c_str());
+    ::rmdir((dir + "/dir.ofk").c_str());
 }
 
 TEST_F(DescriptionTest, AFileWithoutPagesIsNotFound) {

@@ -121,14 +121,29 @@ const EditorCase EDITOR_CASES[] = {
      0,
      {}},
 
-    // Shares of goods 1 and 2: good 1 of market m is field m, good 2 field 5 + m.
+    // Shares of goods 1 and 2: good 1 of market m is field m, good 2 field 5 + m. A share that
+    // would make the market's sum over 100 is not taken; the market's first field is asked again.
     {"demandSharesOver100",
      zemb::EditDemandShares,
      {},
-     Type("60") + DOWN + Type("50") + ESC + Type("40") + ESC,
+     Type("60") + DOWN + Type("50") + ESC,
      [] { return C.demandShare1[0] + C.demandShare2[0]; },
-     90,
-     {OVER_100_M1, OVER_100_M1, OVER_100_M1}},
+     60,
+     {OVER_100_M1}},
+    {"demandShareOver100Alone",
+     zemb::EditDemandShares,
+     [] { C.demandShare2[0] = 0; },
+     Type("150") + Type("100") + ESC,
+     [] { return C.demandShare1[0]; },
+     100,
+     {OVER_100_M1}},
+    {"demandShareOfGood2Over100",
+     zemb::EditDemandShares,
+     {},
+     Items{DOWN} + Type("95") + Items{DOWN} + Type("90") + ESC,
+     [] { return C.demandShare1[0] * 1000 + C.demandShare2[0]; },
+     10 * 1000 + 90,
+     {OVER_100_M1}},
     {"demandSharesThirdMarket",
      zemb::EditDemandShares,
      {},
@@ -326,6 +341,16 @@ const EditorCase EDITOR_CASES[] = {
 
 INSTANTIATE_TEST_SUITE_P(Editors, EditorRangeTest, ::testing::ValuesIn(EDITOR_CASES),
                          [](const auto& param) { return std::string(param.param.name); });
+
+// A share over 100 is not taken: good 3's share never shows below 0.
+TEST_F(ConstructionTest, AShareOver100LeavesTheOldShareAndTheRest) {
+    Script(Type("150") + Items{ESC});
+    zemb::EditDemandShares();
+    const Screen& s = frontEnd->keyScreens.back();
+    EXPECT_EQ(Trim(RowText(s, 5 + 8, 3 + 12, 6)), "25");
+    EXPECT_FLOAT_EQ(C.demandShare1[0], 10.0f);
+    EXPECT_EQ(Messages(), std::vector<std::string>{OVER_100_M1});
+}
 
 // Good 3's share is 100 less the whole parts of goods 1 and 2, shown under them.
 TEST_F(ConstructionTest, DemandSharesShowTheRestOnWholeNumbers) {

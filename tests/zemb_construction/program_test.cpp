@@ -18,20 +18,7 @@ namespace fs = std::filesystem;
 // A directory that holds a copy of the program and its files, so that a configuration saved in
 // the current directory lies in the program's directory too and the chooser lists it.
 std::string ProgramCopy() {
-    static int counter = 0;
-    const fs::path dir = fs::temp_directory_path() /
-                         ("zemb-cons-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    const fs::path bin = pctest::BinDir();
-    fs::copy_file(bin / "zemb", dir / "zemb");
-    for (const auto& entry : fs::directory_iterator(bin)) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind("zemb.", 0) == 0 || entry.path().extension() == ".fki") {
-            fs::copy_file(entry.path(), dir / name, fs::copy_options::overwrite_existing);
-        }
-    }
-    return dir.string();
+    return pctest::ProgramCopy("zemb", "zemb-cons", {".fki"});
 }
 
 bool Has(const std::vector<std::string>& screen, const std::string& text) {
@@ -113,7 +100,23 @@ Enter Enter
     EXPECT_TRUE(Has(run.Screen("play2"), "Количество сыгранных партий : 1"));
     // The working copy is the program's own and is gone at the end.
     EXPECT_FALSE(run.HasFile("temp.tmp"));
-    fs::remove_all(dir);
+    fs::remove_all(fs::path(dir).parent_path());
+}
+
+// Without a configuration file the chooser says so for a while and the menu follows.
+TEST(ConstructionProgram, NoConfigurationFilesIsShownForAWhile) {
+    const std::string dir = pctest::ProgramCopy("zemb", "zemb-none");
+    const std::string script = "wait 30000\ntrace none\nEnter\ndump menu\nF10 Right Enter wait 500 Esc\n";
+    const pctest::Run run = pctest::RunProgram(dir + "/zemb", script, {.args = {"pw"}, .workDir = dir});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    const std::vector<std::string> traced = run.Traced("none");
+    ASSERT_EQ(traced.size(), 1u);
+    const std::vector<std::string> screen = Lines(traced[0]);
+    ASSERT_GE(screen.size(), 6u);
+    EXPECT_NE(screen[5].find("НЕТ ФАЙЛОВ КОНФИГУРАЦИИ"), std::string::npos) << screen[5];
+    EXPECT_TRUE(Has(run.Screen("menu"), "КОНСТРУИРОВАНИЕ ДЕЛОВОЙ ИГРЫ"));
+    EXPECT_FALSE(Has(run.Screen("menu"), "НЕТ ФАЙЛОВ КОНФИГУРАЦИИ"));
+    fs::remove_all(fs::path(dir).parent_path());
 }
 
 }  // namespace

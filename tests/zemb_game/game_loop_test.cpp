@@ -1,7 +1,13 @@
 // The game loop: turns, the block table, restarting a block, the block's last turn and the way to
 // the construction mode.
-#include <algorithm>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <functional>
+
+#include "config_file.h"
+#include "file_size_limit.h"
 #include "game_fixture.h"
 #include "screens.h"
 #include "turn_calc.h"
@@ -138,6 +144,57 @@ TEST_F(Loop, WithoutAPasswordTheBaseConfigurationIsShown) {
     for (const auto& screen : frontEnd->delayScreens)
         shown = shown || RowOf(screen, 11, 30, 20) == "Базовая конфигурация";
     EXPECT_TRUE(shown);
+}
+
+// When "temp.tmp" cannot be written on the way to play, a new block starts from the configuration
+// chosen, never from an older "temp.tmp" another run left behind.
+TEST_F(Loop, ABlockStartsFromTheConfigurationChosenWhenTheWorkingFileCannotBeWritten) {
+    struct Case {
+        const char* name;
+        bool needsNonRoot;  // the superuser writes anyway
+        std::function<void()> on, off;
+    };
+    const Case cases[] = {
+        {"the write fails part way", false, nullptr, nullptr},
+        {"a working file the player cannot replace", true, [] { chmod(zemb::WORK_CONFIG_FILE, 0444); },
+         [] { chmod(zemb::WORK_CONFIG_FILE, 0644); }},
+        {"a directory the player cannot write", true, [] { chmod(".", 0555); }, [] { chmod(".", 0755); }},
+    };
+    for (const Case& k : cases) {
+        if (k.needsNonRoot && geteuid() == 0) continue;
+        zemb::EnterpriseConfig older;
+        older.markets = 3;
+        ASSERT_EQ(zemb::ConfigWrite(zemb::WORK_CONFIG_FILE, older).status, zemb::ConfigStatus::ok);
+        zemb::config.markets = 5;
+        Script({});
+        if (k.on == nullptr) {
+            const pctest::FileSizeLimit limit(64);
+            EXPECT_FALSE(zemb::GameConfigWrite()) << k.name;
+        } else {
+            k.on();
+            EXPECT_FALSE(zemb::GameConfigWrite()) << k.name;
+            k.off();
+        }
+        EXPECT_EQ(Messages(), std::vector<std::string>{"  Файл конфигурации не может быть записан"})
+            << k.name;
+        // A turn, then F9: the block again, not saved.
+        Script(FirstTurn() + std::vector{K(pc::keyword::F(9)), K(ENTER), K(RIGHT), K(ENTER)});
+        EXPECT_THROW(zemb::GameLoop(), pctest::ScriptEnded) << k.name;
+        EXPECT_EQ(frontEnd->snapshots.rbegin()->second.turnsPlayed, 0)
+            << k.name << ": the block started again";
+        EXPECT_EQ(zemb::config.markets, 5) << k.name;
+        EXPECT_EQ(zemb::MarketsInPlay(zemb::config), 5) << k.name;
+    }
+}
+
+// A working file this run wrote is read back at the start of each block, as written.
+TEST_F(Loop, ABlockStartsFromTheWorkingFileThisRunWrote) {
+    zemb::config.demandShare1[0] = 12.345f;
+    ASSERT_TRUE(zemb::GameConfigWrite());
+    zemb::config.demandShare1[0] = 40.0f;  // what the block played meanwhile does not count
+    Script(FirstTurn() + std::vector{K(pc::keyword::F(9)), K(ENTER), K(RIGHT), K(ENTER)});
+    EXPECT_THROW(zemb::GameLoop(), pctest::ScriptEnded);
+    EXPECT_FLOAT_EQ(zemb::config.demandShare1[0], 12.35f) << "with the two decimals of the file";
 }
 
 }  // namespace

@@ -1,4 +1,8 @@
 // The production form: what each field takes and what it refuses.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
 #include "game_fixture.h"
 #include "plan.h"
 
@@ -68,14 +72,38 @@ TEST_F(GameTest, RefusedProductionIsBlankedAndAskedAgain) {
     EXPECT_EQ(Messages().size(), 1u);
 }
 
-TEST_F(GameTest, ProductionIsCheckedAgainstTheCapacityOfTheLastTurn) {
-    zemb::turnsPlayed = 3;
-    zemb::state.cap[0][2] = 24.5f;  // slot turnsPlayed - 1
-    zemb::state.cap[0][3] = 40.0f;
-    Script(Type("24.5") + std::vector{K(pc::keyword::LEFT)} + Type("25") + std::vector{K(ESC)});
-    zemb::EditProductionPlan();
-    EXPECT_FLOAT_EQ(zemb::state.prodPlan[0][0], 24.5f);
-    EXPECT_EQ(Messages().size(), 1u);
+// The next turn produces within capacity slot turnsPlayed (slot 0 before the first turn): the form
+// shows and checks that slot, with the fixed capital of the same slot.
+TEST_F(GameTest, ProductionIsCheckedAgainstTheCapacityTheTurnWillUse) {
+    struct Case {
+        int16_t turnsPlayed;
+        const char* typed;
+        bool refused;
+    };
+    const Case cases[] = {
+        {0, "20", false}, {0, "21", true},   {1, "24.5", false}, {1, "25", true},
+        {3, "40", false}, {3, "40.1", true}, {3, "24.5", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " after " + std::to_string(c.turnsPlayed));
+        zemb::turnsPlayed = c.turnsPlayed;
+        zemb::state.prodPlan[0][0] = 1;
+        zemb::state.cap[0] = {};
+        zemb::state.cap[0][0] = 20.0f;
+        zemb::state.cap[0][1] = 24.5f;
+        zemb::state.cap[0][2] = 60.0f;  // the capacity of the last turn played
+        zemb::state.cap[0][3] = 40.0f;
+        zemb::state.fixCap[0][c.turnsPlayed] = 1234.5f;
+        Script(Type(c.typed) + std::vector{K(ESC)});
+        zemb::EditProductionPlan();
+        char shown[16];
+        std::snprintf(shown, sizeof shown, "%7.1f", zemb::state.cap[0][c.turnsPlayed]);
+        EXPECT_EQ(ScreenRow(16, 37, 7), shown);
+        EXPECT_EQ(ScreenRow(17, 37, 7), " 1234.5");
+        EXPECT_FLOAT_EQ(zemb::state.prodPlan[0][0],
+                        c.refused ? 1.0f : static_cast<float>(std::atof(c.typed)));
+        EXPECT_EQ(Messages().size(), c.refused ? 1u : 0u);
+    }
 }
 
 // A capacity such as 20.4 is held a little below its decimal; typed as shown, it is no excess.

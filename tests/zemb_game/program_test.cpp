@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "run_program.h"
 
@@ -62,10 +63,12 @@ TEST(ZembProgram, StartShowsTheGameMenuAsTabulated) {
 }
 
 TEST(ZembProgram, TwoTurnsThenExitWithoutSaving) {
-    const std::string script = START + FIRST_TURN + NEXT_TURN + "dump two\n" + "F10 dump exit\n" +
-                               "Right Enter dump save\n" + "Right Enter\n" + EXIT_SCREEN_KEY;
+    const std::string script = START + "trace turns\n" + FIRST_TURN + NEXT_TURN + "dump two\n" +
+                               "trace exit\nF10 dump exit\n" + "Right Enter dump save\n" + "Right Enter\n" +
+                               EXIT_SCREEN_KEY;
     const pctest::Run run = pctest::RunProgram("zemb", script);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_EQ(run.TracedWith("turns", "Расчет произведен"), 2) << "one message a turn";
     EXPECT_NE(run.ScreenText("two").find("Количество сыгранных партий : 2"), std::string::npos);
     EXPECT_EQ(Cells(run.Screen("exit")[13], 26, 30), "   Вы хотите выйти из игры ?  ");
     EXPECT_EQ(Cells(run.Screen("exit")[15], 36, 14), "  НЕТ     ДА  ");
@@ -85,11 +88,12 @@ TEST(ZembProgram, WorkingConfigurationIsWrittenAtTheStart) {
 }
 
 TEST(ZembProgram, ExitAnsweredNoGoesOn) {
-    const std::string script = START + "F10 Enter dump back\n" + FIRST_TURN + "dump turn\n" + EXIT_YES +
-                               "Right Enter\n" + EXIT_SCREEN_KEY;
+    const std::string script = START + "F10 Enter dump back\n" + "trace turn\n" + FIRST_TURN + "dump turn\n" +
+                               "trace exit\n" + EXIT_YES + "Right Enter\n" + EXIT_SCREEN_KEY;
     const pctest::Run run = pctest::RunProgram("zemb", script);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     EXPECT_EQ(Cells(run.Screen("back")[10], 21, 43), "     Планирование производства и сбыта     ");
+    EXPECT_EQ(run.TracedWith("turn", "Расчет произведен"), 1) << "the turn is computed after the question";
     EXPECT_NE(run.ScreenText("turn").find("Количество сыгранных партий : 1"), std::string::npos);
 }
 
@@ -120,10 +124,16 @@ TEST(ZembProgram, ExitKeyIsIgnoredDuringTheRestartQuestion) {
 }
 
 TEST(ZembProgram, RestartWithoutSavingStartsTheBlockAgain) {
+    // After the restart nothing is played: F9 only says so.
     const std::string script = START + FIRST_TURN + NEXT_TURN + "F9 Enter Right Enter dump restarted\n" +
-                               FIRST_TURN + "dump again\n" + EXIT_YES + "Right Enter\n" + EXIT_SCREEN_KEY;
+                               "trace nothing\nF9\ntrace turn\n" + FIRST_TURN + "dump again\n" + EXIT_YES +
+                               "Right Enter\n" + EXIT_SCREEN_KEY;
     const pctest::Run run = pctest::RunProgram("zemb", script);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    const std::vector<std::string> nothing = run.Traced("nothing");
+    ASSERT_EQ(nothing.size(), 1u);
+    EXPECT_NE(nothing[0].find("Начало игpы."), std::string::npos);
+    EXPECT_EQ(nothing[0].find("Переходим на начало игры"), std::string::npos);
     EXPECT_NE(run.ScreenText("restarted").find("Количество сыгранных партий : 0"), std::string::npos);
     EXPECT_NE(run.ScreenText("again").find("Количество сыгранных партий : 1"), std::string::npos);
     EXPECT_FALSE(run.HasFile("zemb.rez"));
@@ -163,11 +173,12 @@ TEST(ZembProgram, RightPasswordLeadsBackToConstruction) {
 }
 
 TEST(ZembProgram, WrongPasswordKeepsThePlayerInTheGame) {
-    const std::string script = START + "Up Enter Right Enter wait 500\n" + FIRST_TURN +
+    const std::string script = START + "Up Enter Right Enter wait 500\n" + FIRST_TURN + "trace wrong\n" +
                                "Down Enter \"px\" Enter wait 1000 dump still\n" + EXIT_YES + "Right Enter\n" +
                                EXIT_SCREEN_KEY;
     const pctest::Run run = pctest::RunProgram("zemb", script, {.args = {"pw"}});
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_EQ(run.TracedWith("wrong", "ПАРОЛЬ НЕВЕРНЫЙ"), 1);
     EXPECT_NE(run.ScreenText("still").find("Количество сыгранных партий : 1"), std::string::npos);
 }
 

@@ -21,6 +21,7 @@
 #include "screens.h"
 #include "video.h"
 #include "window.h"
+#include "zemb/profile.h"
 
 namespace {
 
@@ -67,6 +68,26 @@ TEST_F(IndicatorGraphTest, BlockSlotsOfEachBlock) {
         EXPECT_EQ(s.first, c.first) << c.block;
         EXPECT_EQ(s.lastIndex, c.lastIndex) << c.block;
     }
+}
+
+// The dynamics chart's views show each block's turns 1 to n once, the slots the graph shows.
+TEST_F(IndicatorGraphTest, TheViewsShowTheTurnsOfTheGraph) {
+    zemb::blockTable[3] = 7;  // block 2: opening state in slot 4, turns in 5 to 7
+    zemb::blockTable[4] = 9;  // block 3: opening state in slot 8, its turn in 9
+    for (const int16_t block : {1, 2, 3}) {
+        SCOPED_TRACE(block);
+        const zemb::GraphBlockSlots slots = zemb::GraphBlockSlotsOf(block);
+        const tools::ChartBlockSpan span =
+            tools::ChartBlockRangeOf(zemb::kChartSpec.blockRule, zemb::blockTable, block);
+        EXPECT_EQ(span.first, slots.first);
+        EXPECT_EQ(span.count, slots.lastIndex + 1);
+    }
+    // Block 1 in the bar view: turns 1 to 3 in slots 1 to 3, never the opening state's slot 0.
+    zemb::chosenBlock = 1;
+    Script({K(pc::keyword::RIGHT), K(pc::keyword::RIGHT), K(pc::keyword::RIGHT), K(pc::keyword::ESC)});
+    zemb::GraphShowPicked(1, 187);
+    EXPECT_EQ(tools::chartFirstColumn, 1);
+    EXPECT_EQ(tools::chartTurnCount, 3);
 }
 
 TEST_F(IndicatorGraphTest, ScaleOfEachLine) {

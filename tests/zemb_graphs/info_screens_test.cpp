@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "graph_fixture.h"
 #include "graphs.h"
+#include "menu.h"
 #include "screens.h"
 #include "window.h"
 
@@ -146,16 +148,39 @@ TEST_F(InfoTest, PieOfTheChosenRowAndBackToTheTable) {
     EXPECT_FALSE(ui::WindowIsOpen(zemb::WIN_BACKDROP));
 }
 
-TEST_F(InfoTest, MarketOutOfPlayIsRefusedWithTheCount) {
-    Script(std::vector<pctest::ScriptItem>{K(kw::F(4))} + Repeat(kw::DOWN, 3) +
-           std::vector<pctest::ScriptItem>{K(kw::ENTER)});
-    EXPECT_THROW(zemb::ShowMarketStatistics(), pctest::ScriptEnded);
-    ASSERT_FALSE(frontEnd->delayScreens.empty());
-    const auto& shot = frontEnd->delayScreens.back();
-    std::string message = "    В данной игре всего       рынкa";
-    message[48 - 21] = '3';
-    EXPECT_EQ(RowOf(shot, 12, 21, 35), message);
-    EXPECT_EQ(RowNow(6, 28, 23), "Укажите рынок или товар");  // the choice again
+// The choices of a market list the markets in play by their names (the market-or-good choice then
+// the goods), whatever names the markets out of play still hold.
+TEST_F(InfoTest, TheMarketChoicesListTheMarketsInPlay) {
+    const char* const names[] = {"Поволжье", "Урал", "Центр", "Дал.Восток", "  Центр   "};
+    for (int m = 0; m < 5; ++m)
+        std::snprintf(zemb::config.marketNames[m].data(), zemb::config.marketNames[m].size(), "%s", names[m]);
+    struct Case {
+        int16_t markets;
+        int downs;            // the item chosen in the market-or-good choice
+        const char* heading;  // the table it opens: row 1 from column 21
+    };
+    const Case cases[] = {
+        {3, 2, "   Р Ы Н О К     Центр"}, {3, 3, "  Т О В А Р      1"},
+        {3, 5, "  Т О В А Р      3"},     {3, 6, "   Р Ы Н О К     Поволжье"},  // round to the first
+        {1, 1, "  Т О В А Р      1"},     {5, 4, "   Р Ы Н О К       Центр   "},
+        {5, 5, "  Т О В А Р      1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.markets) + " markets, item " + std::to_string(c.downs));
+        zemb::config.markets = c.markets;
+        Script(std::vector<pctest::ScriptItem>{K(kw::F(4))} + Repeat(kw::DOWN, c.downs) +
+               std::vector<pctest::ScriptItem>{K(kw::ENTER)});
+        EXPECT_THROW(zemb::ShowMarketStatistics(), pctest::ScriptEnded);
+        EXPECT_EQ(RowNow(1, 21, static_cast<int>(std::strlen(c.heading))), c.heading);
+        const ui::MenuSlot& choice = ui::MenuAt(zemb::MENU_MARKET_OR_GOOD);
+        ASSERT_EQ(choice.itemCount, c.markets + 3);
+        for (int m = 0; m < c.markets; ++m) EXPECT_STREQ(choice.items[m], names[m]);
+        EXPECT_STREQ(choice.items[c.markets], "  товар 1 ");
+        const ui::MenuSlot& markets = ui::MenuAt(zemb::MENU_DEFAULT_MARKETS);
+        ASSERT_EQ(markets.itemCount, c.markets);
+        for (int m = 0; m < c.markets; ++m) EXPECT_STREQ(markets.items[m], names[m]);
+        EXPECT_FALSE(Shown(*frontEnd, "    В данной игре всего"));
+    }
 }
 
 TEST_F(InfoTest, MarketHistoryPagesStayWithinTheBlock) {
@@ -222,8 +247,8 @@ TEST_F(InfoTest, SubjectGraphOfTheChosenGood) {
 
 TEST_F(InfoTest, GoodHistoryHasOneRowPerMarketInPlay) {
     FillMarketTable(7);
-    // Menu 4: the five markets, then the goods; item 6 is good 2.
-    Script(std::vector<pctest::ScriptItem>{K(kw::F(4))} + Repeat(kw::DOWN, 6) +
+    // Menu 4: the three markets in play, then the goods; item 4 is good 2.
+    Script(std::vector<pctest::ScriptItem>{K(kw::F(4))} + Repeat(kw::DOWN, 4) +
            std::vector<pctest::ScriptItem>{K(kw::ENTER), K(kw::RIGHT)});
     EXPECT_THROW(zemb::ShowMarketStatistics(), pctest::ScriptEnded);
     EXPECT_EQ(RowNow(1, 21, 18), "  Т О В А Р      2");
@@ -239,13 +264,16 @@ TEST_F(InfoTest, GoodHistoryHasOneRowPerMarketInPlay) {
     EXPECT_EQ(RowNow(20, 66, 7), "   3127");
 }
 
-TEST_F(InfoTest, GoodHistoryRefusesAMarketOutOfPlay) {
+// Up from the first market of the good table's choice wraps to the last market in play, whose
+// subject graph follows: no market out of play is offered.
+TEST_F(InfoTest, GoodHistoryOffersTheMarketsInPlayOnly) {
     FillMarketTable(3);
     Script(std::vector<pctest::ScriptItem>{K(kw::F(6))} + Repeat(kw::UP, 1) +
            std::vector<pctest::ScriptItem>{K(kw::ENTER)});
     EXPECT_THROW(zemb::ShowGoodHistory(0), pctest::ScriptEnded);
-    ASSERT_FALSE(frontEnd->delayScreens.empty());
-    EXPECT_EQ(RowOf(frontEnd->delayScreens.back(), 12, 48, 1), "3");
+    EXPECT_EQ(ui::MenuAt(zemb::MENU_DEFAULT_MARKETS).itemCount, 3);
+    EXPECT_TRUE(ui::WindowIsOpen(zemb::WIN_BACKDROP)) << "the subject graph waits for its key";
+    EXPECT_FALSE(Shown(*frontEnd, "    В данной игре всего"));
 }
 
 TEST_F(InfoTest, FinanceStatement) {

@@ -1,8 +1,10 @@
 // The enterprise game run whole, headless: two turns of the base variant, the history table, and
 // the results report written on the way out, compared byte for byte.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
+#include <filesystem>
 #include <string>
 
 #include "run_program.h"
@@ -169,6 +171,26 @@ TEST(ZembHistoryProgram, TwoTurnsSavedAtExit) {
     EXPECT_EQ(Cells(page3[3], 2, 42), TableLine(BLOCK1[40], 2));
     EXPECT_EQ(Cells(page3[11], 2, 42), TableLine(BLOCK1[48], 2));
     EXPECT_EQ(Cells(page3[20], 2, 42), TableLine(BLOCK1[57], 2));
+}
+
+// A report that meets a full disk: the dialogs' message says so, the player names another file and
+// the block goes there whole.
+TEST(ZembHistoryProgram, AFullDiskIsToldAndTheBlockSavedUnderAnotherName) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("zemb-full-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::filesystem::create_symlink("/dev/full", dir / "zemb.rez");
+    // ДА to zemb.rez, ДА to overwriting it; after the message НЕТ to the same name, then another.
+    const std::string script = START + FIRST_TURN + EXIT_YES + SAVE_YES + "trace full\n" + NAME_YES +
+                               "Enter\n" + "Right Enter \"good.rez\" Enter\n" + EXIT_SCREEN_KEY;
+    const pctest::Run run = pctest::RunProgram("zemb", script, {.workDir = dir.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_EQ(run.TracedWith("full", "Файл не может быть записан."), 1);
+    EXPECT_EQ(run.TracedWith("full", "Недостаточно места на диске."), 1);
+    EXPECT_EQ(run.File("good.rez"), To866(Section(1, BLOCK1, 1)));
+    std::filesystem::remove_all(dir);
 }
 
 // F9 with saving: block 1 goes to the new file; block 2 (one turn) is appended at exit without

@@ -2,15 +2,19 @@
 #include "config_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "enterprise_config.h"
 #include "enterprise_state.h"
+#include "file_size_limit.h"
 
 namespace {
 
@@ -371,6 +375,76 @@ TEST_F(ConfigFileTest, WritesAreChecked) {
     // Out of play it does not matter.
     c.markets = 1;
     EXPECT_EQ(ConfigWrite(path.c_str(), c).status, ConfigStatus::ok);
+}
+
+// A write that fails leaves the instructor's file byte for byte, and nothing beside it.
+TEST_F(ConfigFileTest, AFailedWriteKeepsTheOldFile) {
+    struct Case {
+        const char* name;
+        bool needsNonRoot;                           // the superuser writes anyway
+        std::function<void(const std::string&)> on;  // the failure, made for a file
+        std::function<void(const std::string&)> off;
+    };
+    const std::string old = "an older configuration\r\n" + BASE_FILE.substr(0, 40);
+    const Case cases[] = {
+        {"a write that fails part way", false, nullptr, nullptr},
+        {"a read-only file", true, [](const std::string& f) { chmod(f.c_str(), 0444); },
+         [](const std::string& f) { chmod(f.c_str(), 0644); }},
+        {"a directory that takes no new file", true,
+         [this](const std::string&) { chmod(dir_.c_str(), 0555); },
+         [this](const std::string&) { chmod(dir_.c_str(), 0755); }},
+    };
+    for (const Case& k : cases) {
+        if (k.needsNonRoot && geteuid() == 0) continue;
+        const std::string path = WriteText("old.fki", old);
+        EnterpriseConfig c;
+        ConfigResult r;
+        if (k.on == nullptr) {
+            const pctest::FileSizeLimit limit(64);
+            r = ConfigWrite(path.c_str(), c);
+        } else {
+            k.on(path);
+            r = ConfigWrite(path.c_str(), c);
+            k.off(path);
+        }
+        EXPECT_EQ(r.status, ConfigStatus::writeError) << k.name;
+        EXPECT_EQ(ReadText(path), old) << k.name;
+        const auto entries = std::distance(std::filesystem::directory_iterator(dir_), {});
+        EXPECT_EQ(entries, 1) << k.name << ": nothing is left beside it";
+    }
+    // Without the failure the file is replaced whole.
+    const std::string path = Path("old.fki");
+    ASSERT_EQ(ConfigWrite(path.c_str(), EnterpriseConfig{}).status, ConfigStatus::ok);
+    EXPECT_EQ(ReadText(path), BASE_FILE);
+}
+
+// Only regular files are read and replaced; nothing waits on a FIFO or reads a device for ever.
+TEST_F(ConfigFileTest, SpecialFilesAreRefused) {
+    const std::string fifo = Path("pipe.fki");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    const std::string zero = Path("zero.fki");
+    ASSERT_EQ(symlink("/dev/zero", zero.c_str()), 0);
+    const std::string sub = dir_ + "/dir.fki";
+    ASSERT_EQ(mkdir(sub.c_str(), 0755), 0);
+    const std::string big = WriteText("big.fki", BASE_FILE + std::string(20000, ' '));
+    struct Case {
+        std::string path;
+        ConfigStatus read, write;
+    };
+    const Case cases[] = {
+        {fifo, ConfigStatus::cannotOpen, ConfigStatus::writeError},
+        {zero, ConfigStatus::cannotOpen, ConfigStatus::writeError},
+        {sub, ConfigStatus::cannotOpen, ConfigStatus::writeError},
+        {big, ConfigStatus::malformed, ConfigStatus::ok},
+    };
+    for (const Case& k : cases) {
+        EnterpriseConfig c;
+        c.markets = 2;
+        EXPECT_EQ(ConfigRead(k.path.c_str(), c).status, k.read) << k.path;
+        EXPECT_EQ(c.markets, 2) << k.path;
+        EXPECT_EQ(ConfigWrite(k.path.c_str(), c).status, k.write) << k.path;
+    }
+    rmdir(sub.c_str());
 }
 
 TEST(ConfigNames, MarketAndFileNames) {
