@@ -1,9 +1,7 @@
 // The market-equilibrium game run whole, headless: the start menu with its keys and texts, the
 // viewers, the calculator, the exit question both ways; F1 without the help file beside the program.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -109,21 +107,17 @@ TEST_F(DorvProgram, ExitQuestionNoThenYes) {
 
 // Without dorv.hlp beside the program F1 says so in window 43 for 1300 ms, and the menu goes on.
 TEST(DorvProgramFiles, HelpMissing) {
-    static std::atomic<int> counter{0};
-    const fs::path dir = fs::temp_directory_path() /
-                         ("dorvrun-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    fs::remove_all(dir);
-    fs::create_directories(dir / "prog");
-    fs::copy_file(fs::path(pctest::BinDir()) / "dorv", dir / "prog" / "dorv");
-    const pctest::Run r = pctest::RunProgram((dir / "prog" / "dorv").string(),
-                                             START + "dump menu trace none F1 dump back\n" + EXIT_YES,
-                                             {.workDir = dir.string()});
-    fs::remove_all(dir / "prog");
-    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    const std::string dir = pctest::ProgramCopy("dorv", "dorv-nohelp");
+    fs::remove(fs::path(dir) / "dorv.hlp");
+    ASSERT_TRUE(fs::exists(fs::path(dir) / "dorv.za"));
+    const pctest::Run r = pctest::RunProgram(
+        dir + "/dorv", START + "dump menu trace none F1 dump back\n" + EXIT_YES, {.workDir = dir});
+    EXPECT_EQ(r.exitCode, 0) << r.stderrText;
     const auto shown = r.Screen("none-1");
     ASSERT_EQ(shown.size(), 25u);
     EXPECT_EQ(DumpCells(shown[12], 19, 34), "       Файл  dorv.hlp  не найден !");
     EXPECT_EQ(r.ScreenText("back"), r.ScreenText("menu"));
+    fs::remove_all(fs::path(dir).parent_path());
 }
 
 }  // namespace
