@@ -4,9 +4,7 @@
 
 namespace pctest {
 
-void ScriptedFrontEnd::WaitForKey() {
-    Serve();
-}
+void ScriptedFrontEnd::WaitForKey() { Serve(); }
 
 void ScriptedFrontEnd::EmptyPoll(uint32_t run) {
     if (run >= 1000) Serve();
@@ -50,12 +48,8 @@ std::vector<ScriptItem> Keys(const std::string& text866) {
     return out;
 }
 
-ScriptItem Key(uint16_t keyWord) {
-    return {keyWord, 0};
-}
-ScriptItem Pause(uint32_t milliseconds) {
-    return {0, milliseconds};
-}
+ScriptItem Key(uint16_t keyWord) { return {keyWord, 0}; }
+ScriptItem Pause(uint32_t milliseconds) { return {0, milliseconds}; }
 
 std::vector<ScriptItem> operator+(std::vector<ScriptItem> a, const std::vector<ScriptItem>& b) {
     a.insert(a.end(), b.begin(), b.end());
