@@ -18,6 +18,7 @@ struct HistoryGraphStyle {
     GraphLegendIntStyle legendInt;
 };
 
+// The parts keep the style by reference (a game's record, which lives for the run) and the look by value.
 // Right edge GRAPH_RIGHT, the left edge as it stands; GraphComputeRanges, GraphDrawAxes,
 // GraphDrawLines on each series' range, GraphDrawLegend.
 GraphParts DynamicsGraphParts(const HistoryGraphStyle& style, const GraphLook& look);
