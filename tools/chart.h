@@ -130,6 +130,12 @@ ChartBlockSpan ChartBlockRangeOf(ChartBlockRule rule, std::span<const int16_t> b
 // chartFirstColumn and chartTurnCount of the bound game's shown block, kept within the rows.
 void ChartComputeBlockRange();
 
+// The bound tables as the games' own graphs read them: indicator k's value in column t (a cell
+// outside the tables counts as missing), whether a value is the game's marker, k's caption ("" outside).
+float ChartValueOf(int indicator, int column);
+bool ChartValueMissing(float value);
+const char* ChartCaptionOf(int indicator);
+
 // The plot bottom of a view of the bound game with the current slot count.
 int16_t ChartViewBottom();
 

@@ -66,6 +66,18 @@ void ChartComputeBlockRange() {
     chartTurnCount = static_cast<int16_t>(span.count);
 }
 
+float ChartValueOf(int indicator, int column) {
+    return chart_detail::Value(indicator, column);
+}
+
+bool ChartValueMissing(float value) {
+    return chart_detail::IsMissing(value);
+}
+
+const char* ChartCaptionOf(int indicator) {
+    return chart_detail::Caption(indicator);
+}
+
 int16_t ChartViewBottom() {
     const ChartBottomRule& rule = ChartSpec().bottom;
     const int count = chart_detail::SlotCount();

@@ -47,7 +47,8 @@ GraphRange GraphSeriesRange(const GraphValues& table, int row, int first, int co
     return r;
 }
 
-GraphCommon GraphCommonRange(std::span<GraphRange> series, int top, int bottom, std::optional<float> marker) {
+GraphCommon GraphCommonRange(std::span<GraphRange> series, int top, int bottom, std::optional<float> marker,
+                             GraphCommonRule rule) {
     GraphCommon c;
     if (series.empty()) return c;
     auto missing = [&](const GraphRange& r) { return IsMarker(r.min, marker) && IsMarker(r.max, marker); };
@@ -59,6 +60,12 @@ GraphCommon GraphCommonRange(std::span<GraphRange> series, int top, int bottom, 
         if (missing(r)) continue;
         if (r.min < c.min) c.min = r.min;
         if (r.max > c.max) c.max = r.max;
+    }
+    if (rule == GraphCommonRule::TenForZero) {
+        const double m = c.max == 0 ? ZERO_MAX : static_cast<double>(c.max);
+        const double spread = m - c.min;
+        c.scale = static_cast<float>((bottom - top) / (spread >= FLAT ? spread : m));
+        return c;
     }
     const double spread = static_cast<double>(c.max) - c.min;
     const double divisor = spread >= FLAT ? spread

@@ -37,11 +37,21 @@ float GraphSeriesScale(float min, float max, int height);
 // minimum and maximum.
 GraphRange GraphSeriesRange(const GraphValues& table, int row, int first, int count, int height);
 
-// The common minimum and maximum of the series (series whose range is the marker are left out)
-// and one scale, (bottom - top) / divisor with divisor = max - min when that is at least 0.001,
-// else the maximum, or 0.5 when the maximum is 0; the scale is stored into every series.
+// How the common range's scale is found.
+enum class GraphCommonRule : uint8_t {
+    // divisor = max - min when that is at least 0.001, else the maximum, or 0.5 when the maximum is
+    // 0; the scale is stored into every series
+    HalfForZero,
+    // M = the maximum, or 10 when it is 0; divisor = M - min when that is at least 0.001, else M;
+    // the series keep their own scales
+    TenForZero,
+};
+
+// The common minimum and maximum of the series (series whose range is the marker are left out;
+// with none left, the marker stays) and one scale (bottom - top) / divisor by the rule.
 GraphCommon GraphCommonRange(std::span<GraphRange> series, int top, int bottom,
-                             std::optional<float> marker = std::nullopt);
+                             std::optional<float> marker = std::nullopt,
+                             GraphCommonRule rule = GraphCommonRule::HalfForZero);
 
 // Both steps for the picked rows: each row's range into out (as many as rows), then their common
 // range, whose scale every record takes.

@@ -125,4 +125,16 @@ int Run::TracedWith(const std::string& name, const std::string& text) const {
     return n;
 }
 
+std::string DumpCells(const std::string& line, std::size_t x, std::size_t n) {
+    std::string out;
+    std::size_t cell = 0;
+    for (std::size_t i = 0; i < line.size(); ++cell) {
+        const auto c = static_cast<unsigned char>(line[i]);
+        const std::size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        if (cell >= x && cell < x + n) out += line.substr(i, len);
+        i += len;
+    }
+    return out;
+}
+
 }  // namespace pctest
