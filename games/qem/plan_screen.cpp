@@ -72,6 +72,7 @@ void PlanChoose(Session& s, const PlanKept& kept, int line) {
         s.planChoiceText[static_cast<std::size_t>(line)] = PlanChoiceText(choice);
     } else if (r.IsKey(ui::KEY_F4)) {
         HistoryShowTable(s);
+        KeyLegendShow(KeyLine::Plan);
     } else if (r.IsKey(ui::KEY_F9)) {
         BlockRestart(s);
     }
@@ -88,7 +89,10 @@ void PostingReminder(Session& s) {
         ui::HelpSetTopic(topic::POSTING_REMINDER);
         const int16_t key = ui::GetKey();
         if (key == ui::KEY_ESC) break;
-        if (key == ui::KEY_F4) HistoryShowTable(s);
+        if (key == ui::KEY_F4) {
+            HistoryShowTable(s);
+            KeyLegendShow(KeyLine::Back);
+        }
         if (key == ui::KEY_F9 && BlockRestart(s)) break;
     }
     ui::WinClose(WIN_POSTING_REMINDER);
@@ -143,6 +147,7 @@ int16_t PlanEnterMonth(Session& s) {
             }
         } else if (r.IsKey(ui::KEY_F4)) {
             HistoryShowTable(s);
+            KeyLegendShow(KeyLine::Plan);  // the history paints its own lines
         } else if (r.IsKey(ui::KEY_F9)) {
             BlockRestart(s);
         }
