@@ -12,6 +12,10 @@ void Session::Reset() {
     graphDriver = 0;
     graphMode = 0;
     shownBlock = 1;
+    shownBlockTable = {};
+    pieMode = 0;
+    pieColumn = 0;
+    pieTurn = 0;
     blockEndDone = 0;
     infoWanted = 0;
     lastKey = 0;
