@@ -125,17 +125,12 @@ void OrderShowNoneChosen() {
 OrderChoice OrderChoose(Session& s) {
     ui::WinOpen(WIN_ORDER_CHOICE);
     for (int k = 0; k < ORDER_COUNT; ++k) DrawCard(s, k);
-    OrderChoice result = OrderChoice::Back;
-    std::array<int16_t, ORDER_COUNT> chosen{};
-    {
-        OrderGrid grid;
-        KeyLegendShow(KeyLine::OrderChoiceTop);
-        KeyLegendShow(KeyLine::OrderChoice);
-        result = RunGrid(s, grid);
-        chosen = grid.Chosen();
-    }
-    for (std::size_t k = 0; k < chosen.size(); ++k) s.model.orders[k].selected = chosen[k];
-    s.chosenOrders = chosen;
+    OrderGrid grid;
+    KeyLegendShow(KeyLine::OrderChoiceTop);
+    KeyLegendShow(KeyLine::OrderChoice);
+    const OrderChoice result = RunGrid(s, grid);
+    for (std::size_t k = 0; k < grid.Chosen().size(); ++k) s.model.orders[k].selected = grid.Chosen()[k];
+    s.chosenOrders = grid.Chosen();
     ui::WinClose(WIN_ORDER_CHOICE);
     return result;
 }
