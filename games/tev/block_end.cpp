@@ -1,9 +1,9 @@
 // F9 from the game's screens, the end of a block (saved or played again) and F10.
+#include "block_restart.h"
 #include "confirm_exit.h"
 #include "help.h"
 #include "menu.h"
 #include "pc.h"
-#include "tev/block_restart_stand_in.h"
 #include "tev/game.h"
 #include "tev/model/auction_history.h"
 #include "tev/profile.h"
@@ -31,7 +31,7 @@ bool AskSave() {
 }  // namespace
 
 bool GameConfirmBlockRestart(Session& s) {
-    if (!BlockConfirmRestart(kBlockRestart, s.model.turnsInBlock, s.model.blockRestartRequested))
+    if (!shell::BlockConfirmRestart(kBlockRestart, s.model.turnsInBlock, s.model.blockRestartRequested))
         return false;
     BlockEnd(s);
     return true;

@@ -11,7 +11,6 @@
 
 #include "game_fixture.h"
 #include "keyreader.h"
-#include "tev/block_restart_stand_in.h"
 #include "tev/profile.h"
 #include "tev/topics.h"
 
