@@ -1,4 +1,6 @@
 // F9 from the game's screens, the end of a block (saved or played again) and F10.
+#include <array>
+
 #include "block_restart.h"
 #include "confirm_exit.h"
 #include "help.h"
@@ -6,6 +8,7 @@
 #include "pc.h"
 #include "tev/game.h"
 #include "tev/model/auction_history.h"
+#include "tev/model/auction_texts.h"
 #include "tev/profile.h"
 #include "tev/screens.h"
 #include "tev/topics.h"
@@ -30,6 +33,17 @@ bool AskSave() {
 
 }  // namespace
 
+void ShowHistoryMessage(const std::array<const char*, 2>& lines) {
+    pc::StdoutPutc(BELL);
+    ui::WinOpen(WIN_QUESTION);
+    for (int16_t row = 0; row < 2; ++row) {
+        ui::WinGotoXY(WIN_QUESTION, 1, row);
+        ui::WinPuts(WIN_QUESTION, lines[static_cast<std::size_t>(row)]);
+    }
+    pc::delay(MESSAGE_DELAY);
+    ui::WinClose(WIN_QUESTION);
+}
+
 bool GameConfirmBlockRestart(Session& s) {
     if (!shell::BlockConfirmRestart(kBlockRestart, s.model.turnsInBlock, s.model.blockRestartRequested))
         return false;
@@ -47,7 +61,7 @@ void BlockEnd(Session& s) {
     ui::WinClose(WIN_QUESTION);
     if (save) {
         ResultsAppendBlock(s);
-        BlockEndSaved(s.model);
+        if (BlockEndSaved(s.model) == BlockSaveOutcome::Replayed) ShowHistoryMessage(HISTORY_REPLAY_LINES);
     } else {
         BlockEndReplayed(s.model);
     }

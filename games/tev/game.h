@@ -1,6 +1,7 @@
 // The auction game's start-up, game loop, kind menu, order choice, seller names and the end of a
 // block.
 #pragma once
+#include <array>
 #include <cstdint>
 
 #include "tev/model/auction_state.h"
@@ -33,6 +34,7 @@ enum class KindChoice : int16_t {
     EditNames = 194,  // F8 before the block's first turn
     Restarted = -1,   // F9 confirmed, the block ended
 };
+// A kind chosen with no slot left for the turn is refused (HISTORY_FULL_LINES) and asked again.
 KindChoice AuctionChooseKind(Session& s);
 
 // The turn's orders, their choice and, when orders were taken, the auction.
@@ -66,5 +68,7 @@ bool GameConfirmBlockRestart(Session& s);
 void BlockEnd(Session& s);
 // F10: the exit question, the save question while the block has turns.
 void GameConfirmExit(Session& s);
+// The full history's two lines in window 21 after the bell, for 2000 ms.
+void ShowHistoryMessage(const std::array<const char*, 2>& lines);
 
 }  // namespace tev

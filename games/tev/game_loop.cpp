@@ -6,6 +6,7 @@
 #include "screen.h"
 #include "tev/game.h"
 #include "tev/key_lines.h"
+#include "tev/model/auction_history.h"
 #include "tev/model/model_state.h"
 #include "tev/profile.h"
 #include "tev/screens.h"
@@ -67,11 +68,12 @@ KindChoice AuctionChooseKind(Session& s) {
     for (;;) {
         const ui::MenuResult chosen = shell::VMenuSelectHelp(MENU_KIND, kKindMenu, s.menuItem);
         ui::VMenuClose(MENU_KIND);
-        if (chosen.IsItem(0) || chosen.IsItem(1)) {
+        if ((chosen.IsItem(0) || chosen.IsItem(1)) && !HistoryHasRoom(s.model)) {
+            ShowHistoryMessage(HISTORY_FULL_LINES);
+        } else if (chosen.IsItem(0) || chosen.IsItem(1)) {
             ui::WinClose(WIN_KIND_MENU);
             return chosen.IsItem(0) ? KindChoice::American : KindChoice::Dutch;
-        }
-        if (chosen.IsKey(ui::KEY_F4)) {
+        } else if (chosen.IsKey(ui::KEY_F4)) {
             HistoryShowTable(s);
         } else if (chosen.IsKey(ui::KEY_F8) && s.model.turnsInBlock == 0) {
             ui::WinClose(WIN_KIND_MENU);

@@ -39,6 +39,9 @@ TEST_F(BlockEndTest, SavedOrPlayedAgain) {
         // Block 2 in slots 4..5 (T[2] = 3): again from slot 4, T[3] = 4.
         {"a later block played again", 2, 4, 2, {K(kw::RIGHT), K(kw::ENTER)}, 4, 2, 4, 0},
         {"Esc rings and asks again", 1, 0, 3, {K(kw::ESC), K(kw::ENTER)}, 4, 2, 3, 1},
+        // Block 20 in slots 100..101 saved: no 21st block, so it is played again from slot 100,
+        // told after the bell.
+        {"the last block saved", 20, 100, 2, {K(kw::ENTER)}, 100, 20, 100, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -66,6 +69,17 @@ TEST_F(BlockEndTest, TheQuestionInItsBoxWithItsTopic) {
     EXPECT_EQ(RowOf(s, 12, 27, 25), "   Сохpанить pезультаты? ");
     EXPECT_EQ(RowOf(s, 13, 30, 7), "  ДА   ");  // the bar in the box's second row
     EXPECT_STREQ(ui::currentTopicKey, "10");
+}
+
+TEST_F(BlockEndTest, TheLastBlockSavedIsToldItWillBePlayedAgain) {
+    PlayedBlock(20, 100, 2);
+    Script({K(kw::ENTER)});
+    Run([&] { tev::BlockEnd(*session); });
+    const Screen* shown = ShownFor(*frontEnd, 2000);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(RowOf(*shown, 12, 26, 28), " Места для нового блока нет.");
+    EXPECT_EQ(RowOf(*shown, 13, 26, 26), " Блок будет сыгран заново.");
+    EXPECT_FALSE(ui::WindowIsOpen(tev::WIN_QUESTION));
 }
 
 TEST_F(BlockEndTest, NothingWithoutATurn) {

@@ -105,6 +105,26 @@ TEST_F(KindMenuTest, TheRestartQuestionSelectsItsOwnTopic) {
     EXPECT_STREQ(ui::currentTopicKey, "9");
 }
 
+TEST_F(KindMenuTest, NoTurnWithoutASlotLeftForIt) {
+    // Block 20's turns fill the table up to slot 319: the kind is refused, F9 ends the block.
+    tev::TevModelState& m = session->model;
+    m.blockNumber = 20;
+    m.blockTable[20] = 299;
+    m.turnIndex = 320;
+    m.blockTable[21] = 320;
+    m.turnsInBlock = 20;
+    EXPECT_EQ(Choose({K(kw::ENTER), K(kw::DOWN), K(kw::ENTER), K(kw::F(9)), K(kw::ENTER), K(kw::RIGHT),
+                      K(kw::ENTER)}),
+              KindChoice::Restarted);
+    EXPECT_EQ(frontEnd->Bells(), 2);
+    const Screen* shown = ShownFor(*frontEnd, 2000);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(RowOf(*shown, 12, 26, 29), " Места для партий больше нет.");
+    EXPECT_EQ(RowOf(*shown, 13, 26, 27), " F9-начало блока, F10-выход");
+    EXPECT_EQ(m.turnIndex, 300);  // played again from its first slot
+    EXPECT_EQ(m.blockNumber, 20);
+}
+
 class GameLoopTest : public GameTest {};
 
 TEST_F(GameLoopTest, ARestartDrawsTheNewBlocksCash) {
