@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "run_program.h"
 
@@ -25,7 +26,8 @@ bool Has(const pctest::Run& run, const std::string& dump, const std::string& tex
 class TevProgram : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        run = new pctest::Run(pctest::RunProgram("tev", R"(wait 30000
+        run = new pctest::Run(pctest::RunProgram("tev", R"(shot title
+wait 30000
 dump menu
 F1 dump help0 Esc
 Down F1 dump help1 Esc
@@ -53,6 +55,23 @@ pctest::Run* TevProgram::run = nullptr;
 
 TEST_F(TevProgram, EndsWithExitCodeZero) {
     EXPECT_EQ(run->exitCode, 0) << run->stderrText;
+}
+
+// A PNG's width and height, from its header.
+std::pair<int, int> PngSize(const std::string& png) {
+    auto at = [&png](std::size_t i) {
+        return static_cast<int>(static_cast<unsigned char>(png.at(i))) << 24 |
+               static_cast<int>(static_cast<unsigned char>(png.at(i + 1))) << 16 |
+               static_cast<int>(static_cast<unsigned char>(png.at(i + 2))) << 8 |
+               static_cast<int>(static_cast<unsigned char>(png.at(i + 3)));
+    };
+    return {at(16), at(20)};
+}
+
+TEST_F(TevProgram, TheTitleInGraphicsMode) {
+    // The title's first wait: the graphics screen of EGA/VGA mode 1.
+    ASSERT_TRUE(run->HasFile("dump/title.png"));
+    EXPECT_EQ(PngSize(run->File("dump/title.png")), std::make_pair(640, 350));
 }
 
 TEST_F(TevProgram, TheKindMenuAndTheHelpOfEachItem) {
