@@ -12,8 +12,8 @@
 #include <array>
 #include <initializer_list>
 #include <memory>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chart.h"
@@ -88,8 +88,8 @@ protected:
         pc::initgraph(&driver, &mode, "");
         session->graphicsDriver = driver;
         session->graphicsMaxX = static_cast<int16_t>(pc::getmaxx());
-        session->graphicsMaxY = static_cast<int16_t>(
-            tools::altDisplay ? 479 : (driver == pc::CGA ? pc::getmaxy() : 349));
+        session->graphicsMaxY =
+            static_cast<int16_t>(tools::altDisplay ? 479 : (driver == pc::CGA ? pc::getmaxy() : 349));
         tools::FontInstallGraphics();
         tools::VideoSetTextMode();
         tools::FontLoadCyrillic();
@@ -124,7 +124,9 @@ protected:
         for (int i = 0; i < n; ++i) s += static_cast<char>(pc::TextMemory()[y * 160 + (x + i) * 2]);
         return s;
     }
-    static std::string Expected(const char* name) { return std::string(PC_TEST_DATA_DIR) + "/expected/" + name; }
+    static std::string Expected(const char* name) {
+        return std::string(PC_TEST_DATA_DIR) + "/expected/" + name;
+    }
 };
 
 TEST_F(Graphs, RangesOfTheShownBlock) {
@@ -142,7 +144,7 @@ TEST_F(Graphs, RangesOfTheShownBlock) {
         float min, max, scale;
     };
     const Case cases[] = {
-        {0, 100, 300, 289.0F / 200}, {1, 50, 60, 28.9F},     {2, -10, -10, 0},
+        {0, 100, 300, 289.0F / 200}, {1, 50, 60, 28.9F},    {2, -10, -10, 0},
         {3, -20, 20, 289.0F / 40},   {4, 7, 7, 289.0F / 7}, {5, 0, 0, 28.9F},
     };
     for (const Case& c : cases) {

@@ -4,6 +4,8 @@
 // The history by hand: block 1 ended in column 4 (columns 0 to 4), block 2 is in play at turn 5
 // (columns 5 to 10, its opening state and five days); cell (row r, column c) holds 100 c + r, and
 // bank 0's due turn (row 54) is flagged in column 7.
+#include "kvl/statistics.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,7 +16,6 @@
 #include "keyboard.h"
 #include "kvl/model/history_table.h"
 #include "kvl/screens.h"
-#include "kvl/statistics.h"
 #include "video.h"
 #include "window.h"
 
@@ -233,7 +234,8 @@ TEST_F(Statistics, PickerLimitAndWrap) {
         EXPECT_TRUE(frontEnd->Finished());
         EXPECT_EQ(picked, c.result);
         ASSERT_EQ(tools::ChartSlotTable.count, static_cast<int16_t>(c.rows.size()));
-        for (std::size_t i = 0; i < c.rows.size(); ++i) EXPECT_EQ(tools::ChartSlotTable.indicator[i], c.rows[i]);
+        for (std::size_t i = 0; i < c.rows.size(); ++i)
+            EXPECT_EQ(tools::ChartSlotTable.indicator[i], c.rows[i]);
     }
 }
 
@@ -241,8 +243,8 @@ TEST_F(Statistics, MenuLeadsToEachGroupAndBack) {
     // Item 2 (loans, rows 11 to 29); the menu starts again at item 0: item 3, the securities
     // sub-menu, and its item 1 (rows 40 to 48).
     Run([&] { kvl::HistoryShowMenu(*session); },
-        {K(DOWN), K(DOWN), K(ENTER), K(ESC), K(DOWN), K(DOWN), K(DOWN), K(ENTER), K(DOWN), K(ENTER),
-         K(ESC), K(ESC), K(ESC)});
+        {K(DOWN), K(DOWN), K(ENTER), K(ESC), K(DOWN), K(DOWN), K(DOWN), K(ENTER), K(DOWN), K(ENTER), K(ESC),
+         K(ESC), K(ESC)});
     EXPECT_TRUE(left);
     const std::vector<Screen>& w = frontEnd->waits;
     ASSERT_EQ(w.size(), 13u);
