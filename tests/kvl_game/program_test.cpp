@@ -327,3 +327,34 @@ TEST(KvlProgram, ReportToAFullDiskThenAReadOnlyDirectory) {
 }
 
 }  // namespace
+
+// The construction mode as an instructor uses it: at start-up the first value and the first name
+// edited and saved as a new file; a day; F7 with the password (an argument of 20 characters keeps
+// 15), the block not saved, the file chosen again and play going on from it through "temp.ifk".
+TEST(KvlProgram, ConstructionEditsSavesChoosesAgainAndPlays) {
+    const std::string script =
+        START +
+        "dump menu Down Enter dump balance Right Enter \"123456\" Enter dump edited Esc\n"
+        "\"STAR\" Enter Esc dump back Down Down Enter Right Enter \"mine\" Enter dump main\n"
+        "F2 F7 \"abcdefghijklmno\" Right Enter dump again Enter dump chooser Enter\n"
+        "Down Down Enter Enter dump main2\n" +
+        EXIT_YES + EXIT_SCREEN_KEY;
+    const KvlRun run = RunKvl(script, {.args = {"abcdefghijklmnopqrst"}});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_TRUE(Has(run, "menu", "КОНСТРУИРОВАНИЕ ДЕЛОВОЙ ИГРЫ"));
+    EXPECT_TRUE(Has(run, "balance", " БАЛАНС КАПИТАЛОВ "));
+    EXPECT_TRUE(Has(run, "balance", "ИТОГО АКТИВОВ             :       1124607.6 руб."));
+    EXPECT_TRUE(Has(run, "edited", "              123456 руб."));
+    EXPECT_TRUE(Has(run, "back", "КОНСТРУИРОВАНИЕ ДЕЛОВОЙ ИГРЫ"));
+    EXPECT_TRUE(Has(run, "main", "РАСЧЕТНЫЙ СЧЕТ            :        123456.0 руб."));
+    EXPECT_TRUE(Has(run, "again", "КОНСТРУИРОВАНИЕ ДЕЛОВОЙ ИГРЫ")) << "the password was right";
+    EXPECT_TRUE(Has(run, "chooser", " Имя файла "));
+    EXPECT_TRUE(Has(run, "chooser", "mine.ifk"));
+    EXPECT_TRUE(Has(run, "main2", "РАСЧЕТНЫЙ СЧЕТ            :        123456.0 руб."));
+    EXPECT_EQ(Cells(run.Screen("main2")[2], 50, 12), "ПАРТИЯ :   1");
+    const std::string mine = run.File("mine.ifk");
+    EXPECT_EQ(mine.rfind("123456 10000 5000\r\n", 0), 0u) << mine;
+    EXPECT_NE(mine.find("\r\nSTAR#\r\n"), std::string::npos) << mine;
+    EXPECT_FALSE(run.HasFile("temp.ifk")) << "the working file goes at the end";
+    EXPECT_EQ(run.ProgramFile("base.ifk"), To866(DEFAULT_FILE_UTF8)) << "the base configuration untouched";
+}
