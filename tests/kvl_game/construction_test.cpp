@@ -402,3 +402,43 @@ TEST_F(Construction, Password) {
 
 }  // namespace
 }  // namespace kvltest
+
+namespace kvltest {
+namespace {
+
+// The construction menu's first item: the chosen file read, a refused one told and left.
+TEST_F(Construction, MenuReadsTheChosenFile) {
+    const std::string good = ReadFile("base.ifk");
+    WriteFile("bad.ifk", "x");
+    WriteFile("mine.ifk", "77777" + good.substr(good.find(' ')));
+    // Enter on "Файлы конфигурации": bad.ifk (first), then mine.ifk (third); then to play, НЕТ.
+    const Keys keys = {K(ENTER), K(ENTER), K(ENTER), K(DOWN),  K(DOWN),
+                       K(ENTER), K(DOWN),  K(DOWN),  K(ENTER), K(ENTER)};
+    EXPECT_TRUE(Run([&] { kvl::ConfigMenuRun(*session); }, keys));
+    const std::vector<Shown> m = Messages(*frontEnd);
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(MessageText(m[0].screen), "Файл bad.ifk не принят:|Числа в файле испорчены.");
+    EXPECT_EQ(session->configLoaded, 1);
+    EXPECT_FLOAT_EQ(session->model.config.values[0], 77777);
+    EXPECT_EQ(session->model.configPath, "temp.ifk");
+    EXPECT_EQ(ReadFile("temp.ifk").rfind("77777 ", 0), 0u);
+    EXPECT_EQ(session->model.portfolio.currentAccount, 77777) << "applied";
+}
+
+// Without any file listed the configuration file is read again.
+TEST_F(Construction, MenuWithoutFilesReadsTheConfigurationAgain) {
+    const std::string good = ReadFile("base.ifk");
+    std::filesystem::create_directory("sub");
+    WriteFile("sub/base.ifk", "66666" + good.substr(good.find(' ')));
+    std::remove("base.ifk");
+    session->model.configPath = "sub/base.ifk";
+    EXPECT_FALSE(Run([&] { kvl::ConfigMenuRun(*session); }, {K(ENTER)}));
+    EXPECT_FLOAT_EQ(session->model.config.values[0], 66666);
+    EXPECT_EQ(session->model.configPath, "sub/base.ifk");
+    const std::vector<Shown> m = Messages(*frontEnd);
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_NE(RowOf(m[0].screen, 0, 0, 2000).find("ФАЙЛОВ НЕТ"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kvltest
