@@ -442,3 +442,38 @@ TEST_F(Construction, MenuWithoutFilesReadsTheConfigurationAgain) {
 
 }  // namespace
 }  // namespace kvltest
+
+namespace kvltest {
+namespace {
+
+using pc::keyword::F;
+
+// F7 with the password after a day: the block not saved starts again in its first column from
+// the values edited in the construction mode, though no file holds them (the new name given up).
+TEST_F(Construction, F7EndsTheBlockAndPlaysTheEditsKeptInMemory) {
+    session->constructionAllowed = 1;
+    session->constructionDone = 1;
+    session->password = "pw";
+    const Keys keys = Keys{K(F(2)), K(F(7))} + Type("pw") + Keys{K(RIGHT), K(ENTER)} +  // not saved
+                      Keys{K(DOWN), K(ENTER), K(RIGHT), K(ENTER)} + Type("77777") + Keys{K(ESC), K(ESC)} +
+                      Keys{K(DOWN), K(DOWN), K(ENTER), K(RIGHT), K(ENTER), K(ESC)};  // ДА, then Esc
+    Script(keys);
+    RunLoop();
+    ASSERT_TRUE(frontEnd->Finished());
+    EXPECT_EQ(session->model.configPath, "base.ifk");
+    EXPECT_FALSE(std::filesystem::exists("temp.ifk"));
+    EXPECT_EQ(session->configLoaded, 1);
+    // The next pass starts the block.
+    Script({});
+    RunLoop();
+    EXPECT_EQ(session->model.portfolio.currentAccount, 77777);
+    EXPECT_EQ(session->model.portfolio.turn, 0);
+    const kvl::InvestmentHistory& h = session->model.history;
+    EXPECT_EQ(h.blockCount, 1);
+    EXPECT_EQ(h.lastSlot, 0) << "the block again in its own first column";
+    EXPECT_FLOAT_EQ(h.HistoryTable[0][0], 77777) << "its opening state";
+    EXPECT_EQ(ReadFile("base.ifk").rfind("50000 ", 0), 0u);
+}
+
+}  // namespace
+}  // namespace kvltest
