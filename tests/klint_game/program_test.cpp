@@ -110,4 +110,19 @@ TEST(KlintProgram, AFullDiskIsReported) {
     EXPECT_GE(Count(run.File("dump/sound.log"), "bell"), 1);
 }
 
+// Without klint.hlp beside the program F1 says so in window 43, and the menu goes on.
+TEST(KlintProgram, HelpMissing) {
+    const std::string dir = pctest::ProgramCopy("klint", "klint-nohelp");
+    std::filesystem::remove(std::filesystem::path(dir) / "klint.hlp");
+    ASSERT_TRUE(std::filesystem::exists(std::filesystem::path(dir) / "klint.za"));
+    const pctest::Run run = pctest::RunProgram(
+        dir + "/klint", START + "dump menu trace none F1 dump back\n" + EXIT, {.workDir = dir});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    const auto shown = run.Screen("none-1");
+    ASSERT_EQ(shown.size(), 25u);
+    EXPECT_EQ(pctest::DumpCells(shown[12], 19, 34), "       Файл klint.hlp  не найден !");
+    EXPECT_EQ(run.ScreenText("back"), run.ScreenText("menu"));
+    std::filesystem::remove_all(std::filesystem::path(dir).parent_path());
+}
+
 }  // namespace
