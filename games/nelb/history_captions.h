@@ -31,6 +31,24 @@ constexpr std::array<const char*, HISTORY_ROWS> CHART_CAPTIONS = {
     " доля рынка 3 к-та,% ", " доля рынка 4 к-та,% ",
 };
 
+// The table's captions as the table screen writes them, padded to 27 characters.
+constexpr std::size_t SHOWN_CAPTION_LENGTH = 27;
+struct ShownCaptions {
+    std::array<std::array<char, SHOWN_CAPTION_LENGTH + 1>, TABLE_ROWS> text{};
+    constexpr ShownCaptions() {
+        for (std::size_t r = 0; r < TABLE_ROWS; ++r) {
+            const std::string_view c = TABLE_CAPTIONS[r];
+            for (std::size_t n = 0; n < SHOWN_CAPTION_LENGTH; ++n) text[r][n] = n < c.size() ? c[n] : ' ';
+        }
+    }
+};
+inline constexpr ShownCaptions SHOWN_CAPTION_TEXT{};
+inline constexpr std::array<const char*, TABLE_ROWS> SHOWN_CAPTIONS = [] {
+    std::array<const char*, TABLE_ROWS> rows{};
+    for (std::size_t r = 0; r < TABLE_ROWS; ++r) rows[r] = SHOWN_CAPTION_TEXT.text[r].data();
+    return rows;
+}();
+
 constexpr bool CaptionsOfLength(const auto& captions, std::size_t length) {
     for (const char* c : captions) {
         if (std::string_view(c).size() != length) return false;
@@ -39,5 +57,6 @@ constexpr bool CaptionsOfLength(const auto& captions, std::size_t length) {
 }
 static_assert(CaptionsOfLength(TABLE_CAPTIONS, 25));
 static_assert(CaptionsOfLength(CHART_CAPTIONS, 21));
+static_assert(CaptionsOfLength(SHOWN_CAPTIONS, SHOWN_CAPTION_LENGTH));
 
 }  // namespace nelb

@@ -171,7 +171,7 @@ int16_t PieChooseSeries(Session& s, int16_t x, int16_t y) {
             k = 1 - k;
         } else if (key == ui::KEY_ENTER || key == ui::KEY_SPACE) {
             if (key == ui::KEY_SPACE) {
-                ui::ScrPutText(x, row, TABLE_CAPTIONS[static_cast<std::size_t>(PIE_ROWS[k].captionRow)],
+                ui::ScrPutText(x, row, SHOWN_CAPTIONS[static_cast<std::size_t>(PIE_ROWS[k].captionRow)],
                                MARKED_ATTR);
             }
             s.pieMode = PIE_ROWS[k].mode;
