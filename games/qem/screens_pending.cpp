@@ -4,14 +4,6 @@
 
 namespace qem {
 
-int16_t LedgerRunJournal(Session&) {
-    return JOURNAL_LEFT;
-}
-
-int16_t LedgerRunJournalAutomatic(Session&) {
-    return JOURNAL_LEFT;
-}
-
 void LedgerShowTAccounts(Session&) {}
 void LedgerShowTAccountsAutomatic(Session&) {}
 
