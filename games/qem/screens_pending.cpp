@@ -4,15 +4,6 @@
 
 namespace qem {
 
-void LedgerShowTAccounts(Session&) {}
-void LedgerShowTAccountsAutomatic(Session&) {}
-
-int16_t LedgerShowTurnoverSheet(Session&) {
-    return 0;
-}
-
-void LedgerShowQuarterEnd(Session&) {}
-void LedgerShowBalanceView(Session&) {}
 void TaxEditRates(Session&) {}
 void HistoryShowTable(Session&) {}
 
