@@ -106,40 +106,77 @@ TEST_F(JournalTest, EditorKeysToPostingsAndMessages) {
     };
     const Posting none{};
     const Case cases[] = {
-        {"Right before a debit", [](Typing& t) { t.Add(Keys{RIGHT} + ESC_NO); }, 0, qem::JOURNAL_LEFT, {NO_DEBIT}, none},
-        {"PgDn with one side set",
-         [](Typing& t) { t.To(qem::ACCOUNT_10).Add(Keys{ENTER, PGDN} + ESC_NO); }, 0, qem::JOURNAL_LEFT,
-         {UNFINISHED}, {qem::ACCOUNT_10, qem::NO_ACCOUNT}},
-        {"Enter on amount 0", [](Typing& t) { t.Add(Keys{PGDN, ENTER} + ESC_NO); }, 2, qem::JOURNAL_LEFT, {NOT_DONE},
+        {"Right before a debit",
+         [](Typing& t) { t.Add(Keys{RIGHT} + ESC_NO); },
+         0,
+         qem::JOURNAL_LEFT,
+         {NO_DEBIT},
          none},
-        {"F2 with a gap", [](Typing& t) { t.Add(Keys{F2} + ESC_NO); }, 0, qem::JOURNAL_LEFT, {INCOMPLETE}, none},
+        {"PgDn with one side set",
+         [](Typing& t) {
+             t.To(qem::ACCOUNT_10).Add(Keys{ENTER, PGDN} + ESC_NO);
+         },
+         0,
+         qem::JOURNAL_LEFT,
+         {UNFINISHED},
+         {qem::ACCOUNT_10, qem::NO_ACCOUNT}},
+        {"Enter on amount 0",
+         [](Typing& t) {
+             t.Add(Keys{PGDN, ENTER} + ESC_NO);
+         },
+         2,
+         qem::JOURNAL_LEFT,
+         {NOT_DONE},
+         none},
+        {"F2 with a gap",
+         [](Typing& t) { t.Add(Keys{F2} + ESC_NO); },
+         0,
+         qem::JOURNAL_LEFT,
+         {INCOMPLETE},
+         none},
         {"a wrong posting, then the right one",
          // Back to 1 with PgUp: Right (its debit is set), the credit 60, F2.
          [](Typing& t) {
              t.Post(A::ACCOUNT_10, A::ACCOUNT_51).Post(A::ACCOUNT_60, A::ACCOUNT_51);
-             t.Post(A::ACCOUNT_68, A::ACCOUNT_60).Post(A::ACCOUNT_20, A::ACCOUNT_10).Add({F2, PGUP, PGUP, PGUP, RIGHT});
+             t.Post(A::ACCOUNT_68, A::ACCOUNT_60)
+                 .Post(A::ACCOUNT_20, A::ACCOUNT_10)
+                 .Add({F2, PGUP, PGUP, PGUP, RIGHT});
              t.To(A::ACCOUNT_60).Add({ENTER, F2});
          },
-         0, 0, {WRONG}, {qem::ACCOUNT_10, qem::ACCOUNT_60}},
+         0,
+         0,
+         {WRONG},
+         {qem::ACCOUNT_10, qem::ACCOUNT_60}},
         {"Esc and ДА writes a right journal",
          [](Typing& t) {
              t.Post(A::ACCOUNT_10, A::ACCOUNT_60).Post(A::ACCOUNT_60, A::ACCOUNT_51);
              t.Post(A::ACCOUNT_68, A::ACCOUNT_60).Post(A::ACCOUNT_20, A::ACCOUNT_10).Add(ESC_YES);
          },
-         0, 0, {}, {qem::ACCOUNT_10, qem::ACCOUNT_60}},
-        {"Esc and ДА with a gap stays, then НЕТ", [](Typing& t) { t.Add(ESC_YES + ESC_NO); }, 0, qem::JOURNAL_LEFT,
-         {INCOMPLETE}, none},
+         0,
+         0,
+         {},
+         {qem::ACCOUNT_10, qem::ACCOUNT_60}},
+        {"Esc and ДА with a gap stays, then НЕТ",
+         [](Typing& t) { t.Add(ESC_YES + ESC_NO); },
+         0,
+         qem::JOURNAL_LEFT,
+         {INCOMPLETE},
+         none},
         // Left back to the debit column: Enter sets the debit again; the credit stays.
         {"Left, a new debit",
          [](Typing& t) {
              t.To(qem::ACCOUNT_08).Add({ENTER, RIGHT}).To(qem::ACCOUNT_60).Add(Keys{LEFT, ENTER} + ESC_NO);
          },
-         0, qem::JOURNAL_LEFT, {}, {qem::ACCOUNT_60, qem::NO_ACCOUNT}},
+         0,
+         qem::JOURNAL_LEFT,
+         {},
+         {qem::ACCOUNT_60, qem::NO_ACCOUNT}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Fresh();
-        if (c.zeroOperation > 0) session->model.operations[static_cast<std::size_t>(c.zeroOperation - 1)].amount = 0;
+        if (c.zeroOperation > 0)
+            session->model.operations[static_cast<std::size_t>(c.zeroOperation - 1)].amount = 0;
         Typing typing;
         c.keys(typing);
         EXPECT_EQ(Edit(3, typing.keys), c.result);
@@ -177,7 +214,9 @@ TEST_F(JournalTest, DriverCountsTheWrittenMonth) {
     Typing first;
     first.Add({ENTER}).To(A::ACCOUNT_68).Add(Keys{ENTER} + ESC_NO + Keys{ENTER});
     Typing second;  // a new editor: the cursor on 01 again
-    second.Post(A::ACCOUNT_68, A::ACCOUNT_51).Post(A::ACCOUNT_20, A::ACCOUNT_68).Post(A::ACCOUNT_20, A::ACCOUNT_68);
+    second.Post(A::ACCOUNT_68, A::ACCOUNT_51)
+        .Post(A::ACCOUNT_20, A::ACCOUNT_68)
+        .Post(A::ACCOUNT_20, A::ACCOUNT_68);
     second.Post(A::ACCOUNT_80, A::ACCOUNT_68).Post(A::ACCOUNT_46, A::ACCOUNT_20).Add({F2});
     Script(first.keys + second.keys);
     EXPECT_EQ(qem::LedgerRunJournal(*session), qem::JOURNAL_POSTED);
@@ -198,7 +237,8 @@ TEST_F(JournalTest, DriverCountsTheWrittenMonth) {
     EXPECT_EQ(m.postingPending, 0);
     EXPECT_EQ(m.monthInQuarter, 1);
     EXPECT_EQ(session->model.journal.postings, qem::ANSWER_KEY);
-    for (const qem::BusinessOperation& op : session->model.operations) EXPECT_FLOAT_EQ(op.quarterAmount, op.amount);
+    for (const qem::BusinessOperation& op : session->model.operations)
+        EXPECT_FLOAT_EQ(op.quarterAmount, op.amount);
     // The key lines of the journal: row 0 and row 24, row 0 put back after.
     EXPECT_EQ(RowOf(w[again], 0).substr(0, 17), "F2-запись журнала");
     EXPECT_EQ(RowOf(w[again], 24).substr(0, 12), "   F1-помощь");
