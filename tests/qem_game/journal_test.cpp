@@ -182,8 +182,12 @@ TEST_F(JournalTest, EditorKeysToPostingsAndMessages) {
         EXPECT_EQ(Edit(3, typing.keys), c.result);
         EXPECT_EQ(MessageTexts(), c.messages);
         EXPECT_EQ(PostingOf(1), c.operation1);
-        if (c.zeroOperation > 0) EXPECT_EQ(PostingOf(c.zeroOperation), qem::ANSWER_KEY[1]);
-        if (c.result == 0) EXPECT_TRUE(qem::JournalRoleCorrect(session->model.journal));
+        if (c.zeroOperation > 0) {
+            EXPECT_EQ(PostingOf(c.zeroOperation), qem::ANSWER_KEY[1]);
+        }
+        if (c.result == 0) {
+            EXPECT_TRUE(qem::JournalRoleCorrect(session->model.journal));
+        }
     }
 }
 
