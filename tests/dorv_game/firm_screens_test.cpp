@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "chart.h"
 #include "dorv/model/firm_turn.h"
 #include "game_fixture.h"
 #include "help.h"
@@ -322,6 +323,22 @@ TEST_F(FirmScreens, HistoryOfABlockWithoutTurns) {
     dorv::HistoryShowTable(*session);
     EXPECT_EQ(ShownWith("     В истории нет информации"), 1);
     EXPECT_TRUE(frontEnd->waits.empty());
+}
+
+// F6 from the table: the picker over the captions, the one-window graph of three turns (turn step
+// (489 - 25) / 2 = 232), any key back to the table as it was.
+TEST_F(FirmScreens, HistoryGraphFromTheTable) {
+    dorv::FirmModeStart(session->model.firm);
+    PlayTurns({{10, 500}, {12, 500}, {11, 500}});
+    Script({K(kw::F(6)), K(kw::SPACE), K(kw::ENTER), K(kw::ESC), K(kw::ESC)});
+    dorv::HistoryShowTable(*session);
+    EXPECT_TRUE(frontEnd->Finished());
+    EXPECT_EQ(tools::chartRight, 489);
+    EXPECT_EQ(tools::chartTurnStep, 232);
+    ASSERT_EQ(frontEnd->waits.size(), 5u);
+    // The text as it was (the picker's erased cursor leaves blue blanks in attribute 0x11).
+    for (int y = 0; y < 25; ++y) EXPECT_EQ(RowOf(frontEnd->waits[4], y), RowOf(frontEnd->waits[0], y)) << y;
+    EXPECT_STREQ(ui::currentTopicKey, "13");
 }
 
 }  // namespace
