@@ -214,13 +214,22 @@ TEST_F(FirmScreens, TurnResultsBesideTheTurnBefore) {
     EXPECT_EQ(frontEnd->Bells(), 0);
 }
 
-// Keys between turns that do nothing ring the bell; F9 answered НЕТ keeps the block running.
+// Keys between turns that do nothing ring the bell; F9 answered НЕТ keeps the block running; F6
+// opens the plan form, whose F4 shows the history once a turn has been played.
 TEST_F(FirmScreens, OtherKeysBetweenTurns) {
-    Script({K(kw::F(2)), K(kw::F(8)), K(kw::F(9)), K(kw::RIGHT), K(kw::ENTER), K(kw::F(2))});
+    Script({K(kw::F(2)), K(kw::F(8)), K(kw::F(9)), K(kw::RIGHT), K(kw::ENTER), K(kw::F(2)), K(kw::F(6)),
+            K(kw::F(4)), K(kw::ESC), K(kw::F(2)), K(kw::F(4))});
     RunFirmMode({16384});
     EXPECT_TRUE(frontEnd->Finished());
     EXPECT_EQ(frontEnd->Bells(), 1);
-    EXPECT_EQ(session->model.firm.turnsInBlock, 2);
+    EXPECT_EQ(session->model.firm.turnsInBlock, 3);
+    const auto& w = frontEnd->waits;
+    ASSERT_EQ(w.size(), 12u);
+    EXPECT_EQ(RowOf(w[7], 4, 17, 42), "    ПРОИЗВОДСТВЕННАЯ  МОЩНОСТЬ  :     3000");  // F6: the plan form
+    EXPECT_EQ(RowOf(w[8], 0, 14, 10), "Результаты");                                  // its F4: the history
+    EXPECT_EQ(RowOf(w[8], 7, 27, 16), "       1       2");
+    EXPECT_EQ(RowOf(w[9], 4, 17, 42), RowOf(w[7], 4, 17, 42));       // the form again
+    EXPECT_EQ(RowOf(w[11], 7, 27, 24), "       1       2       3");  // F4 between turns
 }
 
 // With the history full the turn is refused before anything is computed: the message, no panel,
