@@ -33,7 +33,8 @@ tools::ChartBlockSpan SpanOf(int16_t block) {
 void ShowBlockNumber(const TurnPagedTable& t, int16_t block, bool again) {
     char text[16];
     std::snprintf(text, sizeof text, again ? "%-3d" : "%d", block);
-    ui::ScrPutText(t.blockNumber.col, t.blockNumber.row, text, t.attr);
+    ui::ScrPutText(t.blockNumber.col, t.blockNumber.row, text,
+                   t.blockNumberAttr != 0 ? t.blockNumberAttr : t.attr);
 }
 
 void ShowPage(const TurnPagedTable& t, std::size_t rows, const tools::ChartBlockSpan& span, TurnPage page) {

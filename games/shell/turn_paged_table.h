@@ -27,10 +27,11 @@ struct TurnTableGraphKey {
 
 // A game's table: where everything stands, its texts, topic, key lines and keys.
 struct TurnPagedTable {
-    int16_t window = -1;     // the table's window, the block number in its title's gap
-    TablePlace blockNumber;  // screen place of the block number
-    uint8_t attr = 0x1F;     // all the table writes
-    TablePlace heading;      // window place of the heading; the turn numbers stand on its row
+    int16_t window = -1;          // the table's window, the block number in its title's gap
+    TablePlace blockNumber;       // screen place of the block number
+    uint8_t attr = 0x1F;          // all the table writes
+    uint8_t blockNumberAttr = 0;  // the block number's (0: attr)
+    TablePlace heading;           // window place of the heading; the turn numbers stand on its row
     const char* headingText = "";
     TablePlace captions;  // caption k at window (col, row + k)
     // Turn c of the page: its number at window column numberCol + columnWidth x c, its values below.
