@@ -14,6 +14,7 @@
 #include "history_graph_fixture.h"
 #include "history_graph_parts.h"
 #include "nelb/pie_chart.h"
+#include "nelb/screens.h"
 #include "nelb/windows.h"
 #include "window.h"
 
@@ -73,7 +74,36 @@ TEST_F(Graphs, BlockRangesAlikeInGraphsPieAndChart) {
         EXPECT_THROW(nelb::PieDrawTurn(*session), pctest::ScriptEnded);
         EXPECT_EQ(session->pieColumn, c.first + c.count - 1);
         EXPECT_EQ(session->pieTurn, c.count);
+        // The table opens on the block in play: its turns numbered 1 to the count.
+        if (c.block != c.blockCount) continue;
+        TopicRecorder* fe = Script({K(ESC)});
+        nelb::HistoryShowTable(*session);
+        ASSERT_EQ(fe->waits.size(), 1U);
+        const std::string numbers = RowOf(fe->waits[0], 1, 27, 8 * c.count + 8);
+        EXPECT_EQ(numbers.substr(8 * static_cast<std::size_t>(c.count) - 1),
+                  std::to_string(c.count) + std::string(8, ' '));
     }
+}
+
+// Each series on its own scale over block 2, height 271: all 0 takes 10 for the maximum; a flat 400
+// divides by 400; a missing value is skipped; a series without values keeps the marker.
+TEST_F(Graphs, OwnRangesOfTheShownBlock) {
+    Set(3, 5, {400, 400, 400, 400});
+    nelb::HistoryBindChart(*session);
+    Pick({2, 3, 9, 11});
+    tools::chartTop = 10;
+    tools::chartBottom = 281;
+    shell::GraphPicture p;
+    shell::GraphComputeRanges(p);
+    const std::array<std::array<float, 3>, 4> expected = {
+        {{0, 0, 27.1F}, {400, 400, 271.0F / 400}, {2, 4, 135.5F}, {-1, -1, 0}}};
+    for (std::size_t s = 0; s < 3; ++s) {
+        EXPECT_FLOAT_EQ(p.ranges[s].min, expected[s][0]) << s;
+        EXPECT_FLOAT_EQ(p.ranges[s].max, expected[s][1]) << s;
+        EXPECT_FLOAT_EQ(p.ranges[s].scale, expected[s][2]) << s;
+    }
+    EXPECT_FLOAT_EQ(p.ranges[3].min, -1);
+    EXPECT_FLOAT_EQ(p.ranges[3].max, -1);
 }
 
 // Picks: the price (all 0), the type-1 price (out in turn 2), the profit (below 0), the type-3
