@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <string>
 
-#include "enterprise_config.h"
-#include "enterprise_state.h"
-#include "history_indicators.h"
-#include "key_lines.h"
 #include "menu_result.h"
+#include "zemb/key_lines.h"
+#include "zemb/model/enterprise_config.h"
+#include "zemb/model/enterprise_state.h"
+#include "zemb/model/history_indicators.h"
 
 namespace zemb {
 

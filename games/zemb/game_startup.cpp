@@ -2,20 +2,20 @@
 #include "chart.h"
 #include "cursor.h"
 #include "font.h"
-#include "game.h"
 #include "graph_screen.h"
 #include "graphics.h"
-#include "graphs.h"
 #include "help.h"
 #include "install_program.h"
 #include "keyreader.h"
 #include "pc.h"
 #include "screen.h"
-#include "screens.h"
 #include "settings.h"
 #include "title.h"
 #include "video.h"
+#include "zemb/game.h"
+#include "zemb/graphs/graphs.h"
 #include "zemb/profile.h"
+#include "zemb/screens.h"
 
 namespace zemb {
 

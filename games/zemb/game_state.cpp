@@ -1,12 +1,12 @@
 #include <cstring>
 
-#include "config_file.h"
-#include "game.h"
 #include "graphics.h"
 #include "help.h"
 #include "program_paths.h"
-#include "topics.h"
 #include "yes_no.h"
+#include "zemb/game.h"
+#include "zemb/model/config_file.h"
+#include "zemb/topics.h"
 
 namespace zemb {
 

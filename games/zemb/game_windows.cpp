@@ -1,6 +1,6 @@
-#include "game.h"
 #include "menu.h"
 #include "window.h"
+#include "zemb/game.h"
 
 namespace zemb {
 namespace {

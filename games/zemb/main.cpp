@@ -1,8 +1,8 @@
 // The enterprise game: play on the base variant, or with an argument the construction mode first.
-#include "game.h"
 #include "keyreader.h"
 #include "program.h"
-#include "screens.h"
+#include "zemb/game.h"
+#include "zemb/screens.h"
 
 int ProgramMain(int argc, char** argv) {
     using namespace zemb;

@@ -3,10 +3,10 @@
 
 #include "block_chooser_families.h"
 #include "framework_families.h"
-#include "key_lines.h"
 #include "keys.h"
 #include "results_families.h"
-#include "topics.h"
+#include "zemb/key_lines.h"
+#include "zemb/topics.h"
 
 namespace zemb {
 

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "config_file.h"
-#include "construction.h"
 #include "construction_fixture.h"
 #include "globals.h"
 #include "keys.h"
 #include "pc.h"
 #include "window.h"
+#include "zemb/construction/construction.h"
+#include "zemb/model/config_file.h"
 
 namespace constest {
 namespace {

@@ -8,13 +8,13 @@
 #include <memory>
 #include <sstream>
 
-#include "config_description.h"
 #include "frontend.h"
 #include "globals.h"
 #include "pc.h"
 #include "screen.h"
-#include "turn_calc.h"
 #include "window.h"
+#include "zemb/construction/config_description.h"
+#include "zemb/model/turn_calc.h"
 
 namespace constest {
 

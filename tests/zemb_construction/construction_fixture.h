@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "game.h"
 #include "keyboard.h"
 #include "scripted_frontend.h"
+#include "zemb/game.h"
 
 namespace constest {
 

@@ -6,15 +6,15 @@
 #include <fstream>
 #include <sstream>
 
-#include "config_description.h"
-#include "config_file.h"
 #include "construction_fixture.h"
 #include "cursor.h"
 #include "globals.h"
 #include "help.h"
 #include "keyreader.h"
-#include "turn_calc.h"
 #include "window.h"
+#include "zemb/construction/config_description.h"
+#include "zemb/model/config_file.h"
+#include "zemb/model/turn_calc.h"
 
 namespace constest {
 namespace {

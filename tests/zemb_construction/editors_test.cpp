@@ -2,11 +2,11 @@
 // the counts and the market names.
 #include <functional>
 
-#include "config_file.h"
-#include "construction.h"
 #include "construction_fixture.h"
-#include "turn_calc.h"
 #include "window.h"
+#include "zemb/construction/construction.h"
+#include "zemb/model/config_file.h"
+#include "zemb/model/turn_calc.h"
 
 namespace constest {
 namespace {

@@ -1,8 +1,8 @@
 // The new configuration file on the way to play: name checks, overwriting, Esc.
-#include "config_file.h"
-#include "construction.h"
 #include "construction_fixture.h"
 #include "window.h"
+#include "zemb/construction/construction.h"
+#include "zemb/model/config_file.h"
 
 namespace constest {
 namespace {

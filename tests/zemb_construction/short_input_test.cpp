@@ -5,7 +5,7 @@
 #include "construction_fixture.h"
 #include "keyreader.h"
 #include "pc.h"
-#include "screens.h"
+#include "zemb/screens.h"
 
 namespace constest {
 namespace {

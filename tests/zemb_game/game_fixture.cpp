@@ -5,8 +5,8 @@
 #include "frontend.h"
 #include "pc.h"
 #include "screen.h"
-#include "turn_calc.h"
 #include "window.h"
+#include "zemb/model/turn_calc.h"
 
 namespace zembtest {
 namespace {

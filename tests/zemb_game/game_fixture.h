@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "game.h"
 #include "keyboard.h"
 #include "scripted_frontend.h"
 #include "work_dir.h"
+#include "zemb/game.h"
 
 namespace zembtest {
 

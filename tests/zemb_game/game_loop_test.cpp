@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <functional>
 
-#include "config_file.h"
 #include "file_size_limit.h"
 #include "game_fixture.h"
-#include "screens.h"
-#include "turn_calc.h"
+#include "zemb/model/config_file.h"
+#include "zemb/model/turn_calc.h"
+#include "zemb/screens.h"
 
 namespace zembtest {
 namespace {

@@ -1,6 +1,6 @@
 // The finance form: credits, repayments and the deposit with their limits and messages.
 #include "game_fixture.h"
-#include "plan.h"
+#include "zemb/play/plan.h"
 
 namespace zembtest {
 namespace {

@@ -1,6 +1,6 @@
 // The marketing form: the fields it writes and the sales check on leaving.
 #include "game_fixture.h"
-#include "plan.h"
+#include "zemb/play/plan.h"
 
 namespace zembtest {
 namespace {

@@ -1,8 +1,8 @@
 // The plan preview: what it shows and what it leaves for the turn.
-#include "plan_preview.h"
+#include "zemb/model/plan_preview.h"
 
 #include "game_fixture.h"
-#include "plan.h"
+#include "zemb/play/plan.h"
 
 namespace zembtest {
 namespace {

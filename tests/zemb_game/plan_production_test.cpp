@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game_fixture.h"
-#include "plan.h"
+#include "zemb/play/plan.h"
 
 namespace zembtest {
 namespace {

@@ -8,12 +8,12 @@
 #include "font.h"
 #include "frontend.h"
 #include "graphics.h"
-#include "graphs.h"
 #include "pc.h"
 #include "render.h"
 #include "screen.h"
 #include "video.h"
 #include "window.h"
+#include "zemb/graphs/graphs.h"
 
 namespace graphtest {
 

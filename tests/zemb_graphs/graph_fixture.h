@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "game.h"
 #include "keyboard.h"
 #include "scripted_frontend.h"
 #include "text_adapter.h"
+#include "zemb/game.h"
 
 namespace graphtest {
 

@@ -8,7 +8,7 @@
 //   D (row 34): 10, 20, 30      scale 271 / 20 = 13.55
 // Common range 0..271, scale 1. Scale per line: x = 25, 257, 489 (step 464 / 2); common scale:
 // x = 70, 257, 444 (step 374 / 2, the frame's right edge 444).
-#include "graphs.h"
+#include "zemb/graphs/graphs.h"
 
 #include <gtest/gtest.h>
 
@@ -18,10 +18,10 @@
 #include "graph_fixture.h"
 #include "graphics.h"
 #include "screen.h"
-#include "screens.h"
 #include "video.h"
 #include "window.h"
 #include "zemb/profile.h"
+#include "zemb/screens.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "graph_fixture.h"
-#include "graphs.h"
 #include "menu.h"
-#include "screens.h"
 #include "window.h"
+#include "zemb/graphs/graphs.h"
+#include "zemb/screens.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "graph_fixture.h"
-#include "graphs.h"
 #include "screen.h"
 #include "window.h"
+#include "zemb/graphs/graphs.h"
 
 namespace {
 

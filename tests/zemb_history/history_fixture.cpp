@@ -9,11 +9,11 @@
 
 #include "chart.h"
 #include "frontend.h"
-#include "game.h"
 #include "pc.h"
 #include "screen.h"
 #include "video.h"
 #include "window.h"
+#include "zemb/game.h"
 
 namespace zhtest {
 

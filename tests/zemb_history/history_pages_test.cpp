@@ -1,10 +1,10 @@
 // Pages of the history table and the picker's marker.
 #include <gtest/gtest.h>
 
-#include "game.h"
 #include "history_fixture.h"
-#include "history_view.h"
 #include "keys.h"
+#include "zemb/game.h"
+#include "zemb/play/history_view.h"
 
 namespace zhtest {
 namespace {

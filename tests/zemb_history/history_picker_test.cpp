@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "chart.h"
-#include "game.h"
 #include "history_fixture.h"
-#include "screens.h"
 #include "video.h"
 #include "window.h"
+#include "zemb/game.h"
+#include "zemb/screens.h"
 
 namespace zhtest {
 namespace {

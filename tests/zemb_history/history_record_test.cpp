@@ -2,10 +2,10 @@
 // the block market table's slot of the turn.
 #include <gtest/gtest.h>
 
-#include "game.h"
 #include "history_fixture.h"
-#include "screens.h"
-#include "turn_calc.h"
+#include "zemb/game.h"
+#include "zemb/model/turn_calc.h"
+#include "zemb/screens.h"
 
 namespace zhtest {
 namespace {

@@ -4,10 +4,10 @@
 #include <cstdio>
 
 #include "chart.h"
-#include "game.h"
 #include "history_fixture.h"
-#include "screens.h"
 #include "window.h"
+#include "zemb/game.h"
+#include "zemb/screens.h"
 
 namespace zhtest {
 namespace {

@@ -6,11 +6,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "game.h"
 #include "history_fixture.h"
-#include "report_format.h"
-#include "screens.h"
 #include "window.h"
+#include "zemb/game.h"
+#include "zemb/play/report_format.h"
+#include "zemb/screens.h"
 
 namespace zhtest {
 namespace {

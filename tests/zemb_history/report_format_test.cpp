@@ -1,13 +1,13 @@
 // The text of a block in the results report, byte for byte.
-#include "report_format.h"
+#include "zemb/play/report_format.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-#include "game.h"
 #include "history_fixture.h"
+#include "zemb/game.h"
 
 namespace zhtest {
 namespace {

@@ -3,12 +3,12 @@
 
 #include <cmath>
 
-#include "enterprise_config.h"
-#include "enterprise_state.h"
-#include "market_calc.h"
 #include "random.h"
 #include "test_support.h"
-#include "turn_calc.h"
+#include "zemb/model/enterprise_config.h"
+#include "zemb/model/enterprise_state.h"
+#include "zemb/model/market_calc.h"
+#include "zemb/model/turn_calc.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <cstdint>
 
-#include "enterprise_config.h"
-#include "enterprise_state.h"
 #include "random.h"
-#include "turn_calc.h"
+#include "zemb/model/enterprise_config.h"
+#include "zemb/model/enterprise_state.h"
+#include "zemb/model/turn_calc.h"
 
 namespace zemb_test {
 

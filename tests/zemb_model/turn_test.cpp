@@ -1,13 +1,13 @@
 // Whole turns of the enterprise model, worked out by hand from the formulas.
 #include <gtest/gtest.h>
 
-#include "enterprise_config.h"
-#include "enterprise_state.h"
-#include "history_indicators.h"
-#include "plan_preview.h"
 #include "random.h"
 #include "test_support.h"
-#include "turn_calc.h"
+#include "zemb/model/enterprise_config.h"
+#include "zemb/model/enterprise_state.h"
+#include "zemb/model/history_indicators.h"
+#include "zemb/model/plan_preview.h"
+#include "zemb/model/turn_calc.h"
 
 namespace {
 

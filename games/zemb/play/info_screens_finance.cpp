@@ -1,0 +1,134 @@
+// The finance statement and the operational information of the last computed turn.
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "help.h"
+#include "keyreader.h"
+#include "keys.h"
+#include "screen.h"
+#include "window.h"
+#include "zemb/game.h"
+#include "zemb/play/statement_panels.h"
+#include "zemb/screens.h"
+#include "zemb/topics.h"
+
+namespace zemb {
+namespace {
+
+constexpr int16_t WIN_OPERATIONS = 49;
+constexpr const char* FINANCE_TITLE = " ФИНАНСЫ ПРЕДПРИЯТИЯ  (выход ESC) ";
+constexpr const char* OPERATIONS_TITLE = " ОПЕРАТИВНАЯ ИНФОРМАЦИЯ (выход ESC) ";
+constexpr uint8_t FINANCE_TITLE_ATTR = 49;  // the backdrop's attribute
+
+void PutAt(int16_t window, int col, int row, const char* text) {
+    ui::WinGotoXY(window, static_cast<int16_t>(col), static_cast<int16_t>(row));
+    ui::WinPuts(window, text);
+}
+
+void PrintAt(int16_t window, int col, int row, const char* format, double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, format, value);
+    PutAt(window, col, row, text);
+}
+
+// Esc closes; F4 shows the history table under its own help topic.
+void WaitForEsc(const char* topic) {
+    for (;;) {
+        GameSetTopic(topic);
+        KeyLegendShow(KeyLine::InfoScreen);
+        const int key = ui::GetKey();
+        if (key == ui::KEY_ESC) return;
+        if (key == ui::KEY_F4) {
+            GameSetTopic(topic::HISTORY);
+            HistoryShowTable();
+        }
+    }
+}
+
+// The slot of the last computed turn in the per-slot tables of the assets.
+std::size_t LastTurnSlot() {
+    return static_cast<std::size_t>(std::clamp<int>(turnsPlayed, 1, MAX_TURNS));
+}
+
+}  // namespace
+
+void ShowFinances() {
+    const EnterpriseState& s = state;
+    ui::WinOpen(WIN_BACKDROP);
+    ui::ScrPutText(static_cast<int16_t>((ui::SCREEN_COLUMNS - std::strlen(FINANCE_TITLE)) / 2), 0,
+                   FINANCE_TITLE, FINANCE_TITLE_ATTR);
+    StatementFigures f;
+    f.workCap = s.curWorkCap;
+    f.credit = s.lastCreditTaken;
+    f.depositReturn = s.lastDepositWithdrawn;
+    f.inflows = s.totalInflows;
+    f.production = s.prodCost;
+    f.transport = s.transTotal;
+    f.reconstruction = s.reconTotal;
+    f.rnd = s.rndTotal;
+    f.design = s.designTotal[0];
+    f.advertising = s.advTotal[0];
+    f.storage = s.storageCost;
+    f.amortisation = s.amortTotal;
+    f.development = s.devTotal;
+    f.costs = s.totalCosts;
+    f.revenue = s.revenueTotal;
+    f.depositInterest = s.depositInterest;
+    f.profit = s.profit;
+    f.tax = s.tax;
+    f.creditService = s.creditService;
+    f.netProfit = s.netProfit;
+    f.depositPut = s.lastDepositPut;
+    f.newWorkCap = s.newWorkCap;
+    f.fixedAssets = s.fixedAssets;
+    f.depositLevel = s.lastDeposit;
+    f.obligations = s.borrowed;
+    StatementShowPanels(f);
+    WaitForEsc(topic::FINANCES);
+    StatementClosePanels();
+    ui::WinClose(WIN_BACKDROP);
+}
+
+void ShowOperationalInfo() {
+    const EnterpriseState& s = state;
+    const std::size_t slot = LastTurnSlot();
+    ui::WinOpen(WIN_OPERATIONS);
+    const ui::WindowSlot& w = ui::WindowAt(WIN_OPERATIONS);
+    const int width = w.x2 - w.x1 + 1;
+    ui::ScrPutText(static_cast<int16_t>(w.x1 + (width - static_cast<int>(std::strlen(OPERATIONS_TITLE))) / 2),
+                   w.y1, OPERATIONS_TITLE, w.winAttr);
+    // The goods' columns end under the ends of "товар  1" to "товар  3".
+    constexpr int HEADER_COL = 26, GOOD_PITCH = 14, LABEL_WIDTH = 8;
+    PutAt(WIN_OPERATIONS, HEADER_COL, 1, "товар  1      товар  2      товар  3");
+    struct Row {
+        const char* label;
+        const char* format;
+        int width;
+        double value[GOODS];
+    };
+    Row rows[7] = {{"Мощность производства", "%5.1f", 5, {}}, {"Производство продукции ", "%5.0f", 5, {}},
+                   {"Основной капитал     ", "%7.1f", 7, {}}, {"Численность занятых  ", "%5.0f", 5, {}},
+                   {"Себестоимость", "%5.1f", 5, {}},         {"Средняя цена  ", "%5.0f", 5, {}},
+                   {"Запасы на складах   ", "%5.0f", 5, {}}};
+    for (int g = 0; g < GOODS; ++g) {
+        rows[0].value[g] = s.cap[g][slot - 1];
+        rows[1].value[g] = s.prodPlan[0][g];
+        rows[2].value[g] = s.fixCap[g][slot];
+        rows[3].value[g] = s.staff[g];
+        rows[4].value[g] = s.unitCost[g];
+        rows[5].value[g] = PlayerAveragePrice(config, s, g);
+        rows[6].value[g] = s.stock[0][g];
+    }
+    for (int r = 0; r < 7; ++r) {
+        PutAt(WIN_OPERATIONS, 1, 3 + r, rows[r].label);
+        for (int g = 0; g < GOODS; ++g) {
+            const int end = HEADER_COL + GOOD_PITCH * g + LABEL_WIDTH;
+            PrintAt(WIN_OPERATIONS, end - rows[r].width, 3 + r, rows[r].format, rows[r].value[g]);
+        }
+    }
+    WaitForEsc(topic::OPERATIONS);
+    ui::WinClose(WIN_OPERATIONS);
+}
+
+}  // namespace zemb
