@@ -5,6 +5,7 @@
 #include <string>
 
 #include "menu_result.h"
+#include "random.h"
 #include "zemb/key_lines.h"
 #include "zemb/model/enterprise_config.h"
 #include "zemb/model/enterprise_state.h"
@@ -89,6 +90,9 @@ extern std::string helpPath, assignmentPath, descriptionPath, configDescriptionP
 
 // The items of menus 4 and 13: the names of the markets in play (menu 4 then the goods).
 extern std::array<const char*, MAX_MARKETS + GOODS> marketMenuItems;
+
+// Where the turns draw from: the program's generator.
+pc::RandomSource& GameRandom();
 
 // --- start-up ---
 // Paths of the help, assignment, description and configuration files from argv[0].

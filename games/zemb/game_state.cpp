@@ -46,6 +46,8 @@ std::string helpPath, assignmentPath, descriptionPath, configDescriptionPath, co
 
 namespace {
 
+pc::ProgramRandom programRandom;
+
 template <std::size_t N>
 void CopyBounded(std::array<char, N>& to, const char* from) {
     to.fill('\0');
@@ -53,6 +55,10 @@ void CopyBounded(std::array<char, N>& to, const char* from) {
 }
 
 }  // namespace
+
+pc::RandomSource& GameRandom() {
+    return programRandom;
+}
 
 void GameSetPaths(const char* argv0) {
     programDir = shell::ProgramDirectoryOf(argv0);

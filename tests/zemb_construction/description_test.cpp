@@ -259,7 +259,7 @@ TEST_F(DescriptionTest, TheShippedExamplesReadAndOpenABlock) {
         ASSERT_EQ(zemb::ConfigRead(path.c_str(), c).status, zemb::ConfigStatus::ok) << name;
         zemb::EnterpriseState s;
         zemb::GameStartBlock(c, s, 1);
-        EXPECT_EQ(zemb::GameComputeOpening(c, s).code, zemb::TurnCode::ok) << name;
+        EXPECT_EQ(zemb::GameComputeOpening(c, s, zemb::GameRandom()).code, zemb::TurnCode::ok) << name;
     }
 }
 

@@ -73,7 +73,7 @@ void GameTest::SetUp() {
     zemb::blockTable.fill(0);
     zemb::blockTable[1] = -1;
     zemb::turnsPlayed = 1;
-    ASSERT_EQ(zemb::GameComputeOpening(zemb::config, zemb::state).code, zemb::TurnCode::ok);
+    ASSERT_EQ(zemb::GameComputeOpening(zemb::config, zemb::state, zemb::GameRandom()).code, zemb::TurnCode::ok);
     zemb::turnsPlayed = 0;
 }
 

@@ -18,7 +18,7 @@ protected:
     // The opening state of the base variant (one enterprise, five markets), computed as turn 1.
     void ComputeOpening() {
         zemb::turnsPlayed = 1;
-        ASSERT_EQ(zemb::GameComputeOpening(zemb::config, zemb::state).code, zemb::TurnCode::ok);
+        ASSERT_EQ(zemb::GameComputeOpening(zemb::config, zemb::state, zemb::GameRandom()).code, zemb::TurnCode::ok);
     }
 };
 

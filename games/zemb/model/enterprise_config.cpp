@@ -45,13 +45,13 @@ double ConfigStartCapacity(const EnterpriseConfig& config, int good) {
 }
 
 double ConfigStartStaff(const EnterpriseConfig& config, int good) {
-    return config.fixedCapital[good] / 31.0;
+    return config.fixedCapital[good] / CAPITAL_PER_STAFF;
 }
 
 double ConfigCreditLimit(const EnterpriseConfig& config) {
     double fixedAssets = 0;
     for (float capital : config.fixedCapital) fixedAssets += capital;
-    return (fixedAssets + config.initialDeposit + config.initialWorkingCapital) * 0.6;
+    return (fixedAssets + config.initialDeposit + config.initialWorkingCapital) * CREDIT_LIMIT_SHARE;
 }
 
 bool ConfigMarketNameValid(const char* name) {

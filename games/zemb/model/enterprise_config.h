@@ -93,11 +93,15 @@ int MarketsInPlay(const EnterpriseConfig& config);
 // names, credit and deposit rates, inflation, profit tax, initial credit and deposit stay.
 void ConfigSetDefaults(EnterpriseConfig& config);
 
+constexpr double CAPITAL_PER_STAFF = 31.0;  // fixed capital a worker needs
+constexpr double CREDIT_LIMIT_SHARE = 0.6;  // of the assets, what the bank lends
+
 // Capacity of a good at the start of a block (slot 0) and its staff, from the fixed capital.
 double ConfigStartCapacity(const EnterpriseConfig& config, int good);
 double ConfigStartStaff(const EnterpriseConfig& config, int good);
 
-// Credit limit of the enterprise editor: (fixed capital + deposit + initial working capital) x 0.6.
+// Credit limit of the enterprise editor: (fixed capital + deposit + initial working capital) x
+// CREDIT_LIMIT_SHARE.
 double ConfigCreditLimit(const EnterpriseConfig& config);
 
 // A market name as the editor may take it: 1 to 10 characters, no blanks or control characters

@@ -70,8 +70,10 @@ void ConfigApplyStart(const EnterpriseConfig& c, EnterpriseState& s, int turnsPl
     s.creditTake[s.creditKind] = c.initialCredit;
     s.creditTakenTurn = 0;
     s.earliestRepayTurn = 0;
-    if (s.creditKind == CREDIT_MEDIUM) s.earliestRepayTurn = static_cast<int16_t>(turnsPlayed + 3);
-    if (s.creditKind == CREDIT_LONG) s.earliestRepayTurn = static_cast<int16_t>(turnsPlayed + 6);
+    if (s.creditKind == CREDIT_MEDIUM)
+        s.earliestRepayTurn = static_cast<int16_t>(turnsPlayed + REPAY_WAIT_MEDIUM);
+    if (s.creditKind == CREDIT_LONG)
+        s.earliestRepayTurn = static_cast<int16_t>(turnsPlayed + REPAY_WAIT_LONG);
 
     s.workCap[1] = c.initialWorkingCapital;
     s.curWorkCap = c.initialWorkingCapital;

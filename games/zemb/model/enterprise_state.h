@@ -11,6 +11,9 @@ constexpr int MAX_TURNS = 12;                 // turns a block holds after its o
 constexpr int TURN_SLOTS = MAX_TURNS + 1;     // fixed capital and capacity: slot 0 the start, slot t turn t
 constexpr int CAPITAL_SLOTS = MAX_TURNS + 2;  // working capital: slot t is read by turn t, t + 1 written
 
+// Turns after its take before a medium- or long-term credit may be repaid.
+constexpr int16_t REPAY_WAIT_MEDIUM = 3, REPAY_WAIT_LONG = 6;
+
 template <typename T>
 using PerEnterprise = std::array<T, MAX_ENTERPRISES>;
 using GoodMarket = PerGood<PerMarket<float>>;  // [good][market]

@@ -10,15 +10,18 @@ namespace zemb {
 namespace {
 
 constexpr double ZERO_PRICE = 0.0001;  // a price of 0 is taken as this
+// The draws: the demand noise 0 .. 50, whose tens are added (0 .. 5); a competitor's production
+// 1 .. 51 and its price 50 .. 249 before the stock's step.
+constexpr int32_t DEMAND_NOISE_DRAWS = 51;
+constexpr int32_t COMPETITOR_PRODUCTION_DRAWS = 51;
+constexpr int32_t COMPETITOR_PRICE_DRAWS = 200, COMPETITOR_PRICE_LOW = 50;
+// A competitor's stock of good g up to g x 10.3 raises its prices by g x 7.3, a larger one lowers
+// them by g x 10.3.
+constexpr double COMPETITOR_STOCK_STEP = 10.3, COMPETITOR_PRICE_RISE = 7.3;
 
 // A ratio to an average; an average of 0 gives 0.
 double Ratio(double value, double average) {
     return average == 0 ? 0 : value / average;
-}
-
-// pc::rand scaled to 0 .. n - 1 in 32-bit arithmetic.
-int32_t RandomBelow(int32_t n) {
-    return static_cast<int32_t>(pc::rand()) * n / 32768;
 }
 
 PerGood<double> DemandShares(const EnterpriseConfig& c, int m) {
@@ -44,8 +47,8 @@ void TechnologyFactors(EnterpriseState& s, int enterprises) {
             reconSum += s.recon[e][g];
         }
     }
-    const double avgRnd = rndSum / (3.0 * enterprises);
-    const double avgRecon = reconSum / (3.0 * enterprises);
+    const double avgRnd = rndSum / (GOODS * enterprises);
+    const double avgRecon = reconSum / (GOODS * enterprises);
     for (int e = 0; e < enterprises; ++e) {
         for (int g = 0; g < GOODS; ++g) {
             s.tech[e][g] = static_cast<float>(
@@ -61,18 +64,21 @@ void Attractiveness(EnterpriseState& s, int enterprises, int markets, double avg
         for (int g = 0; g < GOODS; ++g) {
             s.attract[0][g][m] = static_cast<float>(
                 w1 * 0.5 * (Ratio(s.adv[g][m], avgAdv) + Ratio(s.design[g], avgDesign)) + w0 * s.tech[0][g]);
+            // A competitor's spends are over all its goods: against the averages of an enterprise.
             for (int e = 1; e < enterprises; ++e) {
                 s.attract[e][g][m] = static_cast<float>(
-                    w1 * 0.5 * (Ratio(s.advMkt[e][m], 3 * avgAdv) + Ratio(s.designTotal[e], 3 * avgDesign)) +
+                    w1 * 0.5 *
+                        (Ratio(s.advMkt[e][m], GOODS * avgAdv) + Ratio(s.designTotal[e], GOODS * avgDesign)) +
                     s.tech[e][g] * w0);
             }
         }
     }
 }
 
-void Demand(const EnterpriseConfig& c, EnterpriseState& s, int t, int enterprises, int markets) {
+void Demand(const EnterpriseConfig& c, EnterpriseState& s, int t, int enterprises, int markets,
+            pc::RandomSource& random) {
     for (int m = 0; m < markets; ++m) {
-        const double level = MarketDemandLevel(c, m, t) + MarketDemandNoise();
+        const double level = MarketDemandLevel(c, m, t) + MarketDemandNoise(random);
         s.demandLevel[m] = static_cast<float>(level);
         const PerGood<double> share = DemandShares(c, m);
         for (int g = 0; g < GOODS; ++g) {
@@ -92,15 +98,16 @@ void Demand(const EnterpriseConfig& c, EnterpriseState& s, int t, int enterprise
 
 // Production, prices and sales plans of the computer competitors, drawn in this order: for each
 // competitor and good the production, then the price in each market.
-void CompetitorDecisions(EnterpriseState& s, int enterprises, int markets) {
+void CompetitorDecisions(EnterpriseState& s, int enterprises, int markets, pc::RandomSource& random) {
     for (int e = 1; e < enterprises; ++e) {
         for (int g = 0; g < GOODS; ++g) {
-            const int32_t production = RandomBelow(51) + 1;
+            const int32_t production = pc::RandomScaled(random, COMPETITOR_PRODUCTION_DRAWS) + 1;
             s.prodPlan[e][g] = static_cast<float>(production);
             // A low stock raises the price, a high one lowers it.
-            const double step = g * 10.3 >= s.stock[e][g] ? g * 7.3 : -g * 10.3;
+            const double step = g * COMPETITOR_STOCK_STEP >= s.stock[e][g] ? g * COMPETITOR_PRICE_RISE
+                                                                           : -g * COMPETITOR_STOCK_STEP;
             for (int m = 0; m < markets; ++m) {
-                const int32_t drawn = RandomBelow(200) + 50;
+                const int32_t drawn = pc::RandomScaled(random, COMPETITOR_PRICE_DRAWS) + COMPETITOR_PRICE_LOW;
                 s.price[e][g][m] = static_cast<float>(drawn + step);
                 s.salesPlan[e][g][m] = static_cast<float>(production / markets);
             }
@@ -161,10 +168,11 @@ void Sale(EnterpriseState& s, int enterprises, int markets) {
 double MarketDemandLevel(const EnterpriseConfig& c, int m, int t) {
     const double start = c.stabStart[m];
     const double maximum = c.maxDemand[m];
-    const double end = start + c.stabDuration[m] * 0.01 * (13 - start);
+    // The stabilisation lasts its % of the block's slots after its start.
+    const double end = start + c.stabDuration[m] * 0.01 * (TURN_SLOTS - start);
     const double initial = c.initLevel[m] * 0.01 * maximum;
     const double rising = start > 0 ? maximum * (1 - c.initLevel[m] * 0.01) / start : 0;
-    const double falling = end < 13 ? maximum * (c.finalLevel[m] * 0.01 - 1) / (13 - end) : 0;
+    const double falling = end < TURN_SLOTS ? maximum * (c.finalLevel[m] * 0.01 - 1) / (TURN_SLOTS - end) : 0;
     const double offset = maximum - falling * end;
     double level = maximum;
     if (t < start) level = (t + 1) * rising + initial;
@@ -172,8 +180,8 @@ double MarketDemandLevel(const EnterpriseConfig& c, int m, int t) {
     return level;
 }
 
-int MarketDemandNoise() {
-    return RandomBelow(51) / 10;
+int MarketDemandNoise(pc::RandomSource& random) {
+    return pc::RandomScaled(random, DEMAND_NOISE_DRAWS) / 10;
 }
 
 double MarketingFactor(int good, double spend) {
@@ -248,7 +256,8 @@ PerEnterprise<double> MarketServe(double demand, double money, const PerEnterpri
     return sold;
 }
 
-void MarketRunTurn(const EnterpriseConfig& c, EnterpriseState& s, int t, double avgAdv, double avgDesign) {
+void MarketRunTurn(const EnterpriseConfig& c, EnterpriseState& s, int t, double avgAdv, double avgDesign,
+                   pc::RandomSource& random) {
     const int enterprises = EnterprisesInPlay(c);
     const int markets = MarketsInPlay(c);
     BuyersMoney(c, s, markets);
@@ -261,8 +270,8 @@ void MarketRunTurn(const EnterpriseConfig& c, EnterpriseState& s, int t, double 
     }
     TechnologyFactors(s, enterprises);
     Attractiveness(s, enterprises, markets, avgAdv, avgDesign);
-    Demand(c, s, t, enterprises, markets);
-    CompetitorDecisions(s, enterprises, markets);
+    Demand(c, s, t, enterprises, markets, random);
+    CompetitorDecisions(s, enterprises, markets, random);
     Sale(s, enterprises, markets);
 }
 

@@ -1,6 +1,7 @@
 // The market half of a turn: buyers' money, demand, attractiveness, the competitors' decisions,
 // ranking and serving of the buyers, sales and revenue; and the market totals.
 #pragma once
+#include "random.h"
 #include "zemb/model/enterprise_config.h"
 #include "zemb/model/enterprise_state.h"
 
@@ -13,8 +14,8 @@ constexpr double PLACED_SCORE = -5.0;  // score of an enterprise already ranked
 
 // Demand level of a market at turn t, before the random addition.
 double MarketDemandLevel(const EnterpriseConfig& config, int market, int t);
-// The random whole number 0 to 5 added to a demand level (one draw of pc::rand).
-int MarketDemandNoise();
+// The random whole number 0 to 5 added to a demand level (one draw).
+int MarketDemandNoise(pc::RandomSource& random);
 // Demand multiplier of a good's marketing spend K when the player has no competitors.
 double MarketingFactor(int good, double spend);
 
@@ -32,9 +33,10 @@ PerEnterprise<double> MarketServe(double demand, double money, const PerEnterpri
                                   const PerEnterprise<int>& order, int enterprises);
 
 // Step of the turn: money, demand, the competitors' draws, the sale and the player's revenue.
-// avgAdv and avgDesign are the averages over all enterprises of advertising and design totals.
+// avgAdv and avgDesign are the averages over all enterprises and goods of advertising and design.
+// The draws, in order: each market's demand noise, then the competitors' decisions.
 void MarketRunTurn(const EnterpriseConfig& config, EnterpriseState& state, int t, double avgAdv,
-                   double avgDesign);
+                   double avgDesign, pc::RandomSource& random);
 // Market totals after the turn: demand, supply, the player's sales and the average prices.
 void MarketTotals(const EnterpriseConfig& config, EnterpriseState& state);
 

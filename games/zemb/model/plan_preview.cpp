@@ -29,7 +29,7 @@ PlanPreview PlanComputePreview(const EnterpriseConfig& c, const EnterpriseState&
         p.reconstruction += s.reconPlan[g];
         p.rnd += s.rnd[0][g];
         p.design += s.design[g];
-        p.storage += 4.3 * s.stock[0][g];
+        p.storage += STORAGE_COST_PER_UNIT * s.stock[0][g];
         p.amortisation += s.amortPlan[g];
         p.development += s.devPlan[g];
         p.fixedAssets += s.fixCap[g][current];

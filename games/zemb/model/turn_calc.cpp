@@ -8,9 +8,10 @@
 namespace zemb {
 namespace {
 
-constexpr double STORAGE_COST_PER_UNIT = 4.3;
-constexpr double STAFF_PER_CAPITAL = 1.0 / 31.0;
-constexpr double CREDIT_LIMIT_SHARE = 0.6;
+constexpr double STAFF_PER_CAPITAL = 1.0 / CAPITAL_PER_STAFF;
+
+// R&D plus reconstruction of a good above which its unit cost falls: by 30 %, 20 % or 10 %.
+constexpr double UNIT_COST_SPEND_HIGH = 10000, UNIT_COST_SPEND_MEDIUM = 1000, UNIT_COST_SPEND_LOW = 500;
 
 double Ratio(double value, double divisor) {
     return divisor == 0 ? 0 : value / divisor;
@@ -23,13 +24,14 @@ double StorageCost(const EnterpriseState& s) {
 }
 
 double UnitCostFactor(double spend) {
-    if (spend > 10000) return 0.7;
-    if (spend > 1000) return 0.8;
-    if (spend > 500) return 0.9;
+    if (spend > UNIT_COST_SPEND_HIGH) return 0.7;
+    if (spend > UNIT_COST_SPEND_MEDIUM) return 0.8;
+    if (spend > UNIT_COST_SPEND_LOW) return 0.9;
     return 1.0;
 }
 
-TurnResult Compute(const EnterpriseConfig& c, EnterpriseState& state, int t, bool opening) {
+TurnResult Compute(const EnterpriseConfig& c, EnterpriseState& state, int t, bool opening,
+                   pc::RandomSource& random) {
     if (t < 1 || t > MAX_TURNS) return {TurnCode::blockFull};
     const int enterprises = EnterprisesInPlay(c);
     const int markets = MarketsInPlay(c);
@@ -69,8 +71,8 @@ TurnResult Compute(const EnterpriseConfig& c, EnterpriseState& state, int t, boo
         advSum += s.advTotal[e];
         designSum += s.designTotal[e];
     }
-    const double avgAdv = advSum / (3.0 * enterprises);
-    const double avgDesign = designSum / (3.0 * enterprises);
+    const double avgAdv = advSum / (GOODS * enterprises);
+    const double avgDesign = designSum / (GOODS * enterprises);
 
     // 6. Transport.
     double transTotal = 0;
@@ -115,7 +117,7 @@ TurnResult Compute(const EnterpriseConfig& c, EnterpriseState& state, int t, boo
     s.borrowed = static_cast<float>(static_cast<double>(s.borrowed) + taken - repaid);
 
     // 11-12. Markets; storage of what is left.
-    MarketRunTurn(c, s, t, avgAdv, avgDesign);
+    MarketRunTurn(c, s, t, avgAdv, avgDesign, random);
     const double storageAfter = StorageCost(s);
     totalCosts += storageAfter - storageCost;
     storageCost = storageAfter;
@@ -163,7 +165,9 @@ TurnResult Compute(const EnterpriseConfig& c, EnterpriseState& state, int t, boo
     s.maxCredit =
         static_cast<float>(std::max((fixedAssets + deposit + newWorkCap) * CREDIT_LIMIT_SHARE, 0.0));
 
-    // 16-17. Interest; a credit kept beyond its term pays double.
+    // 16-17. Interest; a credit kept beyond its term pays double. Only one credit is ever outstanding
+    // (a take needs a maximum credit, which a debt makes 0): the current kind's term applies, and the
+    // borrowed capital is that debt.
     TurnResult result;
     if (!opening) {
         for (int k = 0; k < CREDIT_KINDS; ++k) {
@@ -263,12 +267,14 @@ double TransportCost(const EnterpriseConfig& c, const EnterpriseState& s, int m,
     return InflationFactor(c, t) * c.transportCost[m] * shipped * c.distance[m];
 }
 
-TurnResult GameComputeTurn(const EnterpriseConfig& config, EnterpriseState& state, int t) {
-    return Compute(config, state, t, false);
+TurnResult GameComputeTurn(const EnterpriseConfig& config, EnterpriseState& state, int t,
+                           pc::RandomSource& random) {
+    return Compute(config, state, t, false, random);
 }
 
-TurnResult GameComputeOpening(const EnterpriseConfig& config, EnterpriseState& state) {
-    return Compute(config, state, 1, true);
+TurnResult GameComputeOpening(const EnterpriseConfig& config, EnterpriseState& state,
+                              pc::RandomSource& random) {
+    return Compute(config, state, 1, true, random);
 }
 
 }  // namespace zemb

@@ -1,6 +1,7 @@
 // One turn of the enterprise game: plan checks, costs, credits, deposit, tax, capital, capacity and
 // unit costs around the markets.
 #pragma once
+#include "random.h"
 #include "zemb/model/enterprise_config.h"
 #include "zemb/model/enterprise_state.h"
 
@@ -36,14 +37,18 @@ struct TurnResult {
     bool overdueNotice = false;  // show MSG_OVERDUE: a credit taken by the player became overdue
 };
 
-// Computes turn t (turnsPlayed, counting this turn: 1 to MAX_TURNS). A rejected turn leaves the
-// state as it was and draws no random numbers.
-TurnResult GameComputeTurn(const EnterpriseConfig& config, EnterpriseState& state, int t);
+constexpr double STORAGE_COST_PER_UNIT = 4.3;  // a turn's storage of a unit of stock
+
+// Computes turn t (turnsPlayed, counting this turn: 1 to MAX_TURNS), the markets drawing from
+// random. A rejected turn leaves the state as it was and draws nothing.
+TurnResult GameComputeTurn(const EnterpriseConfig& config, EnterpriseState& state, int t,
+                           pc::RandomSource& random);
 
 // The opening state of a block, computed as turn 1. The first turn is computed at t = 1 again and
 // starts from working capital slot 1, so the opening's initial credit is handed to that slot and
 // bears interest from the first turn on.
-TurnResult GameComputeOpening(const EnterpriseConfig& config, EnterpriseState& state);
+TurnResult GameComputeOpening(const EnterpriseConfig& config, EnterpriseState& state,
+                              pc::RandomSource& random);
 
 // The first good (0 to 2) whose sales plan over the markets exceeds its stock plus production,
 // -1 when none does.

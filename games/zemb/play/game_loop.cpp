@@ -46,7 +46,7 @@ void ComputeNextTurn() {
         return;
     }
     ++turnsPlayed;
-    const TurnResult r = GameComputeTurn(config, state, turnsPlayed);
+    const TurnResult r = GameComputeTurn(config, state, turnsPlayed, GameRandom());
     ShowTurnMessages(r);
     if (r.code != TurnCode::ok) {
         --turnsPlayed;
@@ -115,7 +115,7 @@ int GameOpenBlock() {
     GameWorkConfigRead();
     if (gameMode == MODE_PLAY) ConfigSetDefaults(config);
     GameStartBlock(config, state, turnsPlayed);
-    const TurnResult r = GameComputeOpening(config, state);
+    const TurnResult r = GameComputeOpening(config, state, GameRandom());
     ShowTurnMessages(r);
     if (r.code != TurnCode::ok) {
         turnsPlayed = 0;
@@ -132,7 +132,7 @@ void GameLoop() {
     lastSlot = 0;
     currentBlock = 1;
     blockTable[1] = -1;
-    const TurnResult opening = GameComputeOpening(config, state);
+    const TurnResult opening = GameComputeOpening(config, state, GameRandom());
     ShowTurnMessages(opening);
     if (opening.code != TurnCode::ok) {
         GameMessage(MSG_OPENING_NOT_FINANCED.text, MSG_OPENING_NOT_FINANCED.ms);

@@ -29,7 +29,7 @@ double MaxCredit() {
     if (turnsPlayed == 0) {
         return (static_cast<double>(state.fixedAssets) - state.borrowed + state.deposit +
                 config.initialWorkingCapital) *
-               0.6;
+               CREDIT_LIMIT_SHARE;
     }
     return state.maxCredit;
 }
@@ -185,8 +185,10 @@ void EditFinancePlan() {
     bool taken = false;
     for (int k = 0; k < CREDIT_KINDS; ++k) taken = taken || state.creditTake[k] > 0;
     if (taken) state.overdueNotice = 1.0f;
-    if (state.creditTake[CREDIT_MEDIUM] > 0) state.earliestRepayTurn = static_cast<int16_t>(turnsPlayed + 3);
-    if (state.creditTake[CREDIT_LONG] > 0) state.earliestRepayTurn = static_cast<int16_t>(turnsPlayed + 6);
+    if (state.creditTake[CREDIT_MEDIUM] > 0)
+        state.earliestRepayTurn = static_cast<int16_t>(turnsPlayed + REPAY_WAIT_MEDIUM);
+    if (state.creditTake[CREDIT_LONG] > 0)
+        state.earliestRepayTurn = static_cast<int16_t>(turnsPlayed + REPAY_WAIT_LONG);
     ui::WinClose(WIN_DEPOSIT);
     ui::WinClose(WIN_CREDIT);
     ui::WinClose(WIN_CREDIT_KINDS);
