@@ -50,33 +50,27 @@ void ConstructionTest::SetUp() {
 
     pc::ResetTextAdapter();
     pc::ResetConsole();
+    session.Reset();
     Script({});
     ui::ScrInitVideo();
-    zemb::GameInstallFramework();
-    zemb::GameDefineMenus();
+    zemb::GameInstallFramework(session);
+    zemb::GameDefineMenus(session);
     zemb::GameDefineWindows();
-    zemb::ConfigDescriptionReset();
-    zemb::config = zemb::EnterpriseConfig{};
-    zemb::GameResetConfiguration();
-    zemb::programDir.clear();
-    zemb::configMask = "*.fki";
-    zemb::password.fill('\0');
-    zemb::gameMode = zemb::MODE_CONSTRUCTION;
-    zemb::vMenuItem = 0;
-    zemb::hMenuItem = 0;
-    zemb::turnsPlayed = 0;
+    zemb::GameResetConfiguration(session);
+    session.configMask = "*.fki";
+    session.gameMode = zemb::MODE_CONSTRUCTION;
     ui::altF7Flag = 0;
 }
 
 void ConstructionTest::TearDown() {
-    zemb::ConfigDescriptionReset();
+    session.description.Close();
     std::filesystem::current_path(oldCwd_);
     std::filesystem::remove_all(dir);
 }
 
 void ConstructionTest::UseTempDirAsProgramDir() {
-    zemb::programDir = dir + "/";
-    zemb::configMask = zemb::programDir + "*.fki";
+    session.programDir = dir + "/";
+    session.configMask = session.programDir + "*.fki";
 }
 
 std::string ConstructionTest::WriteFile(const std::string& name, const std::string& bytes) const {

@@ -37,6 +37,7 @@ protected:
     // The game's files are looked for in the temporary directory, which is also the current one.
     void UseTempDirAsProgramDir();
 
+    zemb::Session session;
     RecordingFrontEnd* frontEnd = nullptr;
     std::string dir;
 

@@ -35,7 +35,7 @@ class DescriptionTest : public ConstructionTest {
 protected:
     void Open(const std::string& text) {
         const std::string path = WriteFile("zemb.ofk", text);
-        zemb::ConfigDescriptionOpen(path.c_str());
+        zemb::ConfigDescriptionOpen(session, path.c_str());
     }
     // The viewer from the key reader, as Alt-F7 in the chooser starts it.
     void View(Items keys) {
@@ -63,7 +63,7 @@ const char* THREE_PAGES =
 
 TEST_F(DescriptionTest, IndexesPagesAfterTheFirstMark) {
     Open(THREE_PAGES);
-    EXPECT_EQ(zemb::ConfigDescriptionPageCount(), 3);
+    EXPECT_EQ(session.description.pageCount, 3);
     EXPECT_TRUE(Messages().empty());
 }
 
@@ -100,7 +100,7 @@ TEST_F(DescriptionTest, PagesThroughThreePages) {
     // Esc: the screen and the bottom row as they were, the next view opens on page 1.
     EXPECT_FALSE(ui::WindowIsOpen(zemb::WIN_DESCRIPTION));
     EXPECT_EQ(RowNow(24), bottom);
-    EXPECT_EQ(zemb::ConfigDescriptionCurrentPage(), 0);
+    EXPECT_EQ(session.description.currentPage, 0);
     View({K(kw::ESC)});
     EXPECT_EQ(Interior(AtKey(1), 1), "page one");
 }
@@ -146,26 +146,26 @@ TEST_F(DescriptionTest, NothingRunsPastTheFrame) {
 TEST_F(DescriptionTest, LongLinesAreReadInPiecesOf79) {
     // The second piece of a long line begins with "<": it is a mark line.
     Open("<1\n" + std::string(79, 'b') + "<2\nnext\n");
-    EXPECT_EQ(zemb::ConfigDescriptionPageCount(), 2);
+    EXPECT_EQ(session.description.pageCount, 2);
 }
 
 TEST_F(DescriptionTest, AtMostSeventyPages) {
     std::string text;
     for (int i = 0; i < 75; ++i) text += "<\np\n";
     Open(text);
-    EXPECT_EQ(zemb::ConfigDescriptionPageCount(), 70);
+    EXPECT_EQ(session.description.pageCount, 70);
 }
 
 TEST_F(DescriptionTest, TheFileIsOpenedOncePerPath) {
     Open(THREE_PAGES);
     WriteFile("zemb.ofk", "<1\n");
-    zemb::ConfigDescriptionOpen((dir + "/zemb.ofk").c_str());
-    EXPECT_EQ(zemb::ConfigDescriptionPageCount(), 3);
+    zemb::ConfigDescriptionOpen(session, (dir + "/zemb.ofk").c_str());
+    EXPECT_EQ(session.description.pageCount, 3);
 }
 
 TEST_F(DescriptionTest, AMissingFileIsReportedAtOpenAndAtAltF7) {
     ui::CursorShow();
-    zemb::ConfigDescriptionOpen((dir + "/none.ofk").c_str());
+    zemb::ConfigDescriptionOpen(session, (dir + "/none.ofk").c_str());
     EXPECT_EQ(Messages(), std::vector<std::string>{"Не могу открыть файл zemb.ofk!"});
     EXPECT_EQ(frontEnd->messageMs, std::vector<uint32_t>{2000});
     EXPECT_EQ(frontEnd->Bells(), 1);
@@ -185,11 +185,11 @@ TEST_F(DescriptionTest, SpecialAndHugeFilesAreReportedAsMissing) {
     const std::string huge = WriteFile("huge.ofk", "<1\npage\n");
     ASSERT_EQ(::truncate(huge.c_str(), ui::HELP_FILE_MAX_BYTES + 1), 0);
     for (const char* name : {"pipe.ofk", "zero.ofk", "dir.ofk", "huge.ofk"}) {
-        zemb::ConfigDescriptionReset();
+        session.description.Close();
         Script({});
-        zemb::ConfigDescriptionOpen((dir + "/" + name).c_str());
+        zemb::ConfigDescriptionOpen(session, (dir + "/" + name).c_str());
         EXPECT_EQ(Messages(), std::vector<std::string>{"Не могу открыть файл zemb.ofk!"}) << name;
-        EXPECT_EQ(zemb::ConfigDescriptionPageCount(), 0) << name;
+        EXPECT_EQ(session.description.pageCount, 0) << name;
     }
     ::unlink((dir + "/pipe.ofk").c_str());
     ::unlink((dir + "/zero.ofk").c_str());
@@ -198,9 +198,9 @@ TEST_F(DescriptionTest, SpecialAndHugeFilesAreReportedAsMissing) {
 
 TEST_F(DescriptionTest, AFileWithoutPagesIsNotFound) {
     for (const char* text : {"no mark line\n", "text\n<end>\n<1\npage\n", ""}) {
-        zemb::ConfigDescriptionReset();
+        session.description.Close();
         Open(text);
-        EXPECT_EQ(zemb::ConfigDescriptionPageCount(), 0) << text;
+        EXPECT_EQ(session.description.pageCount, 0) << text;
         View({});
         EXPECT_EQ(Messages(), std::vector<std::string>{"Файл zemb.ofk не найден!"}) << text;
     }
@@ -219,7 +219,7 @@ TEST_F(DescriptionTest, TheShippedDescriptionFitsTheWindow) {
     const std::string text = Shipped("zemb.ofk");
     ASSERT_FALSE(text.empty());
     Open(text);
-    EXPECT_GE(zemb::ConfigDescriptionPageCount(), 5);
+    EXPECT_GE(session.description.pageCount, 5);
     // Every page: at most 16 lines of at most 58 characters (interior rows 1..16, one cell spare).
     std::istringstream in(text);
     int pageLines = -1;
@@ -259,7 +259,7 @@ TEST_F(DescriptionTest, TheShippedExamplesReadAndOpenABlock) {
         ASSERT_EQ(zemb::ConfigRead(path.c_str(), c).status, zemb::ConfigStatus::ok) << name;
         zemb::EnterpriseState s;
         zemb::GameStartBlock(c, s, 1);
-        EXPECT_EQ(zemb::GameComputeOpening(c, s, zemb::GameRandom()).code, zemb::TurnCode::ok) << name;
+        EXPECT_EQ(zemb::GameComputeOpening(c, s, session.Random()).code, zemb::TurnCode::ok) << name;
     }
 }
 

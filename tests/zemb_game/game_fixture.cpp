@@ -35,16 +35,16 @@ void RecordingFrontEnd::WaitForKey() {
     const uint8_t* base = pc::TextMemory();
     screen.assign(base, base + pc::TEXT_VISIBLE_BYTES);
     GameSnapshot g;
-    g.turnsPlayed = zemb::turnsPlayed;
-    g.lastSlot = zemb::lastSlot;
-    g.currentBlock = zemb::currentBlock;
-    for (int i = 0; i < 4; ++i) g.blockTable[i] = zemb::blockTable[i];
+    g.turnsPlayed = session_.turnsPlayed;
+    g.lastSlot = session_.lastSlot;
+    g.currentBlock = session_.currentBlock;
+    for (int i = 0; i < 4; ++i) g.blockTable[i] = session_.blockTable[i];
     snapshots[next] = g;
     ScriptedFrontEnd::WaitForKey();
 }
 
 RecordingFrontEnd* GameTest::Script(std::vector<pctest::ScriptItem> items) {
-    auto fe = std::make_unique<RecordingFrontEnd>();
+    auto fe = std::make_unique<RecordingFrontEnd>(session);
     fe->items = std::move(items);
     frontEnd = fe.get();
     pc::KeyboardClear();
@@ -55,26 +55,18 @@ RecordingFrontEnd* GameTest::Script(std::vector<pctest::ScriptItem> items) {
 void GameTest::SetUp() {
     pc::ResetTextAdapter();
     pc::ResetConsole();
+    session.Reset();
     Script({});
     ui::ScrInitVideo();
-    zemb::GameInstallFramework();
-    zemb::GameDefineMenus();
+    zemb::GameInstallFramework(session);
+    zemb::GameDefineMenus(session);
     zemb::GameDefineWindows();
-    zemb::config = zemb::EnterpriseConfig{};
-    zemb::GameResetConfiguration();
-    zemb::password.fill('\0');
-    zemb::gameMode = zemb::MODE_PLAY;
-    zemb::exitGuard = 0;
-    zemb::toConstruction = 0;
-    zemb::vMenuItem = 0;
-    zemb::hMenuItem = 0;
-    zemb::lastSlot = 0;
-    zemb::currentBlock = 1;
-    zemb::blockTable.fill(0);
-    zemb::blockTable[1] = -1;
-    zemb::turnsPlayed = 1;
-    ASSERT_EQ(zemb::GameComputeOpening(zemb::config, zemb::state, zemb::GameRandom()).code, zemb::TurnCode::ok);
-    zemb::turnsPlayed = 0;
+    zemb::GameResetConfiguration(session);
+    session.blockTable[1] = -1;
+    session.turnsPlayed = 1;
+    ASSERT_EQ(zemb::GameComputeOpening(session.config, session.state, session.Random()).code,
+              zemb::TurnCode::ok);
+    session.turnsPlayed = 0;
 }
 
 std::vector<std::string> GameTest::Messages() const {

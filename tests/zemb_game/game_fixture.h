@@ -23,6 +23,7 @@ struct GameSnapshot {
 
 class RecordingFrontEnd : public pctest::ScriptedFrontEnd {
 public:
+    explicit RecordingFrontEnd(const zemb::Session& session) : session_(session) {}
     void Delay(uint32_t milliseconds) override;
     void WaitForKey() override;
     std::vector<std::string> messages;  // window 7's text whenever the program waits with it open
@@ -30,6 +31,9 @@ public:
     std::vector<std::vector<uint8_t>> delayScreens;  // the screen at every delay
     // The counters at the last wait before script item i was handed over.
     std::map<std::size_t, GameSnapshot> snapshots;
+
+private:
+    const zemb::Session& session_;
 };
 
 class GameTest : public ::testing::Test {
@@ -42,6 +46,7 @@ protected:
     // Characters of a row of the screen at the last key wait, n cells from column x.
     std::string ScreenRow(int y, int x = 0, int n = 80) const;
 
+    zemb::Session session;
     RecordingFrontEnd* frontEnd = nullptr;
 
 private:

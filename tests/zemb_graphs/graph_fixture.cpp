@@ -36,8 +36,8 @@ void GraphTest::StartGraphics(pc::AdapterKind kind) {
     pc::SetAdapterForTest(kind);
     pc::GraphicsResetForTest();
     tools::altDisplay = 0;
-    zemb::seriesColors = {10, 12, 1, 13};
-    zemb::GameStartGraphics();
+    session.seriesColors = zemb::SERIES_COLORS;
+    zemb::GameStartGraphics(session);
     tools::VideoSetTextMode();
     tools::FontLoadCyrillic();
     ui::ScrInitVideo();
@@ -46,30 +46,17 @@ void GraphTest::StartGraphics(pc::AdapterKind kind) {
 void GraphTest::SetUp() {
     pc::ResetTextAdapter();
     pc::ResetConsole();
+    session.Reset();
     Script({});
     StartGraphics(pc::AdapterKind::Vga);
-    zemb::GameInstallFramework();
-    zemb::GameDefineMenus();
+    zemb::GameInstallFramework(session);
+    zemb::GameDefineMenus(session);
     zemb::GameDefineWindows();
-    zemb::config = zemb::EnterpriseConfig{};
-    zemb::state = zemb::EnterpriseState{};
-    for (auto& row : zemb::HistoryTable) row.fill(0);
-    for (auto& row : zemb::BlockMarketTable) row.fill(0);
-    zemb::blockTable.fill(0);
-    zemb::blockTable[1] = -1;
-    zemb::currentBlock = 1;
-    zemb::chosenBlock = 1;
-    zemb::lastSlot = 0;
-    zemb::turnsPlayed = 0;
-    zemb::vMenuItem = 0;
-    zemb::hMenuItem = 0;
-    zemb::commonScaleFlag = 0;
-    zemb::graphSeriesList = {};
+    session.blockTable[1] = -1;
 }
 
 void GraphTest::TearDown() {
     tools::altDisplay = 0;
-    zemb::seriesColors = {10, 12, 1, 13};
     pc::GraphicsResetForTest();
     pc::SetGraphicsCharTable(pc::RomFont8x8() + 128 * 8);
     pc::SetAdapterForTest(pc::AdapterKind::Vga);
@@ -107,13 +94,13 @@ void ExpectShownAs(const std::string& name) {
     pctest::ExpectShownAs(std::string(PC_TEST_DATA_DIR) + "/" + name);
 }
 
-void FillThreeTurnBlock() {
-    zemb::blockTable[1] = -1;
-    zemb::blockTable[2] = 3;
-    zemb::currentBlock = 1;
-    zemb::chosenBlock = 1;
-    zemb::lastSlot = 3;
-    zemb::turnsPlayed = 3;
+void FillThreeTurnBlock(zemb::Session& session) {
+    session.blockTable[1] = -1;
+    session.blockTable[2] = 3;
+    session.currentBlock = 1;
+    session.chosenBlock = 1;
+    session.lastSlot = 3;
+    session.turnsPlayed = 3;
 }
 
 }  // namespace graphtest

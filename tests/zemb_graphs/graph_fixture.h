@@ -29,6 +29,7 @@ protected:
     // Graphics of another adapter, as the start-up finds it.
     void StartGraphics(pc::AdapterKind kind);
 
+    zemb::Session session;
     SnapFrontEnd* frontEnd = nullptr;
 };
 
@@ -45,6 +46,6 @@ int Pixel(int x, int y);
 void ExpectShownAs(const std::string& name);
 
 // Block 1 of three turns in history slots 1 to 3 (the opening state in slot 0).
-void FillThreeTurnBlock();
+void FillThreeTurnBlock(zemb::Session& session);
 
 }  // namespace graphtest

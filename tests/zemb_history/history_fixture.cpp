@@ -66,20 +66,15 @@ KeepingFrontEnd* HistoryTest::Script(std::vector<pctest::ScriptItem> items) {
 void HistoryTest::SetUp() {
     pc::ResetTextAdapter();
     pc::ResetConsole();
+    session.Reset();
     Script({});
     ui::ScrInitVideo();
-    zemb::GameInstallFramework();
-    zemb::GameDefineMenus();
+    zemb::GameInstallFramework(session);
+    zemb::GameDefineMenus(session);
     zemb::GameDefineWindows();
-    zemb::config = zemb::EnterpriseConfig{};
-    zemb::GameResetConfiguration();
+    zemb::GameResetConfiguration(session);
     tools::altDisplay = 0;
     tools::ChartSlotTable = {};
-    zemb::exitGuard = 0;
-    zemb::hMenuItem = 0;
-    zemb::resultsFileChosen = 0;
-    zemb::HistoryTable = {};
-    zemb::BlockMarketTable = {};
     Blocks({0});
 }
 
@@ -94,23 +89,23 @@ void HistoryTest::TearDown() {
 }
 
 void HistoryTest::Blocks(const std::vector<int>& turns) {
-    zemb::blockTable.fill(0);
-    zemb::blockTable[1] = -1;
+    session.blockTable.fill(0);
+    session.blockTable[1] = -1;
     int last = -1;
     for (std::size_t b = 0; b < turns.size(); ++b) {
         last += 1 + turns[b];  // the opening state, then the turns
-        zemb::blockTable[b + 2] = static_cast<int16_t>(last);
+        session.blockTable[b + 2] = static_cast<int16_t>(last);
     }
-    zemb::currentBlock = static_cast<int16_t>(turns.size());
-    zemb::chosenBlock = zemb::currentBlock;
-    zemb::lastSlot = static_cast<int16_t>(last);
-    zemb::turnsPlayed = static_cast<int16_t>(turns.back());
+    session.currentBlock = static_cast<int16_t>(turns.size());
+    session.chosenBlock = session.currentBlock;
+    session.lastSlot = static_cast<int16_t>(last);
+    session.turnsPlayed = static_cast<int16_t>(turns.back());
 }
 
 void HistoryTest::FillDistinct() {
     for (int row = 0; row < zemb::HISTORY_ROWS; ++row) {
         for (int slot = 0; slot < zemb::HISTORY_SLOTS; ++slot)
-            zemb::HistoryTable[row][slot] = static_cast<float>(row * 1000 + slot);
+            session.HistoryTable[row][slot] = static_cast<float>(row * 1000 + slot);
     }
 }
 

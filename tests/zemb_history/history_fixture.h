@@ -9,6 +9,7 @@
 
 #include "keyboard.h"
 #include "scripted_frontend.h"
+#include "zemb/session.h"
 
 namespace zhtest {
 
@@ -45,6 +46,7 @@ protected:
     // A fresh temporary working directory (removed at the end).
     void UseTempDir();
 
+    zemb::Session session;
     KeepingFrontEnd* frontEnd = nullptr;
     std::string dir;
 

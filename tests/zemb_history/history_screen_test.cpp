@@ -35,7 +35,7 @@ class TableTest : public HistoryTest {
 protected:
     void Run(std::vector<pctest::ScriptItem> keys) {
         Script(std::move(keys));
-        zemb::HistoryShowTable();
+        zemb::HistoryShowTable(session);
     }
     // Screen row of indicator line i of the page (0 = the first row of the page).
     static int LineRow(int i) { return 3 + i; }

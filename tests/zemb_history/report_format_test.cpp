@@ -50,7 +50,7 @@ protected:
         for (int row = 0; row < 58; ++row) {
             for (int k = 1; k <= turns; ++k) {
                 const float base = static_cast<float>(row * 100 + k);
-                zemb::HistoryTable[row][firstSlot + k - 1] = row % 2 == 0 ? base + 0.25f : -base - 0.75f;
+                session.HistoryTable[row][firstSlot + k - 1] = row % 2 == 0 ? base + 0.25f : -base - 0.75f;
             }
         }
     }
@@ -78,7 +78,7 @@ protected:
 TEST_F(ReportFormatTest, SevenTurnsGiveTwoGroups) {
     Blocks({7});
     FillBlock(1, 7);
-    const std::string text = zemb::ResultsFormatBlock(1);
+    const std::string text = zemb::ResultsFormatBlock(session, 1);
     EXPECT_EQ(text, Header("базовый вариант", 1) + Group(1, 5) + Group(6, 7));
     // The first lines literally.
     const std::string start =
@@ -97,16 +97,16 @@ TEST_F(ReportFormatTest, LaterBlockAndItsConfigurationName) {
     // Block 1: slots 0-3; block 2: opening in slot 4, turns 1-12 in slots 5-16.
     Blocks({3, 12});
     FillBlock(5, 12);
-    std::strcpy(zemb::configName.data(), "kurs2.fki");
-    EXPECT_EQ(zemb::ResultsFormatBlock(2),
+    std::strcpy(session.configName.data(), "kurs2.fki");
+    EXPECT_EQ(zemb::ResultsFormatBlock(session, 2),
               Header("kurs2.fki", 2) + Group(1, 5) + Group(6, 10) + Group(11, 12));
 }
 
 TEST_F(ReportFormatTest, WideAndZeroValues) {
     Blocks({1});
-    zemb::HistoryTable[40][1] = 123456792.0f;
-    zemb::HistoryTable[36][1] = -1234567.0f;
-    const std::string text = zemb::ResultsFormatBlock(1);
+    session.HistoryTable[40][1] = 123456792.0f;
+    session.HistoryTable[36][1] = -1234567.0f;
+    const std::string text = zemb::ResultsFormatBlock(session, 1);
     EXPECT_NE(text.find("\n основные фонды (всего) 123456792\n"), std::string::npos);
     EXPECT_NE(text.find("\n прибыль                -1234567\n"), std::string::npos);
     EXPECT_NE(text.find("\n налог                         0\n"), std::string::npos);
@@ -114,7 +114,7 @@ TEST_F(ReportFormatTest, WideAndZeroValues) {
 
 TEST_F(ReportFormatTest, ABlockWithoutTurnsHasItsHeaderOnly) {
     Blocks({2, 0});
-    EXPECT_EQ(zemb::ResultsFormatBlock(2), Header("базовый вариант", 2));
+    EXPECT_EQ(zemb::ResultsFormatBlock(session, 2), Header("базовый вариант", 2));
 }
 
 }  // namespace

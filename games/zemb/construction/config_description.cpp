@@ -19,6 +19,7 @@
 #include "window.h"
 #include "zemb/game.h"
 #include "zemb/screens.h"
+#include "zemb/session.h"
 
 namespace zemb {
 namespace {
@@ -35,16 +36,6 @@ constexpr uint8_t HINT_ATTR = 0x75, BORDER_ATTR = 0x7F;
 constexpr int MESSAGE_MS = 2000;
 constexpr int16_t FIRST_TEXT_ROW = 1;
 
-struct DescriptionFile {
-    std::string path;  // the path of the last open call
-    FILE* file = nullptr;
-    int16_t pageCount = 0;
-    int16_t currentPage = 0;
-    std::array<long, DESCRIPTION_PAGES_MAX> pageIndex{};
-};
-
-DescriptionFile description;
-
 bool IsMark(const char* line) {
     return line[0] == '<';
 }
@@ -54,9 +45,9 @@ bool IsEnd(const char* line) {
 }
 
 // A message in window 7 with a bell, the cursor kept and hidden meanwhile.
-void ShowMessage(const char* text) {
+void ShowMessage(Session& s, const char* text) {
     const bool visible = ui::cursorVisible == 1;
-    CursorPosKeep(0);
+    CursorPosKeep(s, 0);
     ui::CursorHide();
     ui::WinOpen(WIN_MESSAGE);
     ui::WinGotoXY(WIN_MESSAGE, 0, 0);
@@ -65,33 +56,35 @@ void ShowMessage(const char* text) {
     pc::delay(MESSAGE_MS);
     ui::WinClose(WIN_MESSAGE);
     if (visible) ui::CursorShow();
-    CursorPosKeep(1);
+    CursorPosKeep(s, 1);
 }
 
-void BuildIndex() {
+void BuildIndex(Session& s) {
+    ConfigDescription& description = s.description;
     std::array<char, DESCRIPTION_LINE_BYTES> line{};
-    ConfigDescriptionReadLine(line.data());
-    while (!IsMark(line.data())) ConfigDescriptionReadLine(line.data());
+    ConfigDescriptionReadLine(s, line.data());
+    while (!IsMark(line.data())) ConfigDescriptionReadLine(s, line.data());
     while (description.pageCount < DESCRIPTION_PAGES_MAX && !IsEnd(line.data())) {
         const long position = std::ftell(description.file);
         if (position < 0) break;
         description.pageIndex[static_cast<std::size_t>(description.pageCount)] = position;
         do {
-            ConfigDescriptionReadLine(line.data());
+            ConfigDescriptionReadLine(s, line.data());
         } while (!IsMark(line.data()));
         ++description.pageCount;
     }
 }
 
 // The lines of the current page, one interior row each; what the window cannot hold is cut.
-void WritePage() {
+void WritePage(Session& s) {
+    ConfigDescription& description = s.description;
     const ui::WindowSlot& w = ui::WindowAt(WIN_DESCRIPTION);
     const int lastRow = w.y2 - w.y1 - 2;
     const long offset = description.pageIndex[static_cast<std::size_t>(description.currentPage)];
     if (std::fseek(description.file, offset, SEEK_SET) != 0) return;
     std::array<char, DESCRIPTION_LINE_BYTES> line{};
     for (int row = FIRST_TEXT_ROW;; ++row) {
-        ConfigDescriptionReadLine(line.data());
+        ConfigDescriptionReadLine(s, line.data());
         if (IsMark(line.data())) break;
         if (row > lastRow) continue;
         if (char* end = std::strchr(line.data(), '\n'); end != nullptr) *end = '\0';
@@ -105,7 +98,7 @@ void BorderRun(int16_t x) {
         ui::ScrPutChar(static_cast<int16_t>(x + i), HINT_ROW, 205, BORDER_ATTR);
 }
 
-void WriteHints() {
+void WriteHints(const ConfigDescription& description) {
     const bool first = description.currentPage == 0;
     const bool last = description.currentPage == description.pageCount - 1;
     if (first) {
@@ -127,23 +120,34 @@ void WriteStatusLine() {
 
 }  // namespace
 
-void ConfigDescriptionOpen(const char* path) {
+void ConfigDescription::Close() {
+    if (file != nullptr) std::fclose(file);
+    file = nullptr;
+    path.clear();
+    pageCount = 0;
+    currentPage = 0;
+    pageIndex.fill(0);
+}
+
+void ConfigDescriptionOpen(Session& s, const char* path) {
+    ConfigDescription& description = s.description;
     if (path == nullptr) path = "";
     if (description.path == path) return;
-    ui::HotKeyArm(ui::hotKeyAltF7, ConfigDescriptionShow);
+    ui::HotKeyArm(ui::hotKeyAltF7, [&s] { ConfigDescriptionShow(s); });
     description.pageCount = 0;
     description.currentPage = 0;
     description.path = path;
     if (description.file != nullptr) std::fclose(description.file);
     description.file = pc::FileOpenBounded(path, ui::HELP_FILE_MAX_BYTES);
     if (description.file == nullptr) {
-        ShowMessage(MSG_CANNOT_OPEN);
+        ShowMessage(s, MSG_CANNOT_OPEN);
         return;
     }
-    BuildIndex();
+    BuildIndex(s);
 }
 
-void ConfigDescriptionReadLine(char* buffer) {
+void ConfigDescriptionReadLine(Session& s, char* buffer) {
+    const ConfigDescription& description = s.description;
     if (description.file == nullptr ||
         std::fgets(buffer, DESCRIPTION_LINE_BYTES, description.file) == nullptr) {
         std::strcpy(buffer, "<end>");
@@ -157,9 +161,10 @@ void ConfigDescriptionReadLine(char* buffer) {
     }
 }
 
-void ConfigDescriptionShow() {
+void ConfigDescriptionShow(Session& s) {
+    ConfigDescription& description = s.description;
     if (description.pageCount <= 0) {
-        ShowMessage(MSG_NOT_FOUND);
+        ShowMessage(s, MSG_NOT_FOUND);
         return;
     }
     int16_t column = 0, row = 0;
@@ -174,8 +179,8 @@ void ConfigDescriptionShow() {
     ui::WinOpen(WIN_DESCRIPTION);
     ui::ScrPutText(17, 3, TITLE, HINT_ATTR);
     for (;;) {
-        WritePage();
-        WriteHints();
+        WritePage(s);
+        WriteHints(description);
         const int key = ui::GetKey();
         if (key == ui::KEY_ESC) break;
         if (key == ui::KEY_PGUP) {
@@ -199,19 +204,6 @@ void ConfigDescriptionShow() {
     ui::RowRestore(24, bottomRow);
     if (hidden) ui::CursorShow();
     description.currentPage = 0;
-}
-
-int16_t ConfigDescriptionPageCount() {
-    return description.pageCount;
-}
-
-int16_t ConfigDescriptionCurrentPage() {
-    return description.currentPage;
-}
-
-void ConfigDescriptionReset() {
-    if (description.file != nullptr) std::fclose(description.file);
-    description = DescriptionFile{};
 }
 
 }  // namespace zemb

@@ -48,20 +48,20 @@ int AskCount(int16_t window, int low, int high) {
     }
 }
 
-void MoveItemDown() {
+void MoveItemDown(Session& s) {
     const ui::MenuSlot* m = ui::MenuFind(MENU_CONSTRUCTION);
     const int count = m != nullptr && m->itemCount > 0 ? m->itemCount : 1;
-    vMenuItem = static_cast<int16_t>((vMenuItem + 1) % count);
+    s.vMenuItem = static_cast<int16_t>((s.vMenuItem + 1) % count);
 }
 
 // Reads a market's new name into its field; an empty entry keeps the old name.
-void AskMarketName(int market) {
+void AskMarketName(Session& s, int market) {
     const auto x = static_cast<int16_t>(NAME_FIELD_X + NAME_PITCH * market);
     for (;;) {
         std::array<char, MARKET_NAME_LEN + 1> typed{};
         if (InputAtXY(x, NAME_FIELD_Y, MARKET_NAME_LEN, typed.data(), NAME_INPUT_ATTR, 0) == 0) return;
         if (ConfigMarketNameValid(typed.data())) {
-            MarketName& name = config.marketNames[static_cast<std::size_t>(market)];
+            MarketName& name = s.config.marketNames[static_cast<std::size_t>(market)];
             name.fill('\0');
             std::memcpy(name.data(), typed.data(), std::strlen(typed.data()));
             return;
@@ -72,24 +72,24 @@ void AskMarketName(int market) {
 }
 
 // Files item: the chooser; the chosen file is read, Esc leaves the working file in place.
-void ChooseConfiguration() {
+void ChooseConfiguration(Session& s) {
     ui::VMenuClose(MENU_CONSTRUCTION);
     ui::WinClose(WIN_CONSTRUCTION_TITLE);
     GameSetTopic(topic::CHOOSER);
     ui::altF7Flag = 1;
     std::string chosen;
-    if (ConfigChooseFile(&chosen) == -1) {
-        std::strcpy(configPath.data(), WORK_CONFIG_FILE);
+    if (ConfigChooseFile(s, &chosen) == -1) {
+        std::strcpy(s.configPath.data(), WORK_CONFIG_FILE);
     } else if (!chosen.empty()) {
-        const ConfigResult r = ConfigRead(chosen.c_str(), config);
+        const ConfigResult r = ConfigRead(chosen.c_str(), s.config);
         if (r.status == ConfigStatus::ok) {
-            ConfigTakeChosenFile(chosen);
+            ConfigTakeChosenFile(s, chosen);
         } else {
             GameMessage(ConfigStatusText(r.status), 2000);
         }
     }
     // The start values follow the configuration in every case, as at the start of a block.
-    GameStartBlock(config, state, turnsPlayed);
+    GameStartBlock(s.config, s.state, s.turnsPlayed);
     ui::altF7Flag = 0;
 }
 
@@ -101,107 +101,107 @@ void ShowTitle() {
 
 }  // namespace
 
-void ConfigSpreadSalesPlan() {
-    const int markets = MarketsInPlay(config);
+void ConfigSpreadSalesPlan(Session& s) {
+    const int markets = MarketsInPlay(s.config);
     for (int g = 0; g < GOODS; ++g) {
-        double perMarket = std::floor(state.prodPlan[0][g] / markets);
+        double perMarket = std::floor(s.state.prodPlan[0][g] / markets);
         if (perMarket < 1) perMarket = 0;
-        for (int m = 0; m < markets; ++m) state.salesPlan[0][g][m] = static_cast<float>(perMarket);
+        for (int m = 0; m < markets; ++m) s.state.salesPlan[0][g][m] = static_cast<float>(perMarket);
     }
 }
 
-void ConfigAskCompetitors() {
+void ConfigAskCompetitors(Session& s) {
     ui::WinOpen(WIN_COMPETITORS);
     ui::CursorShow();
-    config.enterprises = static_cast<int16_t>(AskCount(WIN_COMPETITORS, 0, COMPETITORS_MAX) + 1);
+    s.config.enterprises = static_cast<int16_t>(AskCount(WIN_COMPETITORS, 0, COMPETITORS_MAX) + 1);
     ui::WinClose(WIN_COMPETITORS);
     ui::CursorHide();
 }
 
-void ConfigAskMarkets() {
+void ConfigAskMarkets(Session& s) {
     ui::WinOpen(WIN_MARKETS);
     ui::CursorShow();
-    config.markets = static_cast<int16_t>(AskCount(WIN_MARKETS, 1, MAX_MARKETS));
+    s.config.markets = static_cast<int16_t>(AskCount(WIN_MARKETS, 1, MAX_MARKETS));
     ui::WinClose(WIN_MARKETS);
     ui::CursorHide();
-    RenameMarkets();
-    ConfigSpreadSalesPlan();
+    RenameMarkets(s);
+    ConfigSpreadSalesPlan(s);
 }
 
-void RenameMarkets() {
+void RenameMarkets(Session& s) {
     GameSetTopic(topic::RENAME_QUESTION);
     ui::WinOpen(WIN_YES_NO);
     ui::WinGotoXY(WIN_YES_NO, 0, 0);
     ui::WinPuts(WIN_YES_NO, RENAME_QUESTION);
-    hMenuItem = 0;
+    s.hMenuItem = 0;
     const ui::MenuResult answer = shell::ChooseAnswerKey(MENU_YES_NO_LOW, nullptr);
     ui::HMenuClose(MENU_YES_NO_LOW);
     ui::WinClose(WIN_YES_NO);
     if (answer.IsItem(0)) {
         GameSetTopic(topic::RENAME);
         ui::WinOpen(WIN_MARKET_NAMES);
-        const int markets = MarketsInPlay(config);
+        const int markets = MarketsInPlay(s.config);
         for (int m = 0; m < markets; ++m) {
             ui::WinGotoXY(WIN_MARKET_NAMES, static_cast<int16_t>(NAME_COL + NAME_PITCH * m), NAME_ROW);
-            ui::WinPuts(WIN_MARKET_NAMES, config.marketNames[static_cast<std::size_t>(m)].data());
+            ui::WinPuts(WIN_MARKET_NAMES, s.config.marketNames[static_cast<std::size_t>(m)].data());
             ui::ScrPutText(static_cast<int16_t>(NAME_FIELD_X + NAME_PITCH * m), NAME_FIELD_Y, "          ",
                            NAME_FIELD_ATTR);
         }
         ui::CursorShow();
-        for (int m = 0; m < markets; ++m) AskMarketName(m);
+        for (int m = 0; m < markets; ++m) AskMarketName(s, m);
         ui::CursorHide();
         ui::WinClose(WIN_MARKET_NAMES);
     }
     GameSetTopic(topic::MARKETS);
 }
 
-void ConfigMenuStep() {
+void ConfigMenuStep(Session& s) {
     KeyLegendShow(KeyLine::ConstructionMenu);
     ShowTitle();
     const ui::MenuResult chosen = ui::VMenuRun(MENU_CONSTRUCTION);
     if (!chosen.IsItem()) return;
     switch (chosen.item) {
         case 0:
-            ChooseConfiguration();
+            ChooseConfiguration(s);
             break;
         case 1:
-            ConfigAskCompetitors();
-            MoveItemDown();
+            ConfigAskCompetitors(s);
+            MoveItemDown(s);
             break;
         case 2:
-            ConfigAskMarkets();
-            MoveItemDown();
+            ConfigAskMarkets(s);
+            MoveItemDown(s);
             break;
         case 3:
-            EditMarketCharacteristics();
-            MoveItemDown();
+            EditMarketCharacteristics(s);
+            MoveItemDown(s);
             break;
         case 4:
-            EditEnterpriseCharacteristics();
-            MoveItemDown();
+            EditEnterpriseCharacteristics(s);
+            MoveItemDown(s);
             break;
         case 5:
             GameSetTopic(topic::BANK);
             ui::CursorShow();
-            EditBankRates();
+            EditBankRates(s);
             ui::CursorHide();
-            MoveItemDown();
+            MoveItemDown(s);
             break;
         case 6:
-            ConfigSaveAs();
+            ConfigSaveAs(s);
             ui::VMenuClose(MENU_CONSTRUCTION);
             ui::WinClose(WIN_CONSTRUCTION_TITLE);
-            GameLoop();
-            vMenuItem = 0;
+            GameLoop(s);
+            s.vMenuItem = 0;
             break;
         default:
             break;
     }
 }
 
-void ConfigMenuRun() {
-    vMenuItem = 0;
-    for (;;) ConfigMenuStep();
+void ConfigMenuRun(Session& s) {
+    s.vMenuItem = 0;
+    for (;;) ConfigMenuStep(s);
 }
 
 }  // namespace zemb

@@ -40,17 +40,17 @@ int ProductionRowOf(int row) {
 }
 
 // The start values of a good that follow its fixed capital.
-void ApplyFixedCapital(int good, double capital) {
-    state.fixCap[good][0] = static_cast<float>(capital);
-    state.staff[good] = static_cast<float>(capital / STAFF_PER_CAPITAL);
-    const double base = config.capBase[good];
-    double capacity = base != 0 ? capital / base * config.capInit[good] : 0;
+void ApplyFixedCapital(Session& s, int good, double capital) {
+    s.state.fixCap[good][0] = static_cast<float>(capital);
+    s.state.staff[good] = static_cast<float>(capital / STAFF_PER_CAPITAL);
+    const double base = s.config.capBase[good];
+    double capacity = base != 0 ? capital / base * s.config.capInit[good] : 0;
     if (capacity < 0) capacity = LEAST_CAPACITY;
-    state.cap[good][0] = static_cast<float>(capacity);
-    float& production = state.prodPlan[0][good];
+    s.state.cap[good][0] = static_cast<float>(capacity);
+    float& production = s.state.prodPlan[0][good];
     if (production > capacity) production = static_cast<float>(capacity);
     if (production < 1) production = 0;
-    ConfigSpreadSalesPlan();
+    ConfigSpreadSalesPlan(s);
 }
 
 // A value outside its row's range keeps the old one.
@@ -69,17 +69,17 @@ const std::optional<ui::FieldRange> PRODUCTION_RANGES[PRODUCTION_ROWS] = {
         .low = UNIT_COST_MIN, .high = UNIT_COST_MAX, .below = MSG_UNIT_COST, .outcome = ui::FieldCheck::Keep},
 };
 
-ui::FieldOutcome CheckProduction(const ui::NumberField& f, double& value) {
+ui::FieldOutcome CheckProduction(Session& s, const ui::NumberField& f, double& value) {
     const int g = f.item;
     switch (f.kind) {
         case FIXED_CAPITAL:
-            ApplyFixedCapital(g, value);
+            ApplyFixedCapital(s, g, value);
             break;
         case STOCK:
-            state.stock[0][g] = static_cast<float>(value);
+            s.state.stock[0][g] = static_cast<float>(value);
             break;
         case UNIT_COST:
-            state.unitCost[g] = static_cast<float>(value);
+            s.state.unitCost[g] = static_cast<float>(value);
             break;
         default:
             break;
@@ -87,23 +87,23 @@ ui::FieldOutcome CheckProduction(const ui::NumberField& f, double& value) {
     return ui::FieldOutcome::Accept();
 }
 
-void ShowProductionDerived() {
+void ShowProductionDerived(Session& s) {
     for (int g = 0; g < GOODS; ++g) {
-        ui::WinPrintAt(WIN_PRODUCTION_DERIVED, DERIVED_COL + GOOD_PITCH * g, 2, "%5.0f", state.staff[g]);
-        ui::WinPrintAt(WIN_PRODUCTION_DERIVED, DERIVED_COL + GOOD_PITCH * g, 3, "%5.1f", state.cap[g][0]);
+        ui::WinPrintAt(WIN_PRODUCTION_DERIVED, DERIVED_COL + GOOD_PITCH * g, 2, "%5.0f", s.state.staff[g]);
+        ui::WinPrintAt(WIN_PRODUCTION_DERIVED, DERIVED_COL + GOOD_PITCH * g, 3, "%5.1f", s.state.cap[g][0]);
     }
 }
 
-float* ProductionValue(int row, int good) {
+float* ProductionValue(Session& s, int row, int good) {
     switch (row) {
         case FIXED_CAPITAL:
-            return &config.fixedCapital[good];
+            return &s.config.fixedCapital[good];
         case DEPRECIATION:
-            return &config.depreciation[good];
+            return &s.config.depreciation[good];
         case STOCK:
-            return &config.stock[good];
+            return &s.config.stock[good];
         default:
-            return &config.unitCost[good];
+            return &s.config.unitCost[good];
     }
 }
 
@@ -119,18 +119,18 @@ constexpr int CREDIT_ROW_OF[CREDIT_ROWS] = {0, 2, 5, 7};
 constexpr int CREDIT_FIELD_COL = 29, CREDIT_LIMIT_ROW = 3, KIND_RATE_COL = 40;
 constexpr const char* CREDIT_LIMIT_TEXT = "Сумма кредита не более ";
 
-ui::FieldOutcome CheckCredit(const ui::NumberField& f, double& value) {
+ui::FieldOutcome CheckCredit(Session& s, const ui::NumberField& f, double& value) {
     switch (f.kind) {
         case WORKING_CAPITAL:
-            state.workCap[1] = static_cast<float>(value);
-            state.curWorkCap = static_cast<float>(value);
-            state.newWorkCap = static_cast<float>(value);
+            s.state.workCap[1] = static_cast<float>(value);
+            s.state.curWorkCap = static_cast<float>(value);
+            s.state.newWorkCap = static_cast<float>(value);
             break;
         case INITIAL_CREDIT:
-            value = std::min(value, ConfigCreditLimit(config));
+            value = std::min(value, ConfigCreditLimit(s.config));
             break;
         case DEPOSIT:
-            state.deposit = static_cast<float>(value);
+            s.state.deposit = static_cast<float>(value);
             break;
         default:
             break;
@@ -138,22 +138,24 @@ ui::FieldOutcome CheckCredit(const ui::NumberField& f, double& value) {
     return ui::FieldOutcome::Accept();
 }
 
-void ShowCreditLimit() {
+void ShowCreditLimit(Session& s) {
     ui::WinPutsAt(WIN_CREDIT, 0, CREDIT_LIMIT_ROW, "                                        ");
     ui::WinPutsAt(WIN_CREDIT, 0, CREDIT_LIMIT_ROW, CREDIT_LIMIT_TEXT);
     ui::WinPrintAt(WIN_CREDIT, static_cast<int>(std::char_traits<char>::length(CREDIT_LIMIT_TEXT)),
-                   CREDIT_LIMIT_ROW, "%.0f", ConfigCreditLimit(config));
+                   CREDIT_LIMIT_ROW, "%.0f", ConfigCreditLimit(s.config));
 }
 
 // The initial credit is taken in the opening turn, which books it as the debt.
-int LeaveCredit() {
-    state.creditTake = {};
-    state.creditKind = std::clamp<int16_t>(config.creditKind, CREDIT_SHORT, CREDIT_LONG);
-    state.creditTake[state.creditKind] = config.initialCredit;
-    state.creditTakenTurn = 0;
-    state.earliestRepayTurn = 0;
-    if (state.creditKind == CREDIT_MEDIUM) state.earliestRepayTurn = static_cast<int16_t>(turnsPlayed + 3);
-    if (state.creditKind == CREDIT_LONG) state.earliestRepayTurn = static_cast<int16_t>(turnsPlayed + 6);
+int LeaveCredit(Session& s) {
+    s.state.creditTake = {};
+    s.state.creditKind = std::clamp<int16_t>(s.config.creditKind, CREDIT_SHORT, CREDIT_LONG);
+    s.state.creditTake[s.state.creditKind] = s.config.initialCredit;
+    s.state.creditTakenTurn = 0;
+    s.state.earliestRepayTurn = 0;
+    if (s.state.creditKind == CREDIT_MEDIUM)
+        s.state.earliestRepayTurn = static_cast<int16_t>(s.turnsPlayed + 3);
+    if (s.state.creditKind == CREDIT_LONG)
+        s.state.earliestRepayTurn = static_cast<int16_t>(s.turnsPlayed + 6);
     return -1;
 }
 
@@ -192,16 +194,17 @@ ui::NumberField RealField(int16_t window, int col, int row, float* value, const 
 
 }  // namespace
 
-void EditEnterpriseCharacteristics() {
-    static const shell::BarItem items[] = {{.topic = topic::PRODUCTION_DATA, .open = EditProductionData},
-                                           {.topic = topic::CREDIT_TERMS, .open = EditCreditTerms},
-                                           {.topic = topic::TRANSPORT, .open = EditTransport}};
-    shell::BarMenuRun({.menu = MENU_ENTERPRISE_BAR, .item = &hMenuItem, .items = items, .keyLine = [] {
+void EditEnterpriseCharacteristics(Session& s) {
+    const shell::BarItem items[] = {
+        {.topic = topic::PRODUCTION_DATA, .open = [&s] { EditProductionData(s); }},
+        {.topic = topic::CREDIT_TERMS, .open = [&s] { EditCreditTerms(s); }},
+        {.topic = topic::TRANSPORT, .open = [&s] { EditTransport(s); }}};
+    shell::BarMenuRun({.menu = MENU_ENTERPRISE_BAR, .item = &s.hMenuItem, .items = items, .keyLine = [] {
                            KeyLegendShow(KeyLine::Screen);
                        }});
 }
 
-void EditProductionData() {
+void EditProductionData(Session& s) {
     ui::WinOpen(WIN_PRODUCTION_DATA);
     ui::WinPutsAt(WIN_PRODUCTION_DATA, 22, 0, PRODUCTION_TITLE);
     ui::WinPutsAt(WIN_PRODUCTION_DATA, GOOD_COL, 2, PRODUCTION_HEADER);
@@ -210,14 +213,14 @@ void EditProductionData() {
     ui::WinPutsAt(WIN_PRODUCTION_DERIVED, 1, 2, "Численность занятых  ");
     ui::WinPutsAt(WIN_PRODUCTION_DERIVED, 1, 3, "Мощность производства");
     ui::FieldForm form = ConstructionForm();
-    form.check = CheckProduction;
-    form.refresh = ShowProductionDerived;
+    form.check = [&s](const ui::NumberField& f, double& value) { return CheckProduction(s, f, value); };
+    form.refresh = [&s] { ShowProductionDerived(s); };
     form.message = [](const char* text) { GameMessage(text, PRODUCTION_MS); };
     for (int r = 0; r < PRODUCTION_ROWS; ++r) {
         ui::WinPutsAt(WIN_PRODUCTION_DATA, 1, ProductionRowOf(r), PRODUCTION_CAPTIONS[r]);
         for (int g = 0; g < GOODS; ++g) {
             ui::NumberField f = RealField(WIN_PRODUCTION_DATA, GOOD_COL + GOOD_PITCH * g, ProductionRowOf(r),
-                                          ProductionValue(r, g), PRODUCTION_FORMATS[r]);
+                                          ProductionValue(s, r, g), PRODUCTION_FORMATS[r]);
             f.width = PRODUCTION_WIDTHS[r];
             f.range = PRODUCTION_RANGES[r];
             f.kind = static_cast<int16_t>(r);
@@ -231,25 +234,25 @@ void EditProductionData() {
     ui::WinClose(WIN_PRODUCTION_DATA);
 }
 
-void EditCreditTerms() {
+void EditCreditTerms(Session& s) {
     ui::WinOpen(WIN_CREDIT_KINDS);
     for (int k = 0; k < CREDIT_KINDS; ++k) {
         ui::WinPutsAt(WIN_CREDIT_KINDS, 2, 1 + 2 * k, CREDIT_KINDS_TEXT[k]);
-        ui::WinPrintAt(WIN_CREDIT_KINDS, KIND_RATE_COL, 1 + 2 * k, "%2.0f", config.creditRate[k]);
+        ui::WinPrintAt(WIN_CREDIT_KINDS, KIND_RATE_COL, 1 + 2 * k, "%2.0f", s.config.creditRate[k]);
     }
     ui::WinOpen(WIN_CREDIT);
     ui::FieldForm form = ConstructionForm();
-    form.check = CheckCredit;
-    form.refresh = ShowCreditLimit;
-    form.leave = LeaveCredit;
-    float* reals[CREDIT_ROWS] = {&config.initialWorkingCapital, &config.initialCredit, nullptr,
-                                 &config.initialDeposit};
+    form.check = [&s](const ui::NumberField& f, double& value) { return CheckCredit(s, f, value); };
+    form.refresh = [&s] { ShowCreditLimit(s); };
+    form.leave = [&s] { return LeaveCredit(s); };
+    float* reals[CREDIT_ROWS] = {&s.config.initialWorkingCapital, &s.config.initialCredit, nullptr,
+                                 &s.config.initialDeposit};
     for (int r = 0; r < CREDIT_ROWS; ++r) {
         ui::WinPutsAt(WIN_CREDIT, 0, CREDIT_ROW_OF[r], CREDIT_CAPTIONS[r]);
         ui::NumberField f = RealField(WIN_CREDIT, CREDIT_FIELD_COL, CREDIT_ROW_OF[r], reals[r], "%7.0f");
         if (r == CREDIT_KIND) {
             f.real = nullptr;
-            f.whole = &config.creditKind;
+            f.whole = &s.config.creditKind;
             f.width = 1;
             f.format = "%7d";
             f.shownAdd = 1;  // typed and shown from 1, a bad kind typed again
@@ -264,21 +267,22 @@ void EditCreditTerms() {
     ui::WinClose(WIN_CREDIT_KINDS);
 }
 
-void EditTransport() {
-    const int markets = MarketsInPlay(config);
+void EditTransport(Session& s) {
+    const int markets = MarketsInPlay(s.config);
     ui::WinOpen(WIN_TRANSPORT);
     ui::WinPutsAt(WIN_TRANSPORT, 16, 0, TRANSPORT_TITLE);
     ui::WinPutsAt(WIN_TRANSPORT, 0, 4, "расстояниe   ");
     ui::WinPutsAt(WIN_TRANSPORT, 0, 6, "себестоимость");
     ui::WinPutsAt(WIN_TRANSPORT, 0, 7, "транспортировки");
     for (int m = 0; m < markets; ++m) {
-        ui::WinPutsAt(WIN_TRANSPORT, TRANSPORT_COL + TRANSPORT_PITCH * m, 2, config.marketNames[m].data());
+        ui::WinPutsAt(WIN_TRANSPORT, TRANSPORT_COL + TRANSPORT_PITCH * m, 2, s.config.marketNames[m].data());
     }
     ui::FieldForm form = ConstructionForm();
     for (int r = 0; r < 2; ++r) {
         for (int m = 0; m < markets; ++m) {
-            ui::NumberField f = RealField(WIN_TRANSPORT, TRANSPORT_COL + TRANSPORT_PITCH * m, r == 0 ? 4 : 7,
-                                          r == 0 ? &config.distance[m] : &config.transportCost[m], "%.1f");
+            ui::NumberField f =
+                RealField(WIN_TRANSPORT, TRANSPORT_COL + TRANSPORT_PITCH * m, r == 0 ? 4 : 7,
+                          r == 0 ? &s.config.distance[m] : &s.config.transportCost[m], "%.1f");
             form.fields.push_back(f);
         }
     }
@@ -287,7 +291,7 @@ void EditTransport() {
     ui::WinClose(WIN_TRANSPORT);
 }
 
-void EditBankRates() {
+void EditBankRates(Session& s) {
     ui::WinOpen(WIN_BANK);
     ui::WinPutsAt(WIN_BANK, 0, 0, "   Банковский % за кредит");
     ui::WinPutsAt(WIN_BANK, BANK_TEXT_COL, 2, "краткосрочный  среднесрочный  долгосрочный");
@@ -296,11 +300,11 @@ void EditBankRates() {
     ui::WinPutsAt(WIN_ECONOMY_LOWER, 0, 0, "   Банковский % за депозит");
     ui::FieldForm form = ConstructionForm();
     for (int k = 0; k < CREDIT_KINDS; ++k) {
-        ui::NumberField f = RateField(WIN_BANK, BANK_RATE_COLS[k], 5, &config.creditRate[k]);
+        ui::NumberField f = RateField(WIN_BANK, BANK_RATE_COLS[k], 5, &s.config.creditRate[k]);
         f.down = CREDIT_KINDS;
         form.fields.push_back(f);
     }
-    ui::NumberField deposit = RateField(WIN_ECONOMY_LOWER, BANK_DEPOSIT_COL, 2, &config.depositRate);
+    ui::NumberField deposit = RateField(WIN_ECONOMY_LOWER, BANK_DEPOSIT_COL, 2, &s.config.depositRate);
     deposit.up = 0;
     form.fields.push_back(deposit);
     ConstructionFormRun(form);

@@ -64,18 +64,18 @@ void CopyBounded(std::array<char, N>& to, const std::string& from) {
 }
 
 // Window 3 with a question on its first row and the yes/no bar under it: item 0 ДА, item 1 НЕТ, or Esc.
-ui::MenuResult AskInWindow(const char* question, int16_t startItem, const char* topicKey) {
+ui::MenuResult AskInWindow(Session& s, const char* question, int16_t startItem, const char* topicKey) {
     ui::WinClear(WIN_YES_NO);
     ui::WinGotoXY(WIN_YES_NO, 0, 0);
     ui::WinPuts(WIN_YES_NO, question);
-    hMenuItem = startItem;
+    s.hMenuItem = startItem;
     const ui::MenuResult answer = shell::ChooseAnswerKey(MENU_YES_NO_LOW, topicKey);
     ui::HMenuClose(MENU_YES_NO_LOW);
     return answer;
 }
 
 // The name of the new file (without ".fki"), empty when the instructor gives up with Esc.
-std::string AskNewFileName() {
+std::string AskNewFileName(Session& s) {
     GameSetTopic(topic::NEW_FILE);
     for (;;) {
         ui::WinClear(WIN_YES_NO);
@@ -96,7 +96,7 @@ std::string AskNewFileName() {
         const std::string name(typed.data());
         if (pc::FileExists((name + CONFIG_EXTENSION).c_str())) {
             ui::CursorHide();
-            const ui::MenuResult answer = AskInWindow(OVERWRITE_QUESTION, 1, nullptr);
+            const ui::MenuResult answer = AskInWindow(s, OVERWRITE_QUESTION, 1, nullptr);
             GameSetTopic(topic::NEW_FILE);
             if (!answer.IsItem(0)) continue;
         }
@@ -137,27 +137,27 @@ int ChooserMove(int cell, int key) {
     return CellOf(column, line);
 }
 
-std::vector<std::string> ConfigListFiles() {
+std::vector<std::string> ConfigListFiles(Session& s) {
     std::vector<std::string> names;
     pc::ffblk block;
-    for (int r = pc::findfirst(configMask.c_str(), &block, 0);
+    for (int r = pc::findfirst(s.configMask.c_str(), &block, 0);
          r == 0 && names.size() < static_cast<std::size_t>(CHOOSER_CELLS); r = pc::findnext(&block)) {
         names.emplace_back(block.ff_name);
     }
     return names;
 }
 
-void ConfigTakeChosenFile(const std::string& path) {
-    const bool inProgramDir = path.compare(0, programDir.size(), programDir) == 0;
-    const std::string name = inProgramDir ? path.substr(programDir.size()) : path;
-    if (path.size() <= static_cast<std::size_t>(CONFIG_PATH_LEN)) CopyBounded(configPath, path);
-    CopyBounded(configName, name);
-    CopyBounded(constructionConfigName, name);
+void ConfigTakeChosenFile(Session& s, const std::string& path) {
+    const bool inProgramDir = path.compare(0, s.programDir.size(), s.programDir) == 0;
+    const std::string name = inProgramDir ? path.substr(s.programDir.size()) : path;
+    if (path.size() <= static_cast<std::size_t>(CONFIG_PATH_LEN)) CopyBounded(s.configPath, path);
+    CopyBounded(s.configName, name);
+    CopyBounded(s.constructionConfigName, name);
 }
 
-int ConfigChooseFile(std::string* chosenPath) {
+int ConfigChooseFile(Session& s, std::string* chosenPath) {
     if (chosenPath != nullptr) chosenPath->clear();
-    const std::vector<std::string> names = ConfigListFiles();
+    const std::vector<std::string> names = ConfigListFiles(s);
     ui::WinOpen(WIN_CHOOSER);
     KeyLegendShow(KeyLine::ConfigChooser);
     if (names.empty()) {
@@ -183,7 +183,7 @@ int ConfigChooseFile(std::string* chosenPath) {
         }
         if (key == ui::KEY_ENTER) {
             const std::size_t index = std::min(static_cast<std::size_t>(cell), names.size() - 1);
-            if (chosenPath != nullptr) *chosenPath = programDir + names[index];
+            if (chosenPath != nullptr) *chosenPath = s.programDir + names[index];
             ui::WinClose(WIN_CHOOSER);
             return 0;
         }
@@ -192,20 +192,20 @@ int ConfigChooseFile(std::string* chosenPath) {
     }
 }
 
-void ConfigSaveAs() {
+void ConfigSaveAs(Session& s) {
     ui::WinOpen(WIN_YES_NO);
     for (;;) {
-        const ui::MenuResult answer = AskInWindow(SAVE_QUESTION, 0, topic::NEW_FILE_NAME);
+        const ui::MenuResult answer = AskInWindow(s, SAVE_QUESTION, 0, topic::NEW_FILE_NAME);
         std::string name;
-        if (answer.IsItem(0)) name = AskNewFileName();
+        if (answer.IsItem(0)) name = AskNewFileName(s);
         if (name.empty()) break;
-        CopyBounded(configPath, name + CONFIG_EXTENSION);
-        if (GameConfigWrite()) break;
+        CopyBounded(s.configPath, name + CONFIG_EXTENSION);
+        if (GameConfigWrite(s)) break;
         // The file could not be written: asked again.
         ui::CursorHide();
     }
-    std::strcpy(configPath.data(), WORK_CONFIG_FILE);
-    GameConfigWrite();
+    std::strcpy(s.configPath.data(), WORK_CONFIG_FILE);
+    GameConfigWrite(s);
     ui::WinClose(WIN_YES_NO);
     ui::CursorHide();
 }

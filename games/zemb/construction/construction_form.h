@@ -5,6 +5,8 @@
 
 namespace zemb {
 
+struct Session;
+
 // An empty form in the construction mode's manner.
 ui::FieldForm ConstructionForm();
 // Every value and the derived values shown, then the fields typed from the first.

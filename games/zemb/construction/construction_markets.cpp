@@ -26,8 +26,6 @@ constexpr int SHARES_COL = 12, SHARES_PITCH = 12, SHARES_NAME_ROW = 2, SHARES_FI
 constexpr int SHARES_ROW_STEP = 2;
 constexpr int SHARE_MS = 2000;
 
-bool moneyForm = false;  // which shares the form edits
-
 int SharesColumn(int market) {
     return SHARES_COL + SHARES_PITCH * market;
 }
@@ -37,29 +35,30 @@ int SharesRow(int good) {
 }
 
 // Good 3's share: 100 less the whole parts of goods 1 and 2.
-double RestShare(int market) {
-    if (moneyForm) return 100 - config.moneyShare1[market] - config.moneyShare2[market];
-    return 100 - std::trunc(config.demandShare1[market]) - std::trunc(config.demandShare2[market]);
+// money: the money shares, else the demand shares.
+double RestShare(const Session& s, bool money, int market) {
+    if (money) return 100 - s.config.moneyShare1[market] - s.config.moneyShare2[market];
+    return 100 - std::trunc(s.config.demandShare1[market]) - std::trunc(s.config.demandShare2[market]);
 }
 
-double RestShareWith(const ui::NumberField& f, double value) {
+double RestShareWith(const Session& s, bool money, const ui::NumberField& f, double value) {
     const int m = f.item;
-    const double s1 = f.kind == 0 ? value : moneyForm ? config.moneyShare1[m] : config.demandShare1[m];
-    const double s2 = f.kind == 1 ? value : moneyForm ? config.moneyShare2[m] : config.demandShare2[m];
+    const double s1 = f.kind == 0 ? value : money ? s.config.moneyShare1[m] : s.config.demandShare1[m];
+    const double s2 = f.kind == 1 ? value : money ? s.config.moneyShare2[m] : s.config.demandShare2[m];
     return 100 - std::trunc(s1) - std::trunc(s2);
 }
 
-void ShowRestShares() {
-    for (int m = 0; m < MarketsInPlay(config); ++m) {
+void ShowRestShares(const Session& s, bool money) {
+    for (int m = 0; m < MarketsInPlay(s.config); ++m) {
         ui::WinPutsAt(WIN_SHARES, SharesColumn(m), SharesRow(2), "      ");
-        ui::WinPrintAt(WIN_SHARES, SharesColumn(m), SharesRow(2), "%.0f", RestShare(m));
+        ui::WinPrintAt(WIN_SHARES, SharesColumn(m), SharesRow(2), "%.0f", RestShare(s, money, m));
     }
 }
 
 // A share that would leave good 3 below 0 is not taken: the old share is stored back and the
 // market's fields are edited again.
-ui::FieldOutcome CheckShare(const ui::NumberField& f, double& value) {
-    if (RestShareWith(f, value) < 0) {
+ui::FieldOutcome CheckShare(const Session& s, bool money, const ui::NumberField& f, double& value) {
+    if (RestShareWith(s, money, f, value) < 0) {
         ConsMessageNumbered(MSG_OVER_100, MSG_OVER_100_GAP, f.item + 1, SHARE_MS);
         value = f.real != nullptr    ? static_cast<double>(*f.real)
                 : f.whole != nullptr ? *f.whole + f.shownAdd
@@ -69,9 +68,9 @@ ui::FieldOutcome CheckShare(const ui::NumberField& f, double& value) {
     return ui::FieldOutcome::Accept();
 }
 
-int LeaveShares() {
-    for (int m = 0; m < MarketsInPlay(config); ++m) {
-        if (RestShare(m) < 0) {
+int LeaveShares(const Session& s, bool money) {
+    for (int m = 0; m < MarketsInPlay(s.config); ++m) {
+        if (RestShare(s, money, m) < 0) {
             ConsMessageNumbered(MSG_OVER_100, MSG_OVER_100_GAP, m + 1, SHARE_MS);
             return m;
         }
@@ -79,19 +78,20 @@ int LeaveShares() {
     return -1;
 }
 
-void RunSharesForm(bool money) {
-    moneyForm = money;
-    const int markets = MarketsInPlay(config);
+void RunSharesForm(Session& s, bool money) {
+    const int markets = MarketsInPlay(s.config);
     ui::WinOpen(WIN_SHARES);
     const char* title = money ? MONEY_SHARES_TITLE : DEMAND_SHARES_TITLE;
     ui::WinPutsAt(WIN_SHARES, 16, 0, title);
     for (int g = 0; g < GOODS; ++g) ui::WinPutsAt(WIN_SHARES, 0, SharesRow(g), GOOD_ROWS[g]);
     ui::FieldForm form = ConstructionForm();
-    form.check = CheckShare;
-    form.refresh = ShowRestShares;
-    form.leave = LeaveShares;
+    form.check = [&s, money](const ui::NumberField& f, double& value) {
+        return CheckShare(s, money, f, value);
+    };
+    form.refresh = [&s, money] { ShowRestShares(s, money); };
+    form.leave = [&s, money] { return LeaveShares(s, money); };
     for (int m = 0; m < markets; ++m) {
-        ui::WinPutsAt(WIN_SHARES, SharesColumn(m), SHARES_NAME_ROW, config.marketNames[m].data());
+        ui::WinPutsAt(WIN_SHARES, SharesColumn(m), SHARES_NAME_ROW, s.config.marketNames[m].data());
     }
     // Fields market by market in each row: good 1 of market m is field m.
     for (int g = 0; g < 2; ++g) {
@@ -105,11 +105,11 @@ void RunSharesForm(bool money) {
             if (money) {
                 f.width = 3;
                 f.format = "%3d";
-                f.whole = g == 0 ? &config.moneyShare1[m] : &config.moneyShare2[m];
+                f.whole = g == 0 ? &s.config.moneyShare1[m] : &s.config.moneyShare2[m];
             } else {
                 f.width = 5;
                 f.format = "%5.1f";
-                f.real = g == 0 ? &config.demandShare1[m] : &config.demandShare2[m];
+                f.real = g == 0 ? &s.config.demandShare1[m] : &s.config.demandShare2[m];
             }
             form.fields.push_back(f);
         }
@@ -150,35 +150,33 @@ constexpr int DYNAMICS_COL = 30, DYNAMICS_PITCH = 9, DYNAMICS_NAME_ROW = 2;
 constexpr int DYNAMICS_NAME_CHARS = DYNAMICS_PITCH - 1;  // names cut so that the columns stay apart
 constexpr int DYNAMICS_REFUSAL_MS = 1500, CONTRADICTORY_MS = 2000;
 
-int dynamicsMarkets = 0;
-
 int DynamicsColumn(int market) {
     return DYNAMICS_COL + DYNAMICS_PITCH * market;
 }
 
 // Every market in play needs a stabilisation start or an initial level of 100 %.
-int LeaveDynamics() {
-    for (int m = 0; m < dynamicsMarkets; ++m) {
-        if (config.stabStart[m] == 0 && config.initLevel[m] != 100) {
+int LeaveDynamics(const Session& s, int markets) {
+    for (int m = 0; m < markets; ++m) {
+        if (s.config.stabStart[m] == 0 && s.config.initLevel[m] != 100) {
             ConsMessageNumbered(MSG_CONTRADICTORY, MSG_CONTRADICTORY_GAP, m + 1, CONTRADICTORY_MS);
-            return STAB_START * dynamicsMarkets + m;
+            return STAB_START * markets + m;
         }
     }
     return -1;
 }
 
-int16_t* DynamicsValue(int row, int market) {
+int16_t* DynamicsValue(Session& s, int row, int market) {
     switch (row) {
         case MAX_DEMAND:
-            return &config.maxDemand[market];
+            return &s.config.maxDemand[market];
         case INIT_LEVEL:
-            return &config.initLevel[market];
+            return &s.config.initLevel[market];
         case FINAL_LEVEL:
-            return &config.finalLevel[market];
+            return &s.config.finalLevel[market];
         case STAB_START:
-            return &config.stabStart[market];
+            return &s.config.stabStart[market];
         default:
-            return &config.stabDuration[market];
+            return &s.config.stabDuration[market];
     }
 }
 
@@ -191,40 +189,41 @@ enum EconomyKind { INFLATION, PROFIT_TAX, MONEY_SUPPLY };
 
 }  // namespace
 
-void EditMarketCharacteristics() {
-    static const shell::BarItem items[] = {{.topic = topic::DEMAND_SHARES, .open = EditDemandShares},
-                                           {.topic = topic::MONEY_SHARES, .open = EditMoneyShares},
-                                           {.topic = topic::DEMAND_DYNAMICS, .open = EditDemandDynamics},
-                                           {.topic = topic::ECONOMY, .open = EditEconomyParameters}};
+void EditMarketCharacteristics(Session& s) {
+    const shell::BarItem items[] = {
+        {.topic = topic::DEMAND_SHARES, .open = [&s] { EditDemandShares(s); }},
+        {.topic = topic::MONEY_SHARES, .open = [&s] { EditMoneyShares(s); }},
+        {.topic = topic::DEMAND_DYNAMICS, .open = [&s] { EditDemandDynamics(s); }},
+        {.topic = topic::ECONOMY, .open = [&s] { EditEconomyParameters(s); }}};
     shell::BarMenuRun({.menu = MENU_MARKET_BAR,
-                       .item = &hMenuItem,
+                       .item = &s.hMenuItem,
                        .items = items,
                        .keyLine = [] { KeyLegendShow(KeyLine::Screen); },
                        .onLeave = [] { pc::textbackground(7); }});
 }
 
-void EditDemandShares() {
-    RunSharesForm(false);
+void EditDemandShares(Session& s) {
+    RunSharesForm(s, false);
 }
 
-void EditMoneyShares() {
-    RunSharesForm(true);
+void EditMoneyShares(Session& s) {
+    RunSharesForm(s, true);
 }
 
-void EditDemandDynamics() {
-    dynamicsMarkets = MarketsInPlay(config);
+void EditDemandDynamics(Session& s) {
+    const int markets = MarketsInPlay(s.config);
     ui::WinOpen(WIN_DYNAMICS);
     ui::WinPutsAt(WIN_DYNAMICS, 26, 0, DYNAMICS_TITLE);
-    for (int m = 0; m < dynamicsMarkets; ++m) {
+    for (int m = 0; m < markets; ++m) {
         // The leading blanks of a name go first, so that they do not push its end out.
-        std::string name(config.marketNames[m].data());
+        std::string name(s.config.marketNames[m].data());
         name.erase(0, name.find_first_not_of(' '));
         ui::WinPutsAt(WIN_DYNAMICS, DynamicsColumn(m), DYNAMICS_NAME_ROW,
                       name.substr(0, DYNAMICS_NAME_CHARS).c_str());
     }
     ui::FieldForm form = ConstructionForm();
     form.message = [](const char* text) { GameMessage(text, DYNAMICS_REFUSAL_MS); };
-    form.leave = LeaveDynamics;
+    form.leave = [&s, markets] { return LeaveDynamics(s, markets); };
     for (int r = 0; r < DYNAMICS_ROWS; ++r) {
         const DynamicsRowSpec& spec = DYNAMICS[r];
         if (spec.caption2 == nullptr) {
@@ -233,14 +232,14 @@ void EditDemandDynamics() {
             ui::WinPutsAt(WIN_DYNAMICS, 1, spec.row - 1, spec.caption);
             ui::WinPutsAt(WIN_DYNAMICS, 1, spec.row, spec.caption2);
         }
-        for (int m = 0; m < dynamicsMarkets; ++m) {
+        for (int m = 0; m < markets; ++m) {
             ui::NumberField f;
             f.window = WIN_DYNAMICS;
             f.col = static_cast<int16_t>(DynamicsColumn(m));
             f.row = static_cast<int16_t>(spec.row);
             f.width = spec.width;
             f.format = "%4d";
-            f.whole = DynamicsValue(r, m);
+            f.whole = DynamicsValue(s, r, m);
             f.range = ui::FieldRange{.low = spec.low, .high = spec.high, .below = spec.refusal};
             f.kind = static_cast<int16_t>(r);
             f.item = static_cast<int16_t>(m);
@@ -252,15 +251,15 @@ void EditDemandDynamics() {
     ui::WinClose(WIN_DYNAMICS);
 }
 
-void EditEconomyParameters() {
-    const int markets = MarketsInPlay(config);
+void EditEconomyParameters(Session& s) {
+    const int markets = MarketsInPlay(s.config);
     ui::WinOpen(WIN_ECONOMY);
     ui::WinPutsAt(WIN_ECONOMY, 1, 1, "Средний уровень инфляции , %");
     ui::WinPutsAt(WIN_ECONOMY, 1, 3, "Налог на прибыль ,         %");
     ui::WinOpen(WIN_ECONOMY_LOWER);
     ui::WinPutsAt(WIN_ECONOMY_LOWER, 1, 1, "Денежная масса по рынкам   ");
     for (int m = 0; m < markets; ++m) {
-        ui::WinPutsAt(WIN_ECONOMY_LOWER, MONEY_COL + MONEY_PITCH * m, 3, config.marketNames[m].data());
+        ui::WinPutsAt(WIN_ECONOMY_LOWER, MONEY_COL + MONEY_PITCH * m, 3, s.config.marketNames[m].data());
     }
     ui::FieldForm form = ConstructionForm();
     form.message = [](const char* text) { GameMessage(text, TAX_MS); };
@@ -270,7 +269,7 @@ void EditEconomyParameters() {
     inflation.row = 1;
     inflation.width = 3;
     inflation.format = "%3d";
-    inflation.whole = &config.inflation;
+    inflation.whole = &s.config.inflation;
     inflation.kind = INFLATION;
     inflation.down = 1;
     form.fields.push_back(inflation);
@@ -280,7 +279,7 @@ void EditEconomyParameters() {
     tax.row = 3;
     tax.width = 5;
     tax.format = "%5.1f";
-    tax.real = &config.profitTax;
+    tax.real = &s.config.profitTax;
     tax.range = ui::FieldRange{.low = 0, .high = PROFIT_TAX_MAX, .below = MSG_TAX};
     tax.kind = PROFIT_TAX;
     tax.up = 0;
@@ -293,7 +292,7 @@ void EditEconomyParameters() {
         money.row = 5;
         money.width = 7;
         money.format = "%.1f";
-        money.real = &config.moneySupply[m];
+        money.real = &s.config.moneySupply[m];
         money.kind = MONEY_SUPPLY;
         money.item = static_cast<int16_t>(m);
         money.up = 1;

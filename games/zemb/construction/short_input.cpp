@@ -5,11 +5,10 @@
 #include "pc.h"
 #include "screen.h"
 #include "zemb/screens.h"
+#include "zemb/session.h"
 
 namespace zemb {
 namespace {
-
-int16_t keptColumn = 1, keptRow = 1;
 
 // Keys the input passes over without a change.
 bool Ignored(int key) {
@@ -76,12 +75,12 @@ int16_t InputAtXY(int16_t x, int16_t y, int16_t maxLen, char* buffer, uint8_t at
     return n > 0 ? 1 : 0;
 }
 
-void CursorPosKeep(int16_t flag) {
+void CursorPosKeep(Session& s, int16_t flag) {
     if (flag == 0) {
-        keptColumn = static_cast<int16_t>(pc::wherex());
-        keptRow = static_cast<int16_t>(pc::wherey());
+        s.keptColumn = static_cast<int16_t>(pc::wherex());
+        s.keptRow = static_cast<int16_t>(pc::wherey());
     } else {
-        pc::gotoxy(keptColumn, keptRow);
+        pc::gotoxy(s.keptColumn, s.keptRow);
     }
 }
 

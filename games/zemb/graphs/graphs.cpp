@@ -18,45 +18,45 @@
 namespace zemb {
 namespace {
 
-shell::GraphValues HistoryValues() {
-    return {std::span<const float>(HistoryTable[0].data(), HistoryTable.size() * HISTORY_SLOTS),
+shell::GraphValues HistoryValues(Session& s) {
+    return {std::span<const float>(s.HistoryTable[0].data(), s.HistoryTable.size() * HISTORY_SLOTS),
             HISTORY_SLOTS, std::nullopt};
 }
 
 // The enterprise game's binding of the dynamics chart, with the picked rows in its slots.
-void ChartBindEnterprise() {
+void ChartBindEnterprise(Session& s) {
     tools::ChartBinding b;
     b.spec = &kChartSpec;
-    b.values = HistoryValues().values;
+    b.values = HistoryValues(s).values;
     b.rowStride = HISTORY_SLOTS;
     b.captions = HISTORY_CAPTIONS;
-    b.blockTable = blockTable;
-    b.blockNumber = &chosenBlock;
-    b.commonScaleFlag = &commonScaleFlag;
+    b.blockTable = s.blockTable;
+    b.blockNumber = &s.chosenBlock;
+    b.commonScaleFlag = &s.commonScaleFlag;
     tools::ChartBind(b);
-    tools::ChartSlotTable.count = graphSeriesList.count;
-    for (int s = 0; s < tools::CHART_MAX_SLOTS; ++s) {
-        tools::ChartSlotTable.indicator[static_cast<std::size_t>(s)] =
-            s < graphSeriesList.count ? graphSeriesList.row[static_cast<std::size_t>(s)] : 0;
+    tools::ChartSlotTable.count = s.graphSeriesList.count;
+    for (int k = 0; k < tools::CHART_MAX_SLOTS; ++k) {
+        tools::ChartSlotTable.indicator[static_cast<std::size_t>(k)] =
+            k < s.graphSeriesList.count ? s.graphSeriesList.row[static_cast<std::size_t>(k)] : 0;
     }
 }
 
-void DrawLegendKeys(bool common) {
+void DrawLegendKeys(Session& s, bool common) {
     const int a = tools::altDisplay;
     const int maxY = tools::screenMaxY;
     std::array<const char*, GRAPH_MAX_SERIES> names{};
-    for (int s = 0; s < graphSeriesList.count; ++s) {
-        names[static_cast<std::size_t>(s)] =
-            HISTORY_CAPTIONS[static_cast<std::size_t>(graphSeriesList.row[static_cast<std::size_t>(s)])];
+    for (int k = 0; k < s.graphSeriesList.count; ++k) {
+        names[static_cast<std::size_t>(k)] =
+            HISTORY_CAPTIONS[static_cast<std::size_t>(s.graphSeriesList.row[static_cast<std::size_t>(k)])];
     }
-    GraphDrawLegend(names);
+    GraphDrawLegend(s, names);
     const int titleY = maxY - 70 * a - 30;
     GraphText(100, titleY, 1, "Динамика деловой игры");
     GraphText(280, titleY, 1, " -  блок N:");
     char number[16];
-    std::snprintf(number, sizeof number, "%d", chosenBlock);
+    std::snprintf(number, sizeof number, "%d", s.chosenBlock);
     GraphText(370, titleY, 4, number);
-    if (common && !GraphOnCga()) {
+    if (common && !GraphOnCga(s)) {
         const int capY = maxY - 30 * a - 17;
         tools::KeyCapDraw(5, capY, "\x1B", GRAPH_KEY_CAP);
         tools::KeyCapDraw(30, capY, "\x1A", GRAPH_KEY_CAP);
@@ -68,7 +68,7 @@ void DrawLegendKeys(bool common) {
     }
 }
 
-void DrawIndicatorGraph(const GraphBlockSlots& slots, bool common) {
+void DrawIndicatorGraph(Session& s, const GraphBlockSlots& slots, bool common) {
     if (common) {
         GraphSetFrame(GRAPH_COMMON_LEFT, GRAPH_COMMON_RIGHT);
     } else {
@@ -76,38 +76,38 @@ void DrawIndicatorGraph(const GraphBlockSlots& slots, bool common) {
     }
     // The points stay within the frame whatever step the caller gave.
     const int widest = (tools::chartRight - tools::chartLeft) / slots.lastIndex;
-    if (graphXStep <= 0 || graphXStep > widest) graphXStep = static_cast<int16_t>(widest);
+    if (s.graphXStep <= 0 || s.graphXStep > widest) s.graphXStep = static_cast<int16_t>(widest);
     pc::cleardevice();
     pc::setbkcolor(7);
     // The dynamics chart reads a first block from slot 0: it shows turn 1 there.
-    for (auto& row : HistoryTable) row[0] = row[1];
-    const shell::GraphValues table = HistoryValues();
-    GraphComputeRanges(table, slots.first, slots.lastIndex + 1, common);
-    GraphDrawGrid(common);
-    GraphDrawLines(table, slots.first, slots.lastIndex, common);
-    DrawLegendKeys(common);
+    for (auto& row : s.HistoryTable) row[0] = row[1];
+    const shell::GraphValues table = HistoryValues(s);
+    GraphComputeRanges(s, table, slots.first, slots.lastIndex + 1, common);
+    GraphDrawGrid(s, common);
+    GraphDrawLines(s, table, slots.first, slots.lastIndex, common);
+    DrawLegendKeys(s, common);
 }
 
 }  // namespace
 
-GraphBlockSlots GraphBlockSlotsOf(int block) {
-    GraphBlockSlots s;
-    if (block < 1 || block + 1 >= static_cast<int>(blockTable.size())) return s;
-    s.first = blockTable[static_cast<std::size_t>(block)] + 2;
-    const int last = std::min<int>(blockTable[static_cast<std::size_t>(block) + 1], HISTORY_SLOTS - 1);
-    if (s.first < 0 || s.first >= HISTORY_SLOTS) return {};
-    s.lastIndex = last - s.first;
-    return s;
+GraphBlockSlots GraphBlockSlotsOf(Session& s, int block) {
+    GraphBlockSlots slots;
+    if (block < 1 || block + 1 >= static_cast<int>(s.blockTable.size())) return slots;
+    slots.first = s.blockTable[static_cast<std::size_t>(block)] + 2;
+    const int last = std::min<int>(s.blockTable[static_cast<std::size_t>(block) + 1], HISTORY_SLOTS - 1);
+    if (slots.first < 0 || slots.first >= HISTORY_SLOTS) return {};
+    slots.lastIndex = last - slots.first;
+    return slots;
 }
 
-void ChartDrawIndicators() {
-    const GraphBlockSlots slots = GraphBlockSlotsOf(chosenBlock);
-    if (slots.lastIndex < 1 || graphSeriesList.count < 1) return;
-    shell::GraphScreenEnter(GRAPH_SCREEN, graphDriver);
+void ChartDrawIndicators(Session& s) {
+    const GraphBlockSlots slots = GraphBlockSlotsOf(s, s.chosenBlock);
+    if (slots.lastIndex < 1 || s.graphSeriesList.count < 1) return;
+    shell::GraphScreenEnter(GRAPH_SCREEN, s.graphDriver);
     for (;;) {
-        const bool common = commonScaleFlag != 0;
-        DrawIndicatorGraph(slots, common);
-        if (!common || GraphOnCga()) {
+        const bool common = s.commonScaleFlag != 0;
+        DrawIndicatorGraph(s, slots, common);
+        if (!common || GraphOnCga(s)) {
             shell::GraphReadKey();
             break;
         }
@@ -121,7 +121,7 @@ void ChartDrawIndicators() {
         if (view == tools::CHART_VIEW_LEAVE) break;
         // Esc in a view comes back to this graph, as does leaving it towards this graph.
         while (view == tools::CHART_VIEW_BARS || view == tools::CHART_VIEW_LINES) {
-            ChartBindEnterprise();
+            ChartBindEnterprise(s);
             if (view == tools::CHART_VIEW_BARS) {
                 tools::ChartShowBars();
             } else {
@@ -133,17 +133,17 @@ void ChartDrawIndicators() {
     shell::GraphScreenLeave(GRAPH_SCREEN);
 }
 
-void GraphShowPicked(int16_t commonScale, int16_t xStep) {
+void GraphShowPicked(Session& s, int16_t commonScale, int16_t xStep) {
     const int count = std::clamp<int>(tools::ChartSlotTable.count, 0, 4);
-    graphSeriesList.count = 0;
-    for (int s = 0; s < count; ++s) {
-        const int16_t row = tools::ChartSlotTable.indicator[static_cast<std::size_t>(s)];
+    s.graphSeriesList.count = 0;
+    for (int k = 0; k < count; ++k) {
+        const int16_t row = tools::ChartSlotTable.indicator[static_cast<std::size_t>(k)];
         if (row < 0 || row >= HISTORY_ROWS) continue;
-        graphSeriesList.row[static_cast<std::size_t>(graphSeriesList.count++)] = row;
+        s.graphSeriesList.row[static_cast<std::size_t>(s.graphSeriesList.count++)] = row;
     }
-    commonScaleFlag = commonScale != 0 ? 1 : 0;
-    graphXStep = xStep;
-    ChartDrawIndicators();
+    s.commonScaleFlag = commonScale != 0 ? 1 : 0;
+    s.graphXStep = xStep;
+    ChartDrawIndicators(s);
 }
 
 }  // namespace zemb

@@ -9,24 +9,10 @@
 #include "graph_screen.h"
 #include "key_cap.h"
 #include "zemb/game.h"
+#include "zemb/graphs/graph_series.h"
 #include "zemb/model/enterprise_config.h"
 
 namespace zemb {
-
-constexpr int GRAPH_MAX_SERIES = 5;
-constexpr int16_t GRAPH_PIE_SET = 5;  // series count that marks the market set of the pie
-
-// The series drawn: history rows (indicator graph) or block market table rows (subject graph, pie).
-struct GraphSeriesList {
-    int16_t count = 0;
-    std::array<int16_t, GRAPH_MAX_SERIES> row{};
-};
-extern GraphSeriesList graphSeriesList;
-extern std::array<shell::GraphRange, GRAPH_MAX_SERIES> graphSeries;  // per series: min, max, scale
-extern shell::GraphCommon graphCommon;
-extern int16_t commonScaleFlag;  // 0 a scale per line, 1 one scale; the 3-D views set it to 1
-extern int16_t graphXStep;       // pixels between two turns
-extern int16_t pieTurn;          // the turn the pie diagram shows
 
 // Plot frame of the indicator graph: left 25 and right 489, or 70 and 444 in common-scale form.
 constexpr int16_t GRAPH_LEFT = 25, GRAPH_RIGHT = 489;
@@ -38,17 +24,17 @@ struct GraphBlockSlots {
     int first = 0;
     int lastIndex = -1;  // number of turns - 1; below 1 there is nothing to draw
 };
-GraphBlockSlots GraphBlockSlotsOf(int block);
+GraphBlockSlots GraphBlockSlotsOf(Session& s, int block);
 
 // The three graphs; each switches to graphics, waits for its keys and comes back to text mode.
-void ChartDrawIndicators();
-void ChartDrawSubject(int good, int market);
-void ChartDrawPie();
+void ChartDrawIndicators(Session& s);
+void ChartDrawSubject(Session& s, int good, int market);
+void ChartDrawPie(Session& s);
 
 // The pie's shares of the markets in play in a turn (0 when their sum is 0) and the end angle of
 // each market's sector, the sectors starting at 0 degrees.
-std::array<double, MAX_MARKETS> PieShares(int turn);
-std::array<int, MAX_MARKETS> PieSectorEnds(int turn);
+std::array<double, MAX_MARKETS> PieShares(Session& s, int turn);
+std::array<int, MAX_MARKETS> PieSectorEnds(Session& s, int turn);
 
 // The graph screens over the full-screen backdrop (window 6), background 7.
 inline constexpr shell::GraphScreen GRAPH_SCREEN{.backdrop = WIN_BACKDROP};
@@ -56,21 +42,21 @@ inline constexpr shell::GraphScreen GRAPH_SCREEN{.backdrop = WIN_BACKDROP};
 inline constexpr tools::KeyCapStyle GRAPH_KEY_CAP{.labelColor = 1};
 
 // Pieces shared by the graphs (graphs_frame.cpp).
-bool GraphOnCga();
+bool GraphOnCga(Session& s);
 // Left, right, top and bottom of the plot into the chart's plot-area globals.
 void GraphSetFrame(int16_t left, int16_t right);
 // Ranges of the listed rows over slots first .. first + count - 1 of a table; with common the
 // common range follows and every series takes its scale.
-void GraphComputeRanges(const shell::GraphValues& table, int first, int count, bool common);
+void GraphComputeRanges(Session& s, const shell::GraphValues& table, int first, int count, bool common);
 // Grid and axes; with labels the common range's values beside the horizontal grid lines.
-void GraphDrawGrid(bool labels);
+void GraphDrawGrid(Session& s, bool labels);
 // y of a value on the plot: bottom - whole part of ((value - base) x scale), kept within the frame.
 int GraphPointY(double value, double base, double scale);
 // The series' polylines over the points 0 .. lastIndex (value(s, j) the value of series s at point
 // j), the turn numbers under the first series.
-void GraphDrawLines(const shell::GraphValues& table, int first, int lastIndex, bool common);
+void GraphDrawLines(Session& s, const shell::GraphValues& table, int first, int lastIndex, bool common);
 // Legend rows of the series: sample line, name, min= and max=.
-void GraphDrawLegend(const std::array<const char*, GRAPH_MAX_SERIES>& names);
+void GraphDrawLegend(Session& s, const std::array<const char*, GRAPH_MAX_SERIES>& names);
 // Graphics text in a colour.
 void GraphText(int x, int y, int color, const char* text);
 

@@ -15,13 +15,6 @@
 
 namespace zemb {
 
-GraphSeriesList graphSeriesList;
-std::array<shell::GraphRange, GRAPH_MAX_SERIES> graphSeries{};
-shell::GraphCommon graphCommon;
-int16_t commonScaleFlag = 0;
-int16_t graphXStep = 0;
-int16_t pieTurn = 1;
-
 namespace {
 
 constexpr int AXIS_THICK = pc::THICK_WIDTH;
@@ -29,8 +22,8 @@ constexpr int GRID_COLOR = 9;
 constexpr int LABEL_COLOR = 4;
 constexpr int CAPTION_COLOR = 1;
 
-int SeriesCount() {
-    return std::clamp<int>(graphSeriesList.count, 0, GRAPH_MAX_SERIES);
+int SeriesCount(Session& s) {
+    return std::clamp<int>(s.graphSeriesList.count, 0, GRAPH_MAX_SERIES);
 }
 
 int Divisions() {
@@ -42,14 +35,14 @@ int HorizontalDivisions() {
     return tools::screenMaxY < 340 ? 5 : Divisions();
 }
 
-void SetSeriesLine(int s) {
-    pc::setlinestyle(GraphOnCga() ? s % 4 : pc::SOLID_LINE, 0, pc::THICK_WIDTH);
+void SetSeriesLine(Session& s, int series) {
+    pc::setlinestyle(GraphOnCga(s) ? series % 4 : pc::SOLID_LINE, 0, pc::THICK_WIDTH);
 }
 
 }  // namespace
 
-bool GraphOnCga() {
-    return graphDriver == pc::CGA;
+bool GraphOnCga(Session& s) {
+    return s.graphDriver == pc::CGA;
 }
 
 void GraphSetFrame(int16_t left, int16_t right) {
@@ -59,17 +52,17 @@ void GraphSetFrame(int16_t left, int16_t right) {
     tools::chartBottom = shell::GraphFrameBottom(tools::screenMaxY);
 }
 
-void GraphComputeRanges(const shell::GraphValues& table, int first, int count, bool common) {
-    const int n = SeriesCount();
+void GraphComputeRanges(Session& s, const shell::GraphValues& table, int first, int count, bool common) {
+    const int n = SeriesCount(s);
     const int height = tools::chartBottom - tools::chartTop;
-    for (int s = 0; s < n; ++s) {
-        graphSeries[static_cast<std::size_t>(s)] = shell::GraphSeriesRange(
-            table, graphSeriesList.row[static_cast<std::size_t>(s)], first, count, height);
+    for (int k = 0; k < n; ++k) {
+        s.graphSeries[static_cast<std::size_t>(k)] = shell::GraphSeriesRange(
+            table, s.graphSeriesList.row[static_cast<std::size_t>(k)], first, count, height);
     }
-    graphCommon = {};
+    s.graphCommon = {};
     if (common && n > 0) {
-        graphCommon = shell::GraphCommonRange(std::span(graphSeries).first(static_cast<std::size_t>(n)),
-                                              tools::chartTop, tools::chartBottom, table.marker);
+        s.graphCommon = shell::GraphCommonRange(std::span(s.graphSeries).first(static_cast<std::size_t>(n)),
+                                                tools::chartTop, tools::chartBottom, table.marker);
     }
 }
 
@@ -84,7 +77,7 @@ void GraphText(int x, int y, int color, const char* text) {
     tools::VideoDrawText(x, y, text);
 }
 
-void GraphDrawGrid(bool labels) {
+void GraphDrawGrid(Session& s, bool labels) {
     const int a = tools::altDisplay;
     const int left = tools::chartLeft, right = tools::chartRight;
     const int top = tools::chartTop, bottom = tools::chartBottom;
@@ -111,35 +104,36 @@ void GraphDrawGrid(bool labels) {
     char text[32];
     for (int i = 0; i <= rows; ++i) {
         const double value =
-            graphCommon.min + i * (static_cast<double>(graphCommon.max) - graphCommon.min) / rows;
+            s.graphCommon.min + i * (static_cast<double>(s.graphCommon.max) - s.graphCommon.min) / rows;
         std::snprintf(text, sizeof text, "%8.1f", value);
         GraphText(0, bottom - i * stepY - 4, LABEL_COLOR, text);
     }
 }
 
-void GraphDrawLines(const shell::GraphValues& table, int first, int lastIndex, bool common) {
-    const int n = SeriesCount();
+void GraphDrawLines(Session& s, const shell::GraphValues& table, int first, int lastIndex, bool common) {
+    const int n = SeriesCount(s);
     const int labelStep = lastIndex > 10 ? lastIndex / 10 : 1;
-    auto value = [&](int s, int j) -> double {
+    auto value = [&](int k, int j) -> double {
         const long at =
-            static_cast<long>(graphSeriesList.row[static_cast<std::size_t>(s)]) * table.rowStride + first + j;
+            static_cast<long>(s.graphSeriesList.row[static_cast<std::size_t>(k)]) * table.rowStride + first +
+            j;
         if (at < 0 || at >= static_cast<long>(table.values.size())) return 0;
         return table.values[static_cast<std::size_t>(at)];
     };
     char text[16];
-    for (int s = 0; s < n; ++s) {
-        const shell::GraphRange& r = graphSeries[static_cast<std::size_t>(s)];
-        const double base = common ? graphCommon.min : r.min;
+    for (int k = 0; k < n; ++k) {
+        const shell::GraphRange& r = s.graphSeries[static_cast<std::size_t>(k)];
+        const double base = common ? s.graphCommon.min : r.min;
         int x = tools::chartLeft;
-        int y = GraphPointY(value(s, 0), base, r.scale);
-        if (s == 0) GraphText(x, tools::chartBottom + 5, LABEL_COLOR, "1");
+        int y = GraphPointY(value(k, 0), base, r.scale);
+        if (k == 0) GraphText(x, tools::chartBottom + 5, LABEL_COLOR, "1");
         for (int j = 1; j <= lastIndex; ++j) {
-            const int x2 = tools::chartLeft + j * graphXStep;
-            const int y2 = GraphPointY(value(s, j), base, r.scale);
-            pc::setcolor(seriesColors[static_cast<std::size_t>(s % 4)]);
-            SetSeriesLine(s);
+            const int x2 = tools::chartLeft + j * s.graphXStep;
+            const int y2 = GraphPointY(value(k, j), base, r.scale);
+            pc::setcolor(s.seriesColors[static_cast<std::size_t>(k % 4)]);
+            SetSeriesLine(s, k);
             pc::line(x, y, x2, y2);
-            if (s == 0 && j % labelStep == 0) {
+            if (k == 0 && j % labelStep == 0) {
                 std::snprintf(text, sizeof text, "%d", j + 1);
                 GraphText(x2, tools::chartBottom + 5, LABEL_COLOR, text);
             }
@@ -150,16 +144,16 @@ void GraphDrawLines(const shell::GraphValues& table, int first, int lastIndex, b
     pc::setlinestyle(pc::SOLID_LINE, 0, pc::NORM_WIDTH);
 }
 
-void GraphDrawLegend(const std::array<const char*, GRAPH_MAX_SERIES>& names) {
+void GraphDrawLegend(Session& s, const std::array<const char*, GRAPH_MAX_SERIES>& names) {
     const int a = tools::altDisplay;
     const int rowHeight = 12 * (a + 1);
     int y = 10;
     char text[32];
-    for (int s = 0; s < SeriesCount(); ++s) {
-        const auto i = static_cast<std::size_t>(s);
-        const int color = seriesColors[i % 4];
+    for (int k = 0; k < SeriesCount(s); ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        const int color = s.seriesColors[i % 4];
         pc::setcolor(color);
-        SetSeriesLine(s);
+        SetSeriesLine(s, k);
         pc::line(500, y + 5 * a, 550, y + 5 * a);
         pc::setlinestyle(pc::SOLID_LINE, 0, pc::NORM_WIDTH);
         y += rowHeight / 2;
@@ -173,11 +167,11 @@ void GraphDrawLegend(const std::array<const char*, GRAPH_MAX_SERIES>& names) {
         GraphText(std::max(nameX, 0), y, color, shown.c_str());
         y += rowHeight;
         GraphText(500, y, color, "min=");
-        std::snprintf(text, sizeof text, "%.0f", static_cast<double>(graphSeries[i].min));
+        std::snprintf(text, sizeof text, "%.0f", static_cast<double>(s.graphSeries[i].min));
         GraphText(540, y, color, text);
         y += rowHeight;
         GraphText(500, y, color, "max=");
-        std::snprintf(text, sizeof text, "%.0f", static_cast<double>(graphSeries[i].max));
+        std::snprintf(text, sizeof text, "%.0f", static_cast<double>(s.graphSeries[i].max));
         GraphText(540, y, color, text);
         y += rowHeight + 5;
     }

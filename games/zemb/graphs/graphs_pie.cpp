@@ -30,35 +30,35 @@ struct PieShape {
     int centerY, radiusY, depth;
 };
 
-PieShape Shape() {
-    return GraphOnCga() ? PieShape{90, 60, 20} : PieShape{160, 100, 40};
+PieShape Shape(Session& s) {
+    return GraphOnCga(s) ? PieShape{90, 60, 20} : PieShape{160, 100, 40};
 }
 
-double MarketValue(int market, int turn) {
-    const int row = graphSeriesList.row[static_cast<std::size_t>(market)];
+double MarketValue(Session& s, int market, int turn) {
+    const int row = s.graphSeriesList.row[static_cast<std::size_t>(market)];
     if (row < 0 || row >= MARKET_TABLE_ROWS || turn < 1 || turn >= TURN_SLOTS) return 0;
-    return BlockMarketTable[static_cast<std::size_t>(row)][static_cast<std::size_t>(turn)];
+    return s.BlockMarketTable[static_cast<std::size_t>(row)][static_cast<std::size_t>(turn)];
 }
 
 // Rows of the bottom lines below the pie.
-int BottomLine(int i) {
-    const PieShape p = Shape();
-    const int pitch = GraphOnCga() ? 8 : tools::altDisplay ? 36 : 12;
-    return p.centerY + p.depth + p.radiusY + (GraphOnCga() ? 5 : 8) + i * pitch;
+int BottomLine(Session& s, int i) {
+    const PieShape p = Shape(s);
+    const int pitch = GraphOnCga(s) ? 8 : tools::altDisplay ? 36 : 12;
+    return p.centerY + p.depth + p.radiusY + (GraphOnCga(s) ? 5 : 8) + i * pitch;
 }
 
-void DrawTurnNumber() {
-    const int y = BottomLine(1);
+void DrawTurnNumber(Session& s) {
+    const int y = BottomLine(s, 1);
     pc::setfillstyle(pc::SOLID_FILL, 0);
     pc::bar(204, y, 204 + 16, y + (tools::altDisplay ? 32 : 8) - 1);
     char text[8];
-    std::snprintf(text, sizeof text, "%2d", pieTurn);
+    std::snprintf(text, sizeof text, "%2d", s.pieTurn);
     GraphText(204, y, NUMBER_COLOR, text);
 }
 
-void DrawPie() {
-    const int markets = MarketsInPlay(config);
-    const PieShape p = Shape();
+void DrawPie(Session& s) {
+    const int markets = MarketsInPlay(s.config);
+    const PieShape p = Shape(s);
     pc::cleardevice();
     pc::setbkcolor(7);
     pc::setlinestyle(pc::SOLID_LINE, 0, pc::NORM_WIDTH);
@@ -69,7 +69,7 @@ void DrawPie() {
     pc::line(CENTER_X + RADIUS_X, p.centerY, CENTER_X + RADIUS_X, p.centerY + p.depth);
     pc::ellipse(CENTER_X, p.centerY, 0, 360, RADIUS_X, p.radiusY);
 
-    const std::array<int, MAX_MARKETS> angles = PieSectorEnds(pieTurn);
+    const std::array<int, MAX_MARKETS> angles = PieSectorEnds(s, s.pieTurn);
     int start = 0;
     for (int m = 0; m < markets; ++m) {
         const int end = angles[static_cast<std::size_t>(m)];
@@ -83,7 +83,7 @@ void DrawPie() {
     }
 
     // Legend: per market a box in its pattern, the name and the value.
-    const int pitch = GraphOnCga() ? 26 : tools::altDisplay ? 72 : 34;
+    const int pitch = GraphOnCga(s) ? 26 : tools::altDisplay ? 72 : 34;
     char text[32];
     for (int m = 0; m < markets; ++m) {
         const int y = 10 + m * pitch;
@@ -92,36 +92,34 @@ void DrawPie() {
         pc::bar(480, y, 500, y + 10);
         pc::setcolor(OUTLINE_COLOR);
         pc::rectangle(480, y, 500, y + 10);
-        std::string name(config.marketNames[static_cast<std::size_t>(m)].data());
+        std::string name(s.config.marketNames[static_cast<std::size_t>(m)].data());
         name.erase(0, name.find_first_not_of(' '));
         GraphText(510, y + 1, TEXT_COLOR, name.c_str());
-        std::snprintf(text, sizeof text, "%.0f", MarketValue(m, pieTurn));
+        std::snprintf(text, sizeof text, "%.0f", MarketValue(s, m, s.pieTurn));
         GraphText(510, y + 1 + pitch / 2, NUMBER_COLOR, text);
     }
 
-    GraphText(10, BottomLine(0), TEXT_COLOR, "Стрелками <- и -> выберите номер партии и нажмите ввод");
-    GraphText(100, BottomLine(1), TEXT_COLOR, "НОМЕР ПАРТИИ");
-    DrawTurnNumber();
-    GraphText(10, BottomLine(2), TEXT_COLOR, "ESC - выход из режима графики");
+    GraphText(10, BottomLine(s, 0), TEXT_COLOR, "Стрелками <- и -> выберите номер партии и нажмите ввод");
+    GraphText(100, BottomLine(s, 1), TEXT_COLOR, "НОМЕР ПАРТИИ");
+    DrawTurnNumber(s);
+    GraphText(10, BottomLine(s, 2), TEXT_COLOR, "ESC - выход из режима графики");
 }
-
-int visiblePage = 0;
 
 }  // namespace
 
-std::array<double, MAX_MARKETS> PieShares(int turn) {
+std::array<double, MAX_MARKETS> PieShares(Session& s, int turn) {
     std::array<double, MAX_MARKETS> shares{};
-    const int markets = MarketsInPlay(config);
+    const int markets = MarketsInPlay(s.config);
     double sum = 0;
-    for (int m = 0; m < markets; ++m) sum += MarketValue(m, turn);
+    for (int m = 0; m < markets; ++m) sum += MarketValue(s, m, turn);
     if (sum == 0) return shares;
-    for (int m = 0; m < markets; ++m) shares[static_cast<std::size_t>(m)] = MarketValue(m, turn) / sum;
+    for (int m = 0; m < markets; ++m) shares[static_cast<std::size_t>(m)] = MarketValue(s, m, turn) / sum;
     return shares;
 }
 
-std::array<int, MAX_MARKETS> PieSectorEnds(int turn) {
-    const std::array<double, MAX_MARKETS> shares = PieShares(turn);
-    const int markets = MarketsInPlay(config);
+std::array<int, MAX_MARKETS> PieSectorEnds(Session& s, int turn) {
+    const std::array<double, MAX_MARKETS> shares = PieShares(s, turn);
+    const int markets = MarketsInPlay(s.config);
     std::array<int, MAX_MARKETS> ends{};
     int angle = 0;
     for (int m = 0; m < markets; ++m) {
@@ -134,18 +132,18 @@ std::array<int, MAX_MARKETS> PieSectorEnds(int turn) {
     return ends;
 }
 
-void ChartDrawPie() {
-    if (graphSeriesList.count != GRAPH_PIE_SET) return;
-    const int turns = std::min<int>(turnsPlayed, MAX_TURNS);
+void ChartDrawPie(Session& s) {
+    if (s.graphSeriesList.count != GRAPH_PIE_SET) return;
+    const int turns = std::min<int>(s.turnsPlayed, MAX_TURNS);
     if (turns < 1) return;
-    pieTurn = static_cast<int16_t>(turns);
-    shell::GraphScreenEnter(GRAPH_SCREEN, graphDriver);
-    visiblePage = 0;
+    s.pieTurn = static_cast<int16_t>(turns);
+    shell::GraphScreenEnter(GRAPH_SCREEN, s.graphDriver);
+    int visiblePage = 0;
     for (bool redraw = true;;) {
         if (redraw) {
             const int hidden = 1 - visiblePage;
             pc::setactivepage(hidden);
-            DrawPie();
+            DrawPie(s);
             pc::setvisualpage(hidden);
             visiblePage = hidden;
             redraw = false;
@@ -157,11 +155,11 @@ void ChartDrawPie() {
         if (ascii == KEY_ENTER) {
             redraw = true;
         } else if (ascii == 0 && (scan == ui::SCAN_LEFT || scan == ui::SCAN_RIGHT)) {
-            pieTurn = static_cast<int16_t>(scan == ui::SCAN_LEFT ? pieTurn - 1 : pieTurn + 1);
-            if (pieTurn < 1) pieTurn = static_cast<int16_t>(turns);
-            if (pieTurn > turns) pieTurn = 1;
+            s.pieTurn = static_cast<int16_t>(scan == ui::SCAN_LEFT ? s.pieTurn - 1 : s.pieTurn + 1);
+            if (s.pieTurn < 1) s.pieTurn = static_cast<int16_t>(turns);
+            if (s.pieTurn > turns) s.pieTurn = 1;
             pc::setactivepage(visiblePage);
-            DrawTurnNumber();
+            DrawTurnNumber(s);
         }
     }
     pc::setactivepage(0);

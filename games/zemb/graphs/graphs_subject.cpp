@@ -14,32 +14,32 @@
 
 namespace zemb {
 
-void ChartDrawSubject(int good, int market) {
-    const int turns = std::min<int>(turnsPlayed, MAX_TURNS);
+void ChartDrawSubject(Session& s, int good, int market) {
+    const int turns = std::min<int>(s.turnsPlayed, MAX_TURNS);
     if (turns < 1 || good < 0 || good >= GOODS || market < 0 || market >= MAX_MARKETS) return;
-    graphSeriesList.count = 3;
+    s.graphSeriesList.count = 3;
     for (int i = 0; i < 3; ++i) {
-        graphSeriesList.row[static_cast<std::size_t>(i)] =
+        s.graphSeriesList.row[static_cast<std::size_t>(i)] =
             static_cast<int16_t>(i * GOODS * MAX_MARKETS + good * MAX_MARKETS + market);
     }
     const shell::GraphValues table{
-        std::span<const float>(BlockMarketTable[0].data(), BlockMarketTable.size() * TURN_SLOTS), TURN_SLOTS,
-        std::nullopt};
+        std::span<const float>(s.BlockMarketTable[0].data(), s.BlockMarketTable.size() * TURN_SLOTS),
+        TURN_SLOTS, std::nullopt};
 
-    shell::GraphScreenEnter(GRAPH_SCREEN, graphDriver);
+    shell::GraphScreenEnter(GRAPH_SCREEN, s.graphDriver);
     GraphSetFrame(GRAPH_LEFT, GRAPH_RIGHT);
     pc::cleardevice();
     pc::setbkcolor(7);
-    GraphComputeRanges(table, 1, turns, true);
-    graphXStep = static_cast<int16_t>((GRAPH_RIGHT - GRAPH_LEFT) / turns);
-    GraphDrawGrid(false);
-    GraphDrawLines(table, 1, turns - 1, true);
-    GraphDrawLegend({"Потребность", "Предложение", "Сбыт", nullptr, nullptr});
+    GraphComputeRanges(s, table, 1, turns, true);
+    s.graphXStep = static_cast<int16_t>((GRAPH_RIGHT - GRAPH_LEFT) / turns);
+    GraphDrawGrid(s, false);
+    GraphDrawLines(s, table, 1, turns - 1, true);
+    GraphDrawLegend(s, {"Потребность", "Предложение", "Сбыт", nullptr, nullptr});
 
     const int a = tools::altDisplay;
     const int maxY = tools::screenMaxY;
     const int titleY = maxY - 70 * a - 30;
-    std::string name(config.marketNames[static_cast<std::size_t>(market)].data());
+    std::string name(s.config.marketNames[static_cast<std::size_t>(market)].data());
     name.erase(0, name.find_first_not_of(' '));
     name.erase(name.find_last_not_of(' ') + 1);
     GraphText(100, titleY, 8 - 7 * a, name.c_str());

@@ -22,8 +22,8 @@ constexpr int16_t WIN_PASSWORD = 3;
 constexpr int16_t PASSWORD_FIELD_X = 41, PASSWORD_FIELD_Y = 14;
 constexpr uint8_t PASSWORD_FIELD_ATTR = 52;
 
-bool NothingPlayed() {
-    return lastSlot == blockTable[currentBlock] + 1;
+bool NothingPlayed(Session& s) {
+    return s.lastSlot == s.blockTable[s.currentBlock] + 1;
 }
 
 void Question(const char* text) {
@@ -46,9 +46,9 @@ bool MenuOpen(int16_t menu) {
 
 }  // namespace
 
-RestartAnswer GameConfirmRestart(RestartKind kind) {
-    if (toConstruction && NothingPlayed()) return RestartAnswer::Cancelled;
-    if (NothingPlayed()) {
+RestartAnswer GameConfirmRestart(Session& s, RestartKind kind) {
+    if (s.toConstruction && NothingPlayed(s)) return RestartAnswer::Cancelled;
+    if (NothingPlayed(s)) {
         ui::WinOpen(WIN_QUESTION);
         ui::WinGotoXY(WIN_QUESTION, 11, 1);
         ui::WinPuts(WIN_QUESTION, "Начало игpы.");
@@ -58,7 +58,7 @@ RestartAnswer GameConfirmRestart(RestartKind kind) {
     }
     pc::putch(7);
     ui::WinOpen(WIN_QUESTION);
-    hMenuItem = 0;
+    s.hMenuItem = 0;
     if (kind == RestartKind::F9) {
         GameSetTopic(topic::RESTART);
         if (!Ask("    Переходим на начало игры ?    ", MENU_YES_NO, topic::RESTART).IsItem(0)) {
@@ -71,9 +71,9 @@ RestartAnswer GameConfirmRestart(RestartKind kind) {
     return save.IsItem(0) ? RestartAnswer::Saved : RestartAnswer::NotSaved;
 }
 
-PasswordAnswer ConfigAskPassword() {
-    hMenuItem = 0;
-    if (password[0] == '\0') return PasswordAnswer::Wrong;
+PasswordAnswer ConfigAskPassword(Session& s) {
+    s.hMenuItem = 0;
+    if (s.password[0] == '\0') return PasswordAnswer::Wrong;
     GameSetTopic(topic::PASSWORD);
     ui::WinOpen(WIN_PASSWORD);
     ui::WinGotoXY(WIN_PASSWORD, 0, 1);
@@ -86,7 +86,7 @@ PasswordAnswer ConfigAskPassword() {
     PasswordAnswer result = PasswordAnswer::Wrong;
     if (endKey == ui::KEY_ESC) {
         result = PasswordAnswer::Cancelled;
-    } else if (std::strcmp(typed.data(), password.data()) == 0) {
+    } else if (std::strcmp(typed.data(), s.password.data()) == 0) {
         result = PasswordAnswer::Right;
     } else {
         ui::WinGotoXY(WIN_PASSWORD, 7, 2);
@@ -98,7 +98,7 @@ PasswordAnswer ConfigAskPassword() {
     return result;
 }
 
-void GameConfirmExit() {
+void GameConfirmExit(Session& s) {
     int16_t column = 0, row = 0;
     ui::CursorGetPos(column, row);
     // Another question or a results dialog is on screen: F10 waits until it is answered.
@@ -107,14 +107,14 @@ void GameConfirmExit() {
         return;
     const bool cursorWasVisible = ui::cursorVisible == 1;
     if (cursorWasVisible) ui::CursorHide();
-    if (exitGuard) {
+    if (s.exitGuard) {
         pc::putch(7);
         return;
     }
-    exitGuard = 1;
+    s.exitGuard = 1;
     ui::exitDialogActive = 1;
     const char* screenTopic = ui::currentTopicKey;
-    hMenuItem = 0;
+    s.hMenuItem = 0;
     GameSetTopic(topic::EXIT);
     pc::putch(7);
     ui::WinOpen(WIN_QUESTION);
@@ -125,19 +125,19 @@ void GameConfirmExit() {
         if (cursorWasVisible) ui::CursorShow();
         GameSetTopic(screenTopic);
         ui::exitDialogActive = 0;
-        exitGuard = 0;
+        s.exitGuard = 0;
         return;
     }
     bool save = false;
-    if (!NothingPlayed() && lastSlot != 0) {
-        hMenuItem = 0;
+    if (!NothingPlayed(s) && s.lastSlot != 0) {
+        s.hMenuItem = 0;
         ui::WinClear(WIN_QUESTION);
         save = Ask("    Сохранить результаты игры ?  ", MENU_YES_NO, topic::SAVE_QUESTION).IsItem(0);
     }
     ui::WinClose(WIN_QUESTION);
-    if (save) ResultsAppendBlock();
-    tools::AboutExitPath(graphDriver, tools::AboutExitOrder::ScreenFirst);
-    if (workConfigWritten) pc::remove(WORK_CONFIG_FILE);
+    if (save) ResultsAppendBlock(s);
+    tools::AboutExitPath(s.graphDriver, tools::AboutExitOrder::ScreenFirst);
+    if (s.workConfigWritten) pc::remove(WORK_CONFIG_FILE);
     pc::Exit(0);
 }
 

@@ -17,12 +17,12 @@ constexpr const char* MSG_TURN_DONE = "           Расчет произвед�
 constexpr const char* MSG_HISTORY_FULL = " История заполнена. Повтор того же блока";
 
 // " Количество сыгранных партий :" in window 8.
-void ShowTurnCount() {
+void ShowTurnCount(Session& s) {
     ui::WinOpen(WIN_TURN_COUNT);
     ui::WinGotoXY(WIN_TURN_COUNT, 0, 0);
     ui::WinPuts(WIN_TURN_COUNT, " Количество сыгранных партий :");
     char text[16];
-    std::snprintf(text, sizeof text, " %d", turnsPlayed);
+    std::snprintf(text, sizeof text, " %d", s.turnsPlayed);
     ui::WinPuts(WIN_TURN_COUNT, text);
 }
 
@@ -40,30 +40,30 @@ bool HistoryHasRoomForBlock(int openingSlot) {
 }
 
 // Item "Расчет следующей партии игры".
-void ComputeNextTurn() {
-    if (lastSlot + 1 >= HISTORY_SLOTS) {
+void ComputeNextTurn(Session& s) {
+    if (s.lastSlot + 1 >= HISTORY_SLOTS) {
         GameMessage(MSG_BLOCK_FULL.text, MSG_BLOCK_FULL.ms);
         return;
     }
-    ++turnsPlayed;
-    const TurnResult r = GameComputeTurn(config, state, turnsPlayed, GameRandom());
+    ++s.turnsPlayed;
+    const TurnResult r = GameComputeTurn(s.config, s.state, s.turnsPlayed, s.Random());
     ShowTurnMessages(r);
     if (r.code != TurnCode::ok) {
-        --turnsPlayed;
+        --s.turnsPlayed;
         return;
     }
-    ++lastSlot;
-    blockTable[currentBlock + 1] = lastSlot;
-    HistoryRecordTurn();
+    ++s.lastSlot;
+    s.blockTable[s.currentBlock + 1] = s.lastSlot;
+    HistoryRecordTurn(s);
     GameMessage(MSG_TURN_DONE, 800);
     ui::VMenuClose(MENU_GAME);
-    vMenuItem = 2;
+    s.vMenuItem = 2;
 }
 
 // Item "Переход к конструированию новой игры": false when play goes on.
-bool LeaveForConstruction() {
-    const PasswordAnswer answer = ConfigAskPassword();
-    if (password[0] == '\0') {
+bool LeaveForConstruction(Session& s) {
+    const PasswordAnswer answer = ConfigAskPassword(s);
+    if (s.password[0] == '\0') {
         ui::WinOpen(18);
         ui::WinGotoXY(18, 0, 0);
         ui::WinPuts(18, "Базовая конфигурация");
@@ -71,86 +71,86 @@ bool LeaveForConstruction() {
         ui::WinClose(18);
     }
     if (answer != PasswordAnswer::Right) return false;
-    toConstruction = 1;
-    if (GameConfirmRestart(RestartKind::ToConstruction) == RestartAnswer::Saved) ResultsAppendBlock();
-    toConstruction = 0;
-    GameWorkConfigRead();
-    GameStartBlock(config, state, 0);
-    blockTable[1] = -1;
-    currentBlock = 1;
-    turnsPlayed = 0;
-    lastSlot = 0;
-    blockTable[2] = 0;
+    s.toConstruction = 1;
+    if (GameConfirmRestart(s, RestartKind::ToConstruction) == RestartAnswer::Saved) ResultsAppendBlock(s);
+    s.toConstruction = 0;
+    GameWorkConfigRead(s);
+    GameStartBlock(s.config, s.state, 0);
+    s.blockTable[1] = -1;
+    s.currentBlock = 1;
+    s.turnsPlayed = 0;
+    s.lastSlot = 0;
+    s.blockTable[2] = 0;
     ui::VMenuClose(MENU_GAME);
-    vMenuItem = 0;
+    s.vMenuItem = 0;
     ui::WinClose(WIN_MENU_FRAME);
     ui::WinClose(WIN_TURN_COUNT);
     return true;
 }
 
 // F9.
-void RestartBlock() {
-    const RestartAnswer answer = GameConfirmRestart(RestartKind::F9);
-    vMenuItem = 0;
+void RestartBlock(Session& s) {
+    const RestartAnswer answer = GameConfirmRestart(s, RestartKind::F9);
+    s.vMenuItem = 0;
     if (answer == RestartAnswer::Cancelled) return;
     bool sameBlock = answer != RestartAnswer::Saved;
     if (answer == RestartAnswer::Saved) {
-        ResultsAppendBlock();
-        if (HistoryHasRoomForBlock(lastSlot + 1)) {
-            ++lastSlot;
-            ++currentBlock;
+        ResultsAppendBlock(s);
+        if (HistoryHasRoomForBlock(s.lastSlot + 1)) {
+            ++s.lastSlot;
+            ++s.currentBlock;
         } else {
             GameMessage(MSG_HISTORY_FULL, 2000);
             sameBlock = true;
         }
     }
-    if (sameBlock) lastSlot = static_cast<int16_t>(blockTable[currentBlock] + 1);
-    GameOpenBlock();
+    if (sameBlock) s.lastSlot = static_cast<int16_t>(s.blockTable[s.currentBlock] + 1);
+    GameOpenBlock(s);
 }
 
 }  // namespace
 
-int GameOpenBlock() {
-    turnsPlayed = 1;
-    GameWorkConfigRead();
-    if (gameMode == MODE_PLAY) ConfigSetDefaults(config);
-    GameStartBlock(config, state, turnsPlayed);
-    const TurnResult r = GameComputeOpening(config, state, GameRandom());
+int GameOpenBlock(Session& s) {
+    s.turnsPlayed = 1;
+    GameWorkConfigRead(s);
+    if (s.gameMode == MODE_PLAY) ConfigSetDefaults(s.config);
+    GameStartBlock(s.config, s.state, s.turnsPlayed);
+    const TurnResult r = GameComputeOpening(s.config, s.state, s.Random());
     ShowTurnMessages(r);
     if (r.code != TurnCode::ok) {
-        turnsPlayed = 0;
+        s.turnsPlayed = 0;
         return static_cast<int>(r.code);
     }
-    HistoryRecordTurn();
-    blockTable[currentBlock + 1] = lastSlot;
-    turnsPlayed = 0;
+    HistoryRecordTurn(s);
+    s.blockTable[s.currentBlock + 1] = s.lastSlot;
+    s.turnsPlayed = 0;
     return 0;
 }
 
-void GameLoop() {
-    turnsPlayed = 1;
-    lastSlot = 0;
-    currentBlock = 1;
-    blockTable[1] = -1;
-    const TurnResult opening = GameComputeOpening(config, state, GameRandom());
+void GameLoop(Session& s) {
+    s.turnsPlayed = 1;
+    s.lastSlot = 0;
+    s.currentBlock = 1;
+    s.blockTable[1] = -1;
+    const TurnResult opening = GameComputeOpening(s.config, s.state, s.Random());
     ShowTurnMessages(opening);
     if (opening.code != TurnCode::ok) {
         GameMessage(MSG_OPENING_NOT_FINANCED.text, MSG_OPENING_NOT_FINANCED.ms);
-        turnsPlayed = 0;
-        GameWorkConfigRead();
-        GameStartBlock(config, state, 0);
-        vMenuItem = 0;
+        s.turnsPlayed = 0;
+        GameWorkConfigRead(s);
+        GameStartBlock(s.config, s.state, 0);
+        s.vMenuItem = 0;
         return;
     }
-    HistoryRecordTurn();
-    blockTable[2] = lastSlot;
-    turnsPlayed = 0;
-    vMenuItem = 0;
+    HistoryRecordTurn(s);
+    s.blockTable[2] = s.lastSlot;
+    s.turnsPlayed = 0;
+    s.vMenuItem = 0;
 
     for (;;) {
         pc::textbackground(7);
         pc::textcolor(0);
-        ShowTurnCount();
+        ShowTurnCount(s);
         KeyLegendShow(KeyLine::GameMenu);
         ui::WinOpen(WIN_MENU_FRAME);
         ui::MenuResult chosen;
@@ -159,12 +159,12 @@ void GameLoop() {
         } while (!chosen.IsItemBelow(4) && !chosen.IsKey(ui::KEY_F4) && !chosen.IsKey(ui::KEY_F9));
         if (chosen.IsKey(ui::KEY_F4)) {
             GameSetTopic(topic::HISTORY);
-            HistoryShowTable();
+            HistoryShowTable(s);
             continue;
         }
         if (chosen.IsKey(ui::KEY_F9)) {
             GameSetTopic(topic::RESTART);
-            RestartBlock();
+            RestartBlock(s);
             continue;
         }
         switch (chosen.item) {
@@ -172,26 +172,26 @@ void GameLoop() {
                 ui::VMenuClose(MENU_GAME);
                 ui::WinClose(WIN_TURN_COUNT);
                 ui::WinClose(WIN_MENU_FRAME);
-                PlanMenu();
+                PlanMenu(s);
                 break;
             case 1:
-                ComputeNextTurn();
+                ComputeNextTurn(s);
                 break;
             case 2:
                 ui::VMenuClose(MENU_GAME);
                 ui::WinClose(WIN_MENU_FRAME);
-                GameShowInfoMenu();
+                GameShowInfoMenu(s);
                 break;
             case 3:
-                if (LeaveForConstruction()) return;
+                if (LeaveForConstruction(s)) return;
                 break;
         }
     }
 }
 
-void GameShowInfoMenu() {
-    ShowTurnCount();
-    vMenuItem = 0;
+void GameShowInfoMenu(Session& s) {
+    ShowTurnCount(s);
+    s.vMenuItem = 0;
     for (;;) {
         // The screens leave their own key line behind.
         KeyLegendShow(KeyLine::Screen);
@@ -199,16 +199,16 @@ void GameShowInfoMenu() {
         const ui::MenuResult chosen = ui::VMenuRun(MENU_INFO);
         if (chosen.IsItem(0)) {
             GameSetTopic(topic::MARKET_STATISTICS);
-            ShowMarketStatistics();
-            vMenuItem = 1;
+            ShowMarketStatistics(s);
+            s.vMenuItem = 1;
         } else if (chosen.IsItem(1)) {
             GameSetTopic(topic::FINANCES);
-            ShowFinances();
-            vMenuItem = 2;
+            ShowFinances(s);
+            s.vMenuItem = 2;
         } else if (chosen.IsItem(2)) {
             GameSetTopic(topic::OPERATIONS);
-            ShowOperationalInfo();
-            vMenuItem = 0;
+            ShowOperationalInfo(s);
+            s.vMenuItem = 0;
         } else if (chosen.IsEscape()) {
             ui::VMenuClose(MENU_INFO);
             ui::WinClose(WIN_MENU_FRAME);

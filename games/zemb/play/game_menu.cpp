@@ -20,11 +20,11 @@ constexpr const char* MARKET_BAR_TOPICS[] = {topic::EDITOR_BAR, topic::EDITOR_BA
                                              topic::EDITOR_BAR};
 
 // The counts of competitors and markets inside their construction menu items.
-void ShowConstructionCounts(int16_t /*menu*/, int16_t item) {
+void ShowConstructionCounts(Session& s, int16_t /*menu*/, int16_t item) {
     char text[16];
-    std::snprintf(text, sizeof text, "%d", EnterprisesInPlay(config) - 1);
+    std::snprintf(text, sizeof text, "%d", EnterprisesInPlay(s.config) - 1);
     ui::ScrPutText(49, 9, text, item == 1 ? 113 : 30);
-    std::snprintf(text, sizeof text, "%d", MarketsInPlay(config));
+    std::snprintf(text, sizeof text, "%d", MarketsInPlay(s.config));
     ui::ScrPutText(49, 10, text, item == 2 ? 113 : 30);
 }
 
@@ -34,46 +34,46 @@ void ShowPlanBarBackdrop(int16_t /*menu*/, int16_t /*item*/) {
 
 // An item chosen before stays highlighted while its screen runs; only the current one is now.
 // Control characters would read as item numbers.
-ui::MenuSelection VerticalSelection(int menu) {
-    ui::MenuSelection s{.item = &vMenuItem,
-                        .redrawItems = true,
-                        .highlight = ui::MenuHighlight::UntilMoved,
-                        .space = ui::MenuSpace::Unserved,
-                        .otherKeys = ui::MenuOtherKeys::ReturnedButControl};
+ui::MenuSelection VerticalSelection(Session& s, int menu) {
+    ui::MenuSelection selection{.item = &s.vMenuItem,
+                                .redrawItems = true,
+                                .highlight = ui::MenuHighlight::UntilMoved,
+                                .space = ui::MenuSpace::Unserved,
+                                .otherKeys = ui::MenuOtherKeys::ReturnedButControl};
     if (menu == MENU_CONSTRUCTION) {
-        s.itemTopics = CONSTRUCTION_TOPICS;
-        s.paint = ShowConstructionCounts;
+        selection.itemTopics = CONSTRUCTION_TOPICS;
+        selection.paint = [&s](int16_t shown, int16_t item) { ShowConstructionCounts(s, shown, item); };
     }
-    if (menu == MENU_GAME) s.itemTopics = GAME_TOPICS;
-    if (menu == MENU_INFO) s.topic = topic::INFO_MENU;
-    return s;
+    if (menu == MENU_GAME) selection.itemTopics = GAME_TOPICS;
+    if (menu == MENU_INFO) selection.topic = topic::INFO_MENU;
+    return selection;
 }
 
-ui::MenuSelection BarSelection(int menu) {
-    ui::MenuSelection s{.item = &hMenuItem,
-                        .entryTopic = topic::BANK_ITEM,
-                        .highlight = ui::MenuHighlight::UntilMoved,
-                        .space = ui::MenuSpace::Unserved,
-                        .otherKeys = ui::MenuOtherKeys::Ignored};
+ui::MenuSelection BarSelection(Session& s, int menu) {
+    ui::MenuSelection selection{.item = &s.hMenuItem,
+                                .entryTopic = topic::BANK_ITEM,
+                                .highlight = ui::MenuHighlight::UntilMoved,
+                                .space = ui::MenuSpace::Unserved,
+                                .otherKeys = ui::MenuOtherKeys::Ignored};
     if (menu == MENU_PLAN_BAR) {
-        s.topic = topic::PLAN_BAR;
-        s.paint = ShowPlanBarBackdrop;
+        selection.topic = topic::PLAN_BAR;
+        selection.paint = ShowPlanBarBackdrop;
     } else if (menu == MENU_MARKET_BAR) {
-        s.itemTopics = MARKET_BAR_TOPICS;
+        selection.itemTopics = MARKET_BAR_TOPICS;
     } else if (menu == MENU_ENTERPRISE_BAR) {
-        s.topic = topic::EDITOR_BAR;
+        selection.topic = topic::EDITOR_BAR;
     }
-    return s;
+    return selection;
 }
 
 }  // namespace
 
-ui::MenuResult GameVMenuSelect(int menu) {
-    return ui::MenuSelect(static_cast<int16_t>(menu), VerticalSelection(menu));
+ui::MenuResult GameVMenuSelect(Session& s, int menu) {
+    return ui::MenuSelect(static_cast<int16_t>(menu), VerticalSelection(s, menu));
 }
 
-ui::MenuResult GameHMenuSelect(int menu) {
-    return ui::MenuSelect(static_cast<int16_t>(menu), BarSelection(menu));
+ui::MenuResult GameHMenuSelect(Session& s, int menu) {
+    return ui::MenuSelect(static_cast<int16_t>(menu), BarSelection(s, menu));
 }
 
 }  // namespace zemb

@@ -49,7 +49,7 @@ void OpenTable(const HistoryView& v) {
     ui::ScrPutText(BLOCK_NUMBER_COL, 0, number, BLOCK_NUMBER_ATTR);
 }
 
-void DrawPage(const HistoryView& v) {
+void DrawPage(Session& s, const HistoryView& v) {
     ui::WinClear(WIN_HISTORY);
     Put(TURNS_LINE_COL, TURNS_ROW, TURNS_LINE);
     char text[48];
@@ -64,27 +64,27 @@ void DrawPage(const HistoryView& v) {
         Put(CAPTION_COL, line, HISTORY_CAPTIONS[row]);
         for (int16_t t = v.from; t <= v.to; ++t) {
             std::snprintf(text, sizeof text, "%8.0f",
-                          static_cast<double>(HistoryTable[row][v.firstSlot + t]));
+                          static_cast<double>(s.HistoryTable[row][v.firstSlot + t]));
             Put(static_cast<int16_t>(VALUE_COL + COLUMN_WIDTH * (t - v.from)), line, text);
         }
     }
 }
 
 // F4 inside the table: another block of the run.
-void ChooseBlock(HistoryView& v) {
+void ChooseBlock(Session& s, HistoryView& v) {
     const char* saved = helpTopic;
-    if (currentBlock > 1) helpTopic = topic::BLOCK_CHOOSER;
-    chosenBlock = currentBlock;
-    shell::BlockChoose(kBlockChooser, currentBlock, chosenBlock);
+    if (s.currentBlock > 1) helpTopic = topic::BLOCK_CHOOSER;
+    s.chosenBlock = s.currentBlock;
+    shell::BlockChoose(kBlockChooser, s.currentBlock, s.chosenBlock);
     helpTopic = saved;
-    if (currentBlock <= 1) return;
-    v = HistoryViewOf(chosenBlock);
+    if (s.currentBlock <= 1) return;
+    v = HistoryViewOf(s, s.chosenBlock);
     ui::WinClose(WIN_HISTORY);
     OpenTable(v);
 }
 
 // F6 (a scale per line) and F7 (one scale): the picker and the graph until the picker's Esc.
-void ShowGraphs(const HistoryView& v, int16_t key) {
+void ShowGraphs(Session& s, const HistoryView& v, int16_t key) {
     if (v.lastTurn <= 0) {
         GameMessage(FEW_POINTS, 1000);
         return;
@@ -92,11 +92,11 @@ void ShowGraphs(const HistoryView& v, int16_t key) {
     const char* saved = helpTopic;
     const bool common = key == ui::KEY_F7;
     helpTopic = common ? topic::COMMON_GRAPHS : topic::GRAPHS;
-    chosenBlock = v.block;
+    s.chosenBlock = v.block;
     for (;;) {
         KeyLegendShow(KeyLine::IndicatorPicker);
         if (ChartPickIndicators() != 0) break;
-        GraphShowPicked(common ? 1 : 0, static_cast<int16_t>((PLOT_RIGHT - PLOT_LEFT) / v.lastTurn));
+        GraphShowPicked(s, common ? 1 : 0, static_cast<int16_t>((PLOT_RIGHT - PLOT_LEFT) / v.lastTurn));
     }
     helpTopic = saved;
     if (common) {
@@ -108,22 +108,22 @@ void ShowGraphs(const HistoryView& v, int16_t key) {
 
 }  // namespace
 
-void HistoryRecordTurn() {
-    if (lastSlot < 0 || lastSlot >= HISTORY_SLOTS) return;
-    const auto values = HistoryIndicators(config, state, turnsPlayed);
-    for (int row = 0; row < HISTORY_ROWS; ++row) HistoryTable[row][lastSlot] = values[row];
-    if (turnsPlayed < 1 || turnsPlayed >= TURN_SLOTS) return;
-    const auto markets = BlockMarketIndicators(config, state);
-    for (int row = 0; row < MARKET_TABLE_ROWS; ++row) BlockMarketTable[row][turnsPlayed] = markets[row];
+void HistoryRecordTurn(Session& s) {
+    if (s.lastSlot < 0 || s.lastSlot >= HISTORY_SLOTS) return;
+    const auto values = HistoryIndicators(s.config, s.state, s.turnsPlayed);
+    for (int row = 0; row < HISTORY_ROWS; ++row) s.HistoryTable[row][s.lastSlot] = values[row];
+    if (s.turnsPlayed < 1 || s.turnsPlayed >= TURN_SLOTS) return;
+    const auto markets = BlockMarketIndicators(s.config, s.state);
+    for (int row = 0; row < MARKET_TABLE_ROWS; ++row) s.BlockMarketTable[row][s.turnsPlayed] = markets[row];
 }
 
-void HistoryShowTable() {
-    chosenBlock = currentBlock;
-    HistoryView v = HistoryViewOf(currentBlock);
+void HistoryShowTable(Session& s) {
+    s.chosenBlock = s.currentBlock;
+    HistoryView v = HistoryViewOf(s, s.currentBlock);
     OpenTable(v);
     KeyLegendShow(KeyLine::HistoryTable);
     for (;;) {
-        DrawPage(v);
+        DrawPage(s, v);
         const int16_t key = ui::GetKey();
         switch (key) {
             case ui::KEY_ESC:
@@ -143,11 +143,11 @@ void HistoryShowTable() {
                 HistoryViewPageUp(v);
                 break;
             case ui::KEY_F4:
-                ChooseBlock(v);
+                ChooseBlock(s, v);
                 break;
             case ui::KEY_F6:
             case ui::KEY_F7:
-                ShowGraphs(v, key);
+                ShowGraphs(s, v, key);
                 break;
             default:
                 break;

@@ -6,12 +6,12 @@
 
 namespace zemb {
 
-HistoryView HistoryViewOf(int16_t block) {
+HistoryView HistoryViewOf(Session& s, int16_t block) {
     HistoryView v;
     v.block = block;
     if (block < 1 || block + 1 >= BLOCK_TABLE_SIZE) return v;
-    const int first = blockTable[block] + 2;
-    int last = blockTable[block + 1] - first;
+    const int first = s.blockTable[block] + 2;
+    int last = s.blockTable[block + 1] - first;
     if (first < 1 || first >= HISTORY_SLOTS) {
         last = -1;
     } else {

@@ -4,6 +4,8 @@
 
 namespace zemb {
 
+struct Session;
+
 constexpr int16_t HISTORY_PAGE_TURNS = 6;  // turns shown side by side
 constexpr int16_t HISTORY_PAGE_STEP = 5;   // turns a page moves by
 constexpr int16_t HISTORY_PAGES = 3;       // rows 0-19, 20-39, 40-57
@@ -21,7 +23,7 @@ struct HistoryView {
 
 // The block's turns from the block table (kept within the history table), its first turns and
 // its first page.
-HistoryView HistoryViewOf(int16_t block);
+HistoryView HistoryViewOf(Session& s, int16_t block);
 void HistoryViewLeft(HistoryView& view);
 void HistoryViewRight(HistoryView& view);
 void HistoryViewPageDown(HistoryView& view);

@@ -42,29 +42,29 @@ void PutValue(int col, int row, double value) {
 }
 
 // Per market, and the total, of indicator i for good g.
-double MarketValue(int i, int g, int m) {
+double MarketValue(Session& s, int i, int g, int m) {
     switch (i) {
         case 0:
-            return state.demand[g][m];
+            return s.state.demand[g][m];
         case 1:
-            return state.supply[g][m];
+            return s.state.supply[g][m];
         case 2:
-            return state.sold[0][g][m];
+            return s.state.sold[0][g][m];
         default:
-            return state.avgPrice[g][m];
+            return s.state.avgPrice[g][m];
     }
 }
 
-double TotalValue(int i, int g) {
+double TotalValue(Session& s, int i, int g) {
     switch (i) {
         case 0:
-            return state.totalDemand[g];
+            return s.state.totalDemand[g];
         case 1:
-            return state.totalSupply[g];
+            return s.state.totalSupply[g];
         case 2:
-            return state.playerSold[g];
+            return s.state.playerSold[g];
         default:
-            return state.marketAvgPrice[g];
+            return s.state.marketAvgPrice[g];
     }
 }
 
@@ -72,18 +72,18 @@ int GoodRow(int block, int good) {
     return FIRST_GOOD_ROW + BLOCK_PITCH * block + good;
 }
 
-void DrawStatistics() {
-    const int markets = MarketsInPlay(config);
+void DrawStatistics(Session& s) {
+    const int markets = MarketsInPlay(s.config);
     for (int m = 0; m < markets; ++m)
-        Put(NAME_COL + COLUMN_PITCH * m, HEADER_ROW, config.marketNames[m].data());
+        Put(NAME_COL + COLUMN_PITCH * m, HEADER_ROW, s.config.marketNames[m].data());
     Put(NAME_COL + COLUMN_PITCH * markets, HEADER_ROW, "     Всего");
     for (int i = 0; i < MARKET_INDICATORS; ++i) {
         Put(HEADING_COL, GoodRow(i, 0) - 1, BLOCK_HEADINGS[i]);
         for (int g = 0; g < GOODS; ++g) {
             Put(LABEL_COL, GoodRow(i, g), GOOD_LABELS[g]);
             for (int m = 0; m < markets; ++m)
-                PutValue(VALUE_COL + COLUMN_PITCH * m, GoodRow(i, g), MarketValue(i, g, m));
-            PutValue(VALUE_COL + COLUMN_PITCH * markets, GoodRow(i, g), TotalValue(i, g));
+                PutValue(VALUE_COL + COLUMN_PITCH * m, GoodRow(i, g), MarketValue(s, i, g, m));
+            PutValue(VALUE_COL + COLUMN_PITCH * markets, GoodRow(i, g), TotalValue(s, i, g));
         }
     }
 }
@@ -107,34 +107,34 @@ int ChoosePieRow() {
     }
 }
 
-void ShowPie() {
-    if (turnsPlayed <= 1) {
+void ShowPie(Session& s) {
+    if (s.turnsPlayed <= 1) {
         GameMessage(FEW_POINTS, 1000);
         return;
     }
     GameSetTopic(topic::PIE);
     const int k = ChoosePieRow();
     if (k < 0) return;
-    graphSeriesList.count = GRAPH_PIE_SET;
+    s.graphSeriesList.count = GRAPH_PIE_SET;
     for (int m = 0; m < MAX_MARKETS; ++m) {
-        graphSeriesList.row[static_cast<std::size_t>(m)] =
+        s.graphSeriesList.row[static_cast<std::size_t>(m)] =
             static_cast<int16_t>((k / GOODS) * GOODS * MAX_MARKETS + (k % GOODS) * MAX_MARKETS + m);
     }
-    ChartDrawPie();
+    ChartDrawPie(s);
 }
 
 }  // namespace
 
-void ShowMarketStatistics() {
+void ShowMarketStatistics(Session& s) {
     ui::WinOpen(WIN_STATISTICS);
-    DrawStatistics();
+    DrawStatistics(s);
     for (;;) {
         GameSetTopic(topic::MARKET_STATISTICS);
         KeyLegendShow(KeyLine::MarketOrGoodMenu);
         const int key = ui::GetKey();
         if (key == ui::KEY_ESC) break;
-        if (key == ui::KEY_F4) ChooseMarketOrGood();
-        if (key == ui::KEY_F8) ShowPie();
+        if (key == ui::KEY_F4) ChooseMarketOrGood(s);
+        if (key == ui::KEY_F8) ShowPie(s);
     }
     ui::WinClose(WIN_STATISTICS);
 }

@@ -33,7 +33,7 @@ void PrintAt(int16_t window, int col, int row, const char* format, double value)
 }
 
 // Esc closes; F4 shows the history table under its own help topic.
-void WaitForEsc(const char* topic) {
+void WaitForEsc(Session& s, const char* topic) {
     for (;;) {
         GameSetTopic(topic);
         KeyLegendShow(KeyLine::InfoScreen);
@@ -41,58 +41,58 @@ void WaitForEsc(const char* topic) {
         if (key == ui::KEY_ESC) return;
         if (key == ui::KEY_F4) {
             GameSetTopic(topic::HISTORY);
-            HistoryShowTable();
+            HistoryShowTable(s);
         }
     }
 }
 
 // The slot of the last computed turn in the per-slot tables of the assets.
-std::size_t LastTurnSlot() {
-    return static_cast<std::size_t>(std::clamp<int>(turnsPlayed, 1, MAX_TURNS));
+std::size_t LastTurnSlot(Session& s) {
+    return static_cast<std::size_t>(std::clamp<int>(s.turnsPlayed, 1, MAX_TURNS));
 }
 
 }  // namespace
 
-void ShowFinances() {
-    const EnterpriseState& s = state;
+void ShowFinances(Session& s) {
+    const EnterpriseState& st = s.state;
     ui::WinOpen(WIN_BACKDROP);
     ui::ScrPutText(static_cast<int16_t>((ui::SCREEN_COLUMNS - std::strlen(FINANCE_TITLE)) / 2), 0,
                    FINANCE_TITLE, FINANCE_TITLE_ATTR);
     StatementFigures f;
-    f.workCap = s.curWorkCap;
-    f.credit = s.lastCreditTaken;
-    f.depositReturn = s.lastDepositWithdrawn;
-    f.inflows = s.totalInflows;
-    f.production = s.prodCost;
-    f.transport = s.transTotal;
-    f.reconstruction = s.reconTotal;
-    f.rnd = s.rndTotal;
-    f.design = s.designTotal[0];
-    f.advertising = s.advTotal[0];
-    f.storage = s.storageCost;
-    f.amortisation = s.amortTotal;
-    f.development = s.devTotal;
-    f.costs = s.totalCosts;
-    f.revenue = s.revenueTotal;
-    f.depositInterest = s.depositInterest;
-    f.profit = s.profit;
-    f.tax = s.tax;
-    f.creditService = s.creditService;
-    f.netProfit = s.netProfit;
-    f.depositPut = s.lastDepositPut;
-    f.newWorkCap = s.newWorkCap;
-    f.fixedAssets = s.fixedAssets;
-    f.depositLevel = s.lastDeposit;
-    f.obligations = s.borrowed;
+    f.workCap = st.curWorkCap;
+    f.credit = st.lastCreditTaken;
+    f.depositReturn = st.lastDepositWithdrawn;
+    f.inflows = st.totalInflows;
+    f.production = st.prodCost;
+    f.transport = st.transTotal;
+    f.reconstruction = st.reconTotal;
+    f.rnd = st.rndTotal;
+    f.design = st.designTotal[0];
+    f.advertising = st.advTotal[0];
+    f.storage = st.storageCost;
+    f.amortisation = st.amortTotal;
+    f.development = st.devTotal;
+    f.costs = st.totalCosts;
+    f.revenue = st.revenueTotal;
+    f.depositInterest = st.depositInterest;
+    f.profit = st.profit;
+    f.tax = st.tax;
+    f.creditService = st.creditService;
+    f.netProfit = st.netProfit;
+    f.depositPut = st.lastDepositPut;
+    f.newWorkCap = st.newWorkCap;
+    f.fixedAssets = st.fixedAssets;
+    f.depositLevel = st.lastDeposit;
+    f.obligations = st.borrowed;
     StatementShowPanels(f);
-    WaitForEsc(topic::FINANCES);
+    WaitForEsc(s, topic::FINANCES);
     StatementClosePanels();
     ui::WinClose(WIN_BACKDROP);
 }
 
-void ShowOperationalInfo() {
-    const EnterpriseState& s = state;
-    const std::size_t slot = LastTurnSlot();
+void ShowOperationalInfo(Session& s) {
+    const EnterpriseState& st = s.state;
+    const std::size_t slot = LastTurnSlot(s);
     ui::WinOpen(WIN_OPERATIONS);
     const ui::WindowSlot& w = ui::WindowAt(WIN_OPERATIONS);
     const int width = w.x2 - w.x1 + 1;
@@ -112,13 +112,13 @@ void ShowOperationalInfo() {
                    {"Себестоимость", "%5.1f", 5, {}},         {"Средняя цена  ", "%5.0f", 5, {}},
                    {"Запасы на складах   ", "%5.0f", 5, {}}};
     for (int g = 0; g < GOODS; ++g) {
-        rows[0].value[g] = s.cap[g][slot - 1];
-        rows[1].value[g] = s.prodPlan[0][g];
-        rows[2].value[g] = s.fixCap[g][slot];
-        rows[3].value[g] = s.staff[g];
-        rows[4].value[g] = s.unitCost[g];
-        rows[5].value[g] = PlayerAveragePrice(config, s, g);
-        rows[6].value[g] = s.stock[0][g];
+        rows[0].value[g] = st.cap[g][slot - 1];
+        rows[1].value[g] = st.prodPlan[0][g];
+        rows[2].value[g] = st.fixCap[g][slot];
+        rows[3].value[g] = st.staff[g];
+        rows[4].value[g] = st.unitCost[g];
+        rows[5].value[g] = PlayerAveragePrice(s.config, st, g);
+        rows[6].value[g] = st.stock[0][g];
     }
     for (int r = 0; r < 7; ++r) {
         PutAt(WIN_OPERATIONS, 1, 3 + r, rows[r].label);
@@ -127,7 +127,7 @@ void ShowOperationalInfo() {
             PrintAt(WIN_OPERATIONS, end - rows[r].width, 3 + r, rows[r].format, rows[r].value[g]);
         }
     }
-    WaitForEsc(topic::OPERATIONS);
+    WaitForEsc(s, topic::OPERATIONS);
     ui::WinClose(WIN_OPERATIONS);
 }
 

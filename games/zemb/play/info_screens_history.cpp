@@ -35,17 +35,17 @@ struct TurnWindow {
     int last = 0;
 };
 
-int TurnsInBlock() {
-    return std::clamp<int>(turnsPlayed, 0, MAX_TURNS);
+int TurnsInBlock(Session& s) {
+    return std::clamp<int>(s.turnsPlayed, 0, MAX_TURNS);
 }
 
-TurnWindow FirstWindow(int columns) {
-    return {1, std::min(columns, TurnsInBlock())};
+TurnWindow FirstWindow(Session& s, int columns) {
+    return {1, std::min(columns, TurnsInBlock(s))};
 }
 
 // Left: back by step turns; Right: on by step turns; never before turn 1 or past the last turn.
-void MoveWindow(TurnWindow& w, int key, int step) {
-    const int turns = TurnsInBlock();
+void MoveWindow(Session& s, TurnWindow& w, int key, int step) {
+    const int turns = TurnsInBlock(s);
     if (key == ui::KEY_LEFT) {
         w.first = std::max(1, w.first - step);
         w.last = std::min(w.first + step, turns);
@@ -66,17 +66,17 @@ void PutNumber(int col, int row, const char* format, double value) {
     Put(col, row, text);
 }
 
-double MarketTableValue(int indicator, int good, int market, int turn) {
+double MarketTableValue(Session& s, int indicator, int good, int market, int turn) {
     if (turn < 1 || turn >= TURN_SLOTS) return 0;
-    return BlockMarketTable[static_cast<std::size_t>(indicator * GOODS * MAX_MARKETS + good * MAX_MARKETS +
-                                                     market)][static_cast<std::size_t>(turn)];
+    return s.BlockMarketTable[static_cast<std::size_t>(indicator * GOODS * MAX_MARKETS + good * MAX_MARKETS +
+                                                       market)][static_cast<std::size_t>(turn)];
 }
 
 // Window 17 with a prompt and a vertical menu; an item, or Esc. The shared menu item is kept for the
 // menu under it.
-ui::MenuResult AskInMenu(const char* prompt, int16_t menu) {
-    const int16_t keptItem = vMenuItem;
-    vMenuItem = 0;
+ui::MenuResult AskInMenu(Session& s, const char* prompt, int16_t menu) {
+    const int16_t keptItem = s.vMenuItem;
+    s.vMenuItem = 0;
     ui::WinOpen(WIN_CHOICE);
     ui::ScrPutText(PROMPT_COL, PROMPT_ROW, prompt, PROMPT_ATTR);
     const ui::MenuSlot* m = ui::MenuFind(menu);
@@ -87,7 +87,7 @@ ui::MenuResult AskInMenu(const char* prompt, int16_t menu) {
     } while (!chosen.IsEscape() && !chosen.IsItemBelow(items));
     ui::VMenuClose(menu);
     ui::WinClose(WIN_CHOICE);
-    vMenuItem = keptItem;
+    s.vMenuItem = keptItem;
     return chosen;
 }
 
@@ -100,10 +100,10 @@ void PutTurnNumbers(const TurnWindow& w, int col, int pitch, const char* format)
 // 5 rows each (heading, goods 1 to 3, a blank line).
 constexpr int M_TURN_COL = 16, M_VALUE_COL = 10, M_PITCH = 12, M_BLOCK_ROW = 2, M_BLOCK_PITCH = 5;
 
-void DrawMarketTable(int market, const TurnWindow& w) {
+void DrawMarketTable(Session& s, int market, const TurnWindow& w) {
     ui::WinClear(WIN_TABLE);
     Put(20, 0, "   Р Ы Н О К     ");
-    Put(37, 0, config.marketNames[static_cast<std::size_t>(market)].data());
+    Put(37, 0, s.config.marketNames[static_cast<std::size_t>(market)].data());
     Put(1, 1, "партии  NN:");
     // Right-aligned on column 17 + 12 x column, so that two digits stay inside the frame.
     PutTurnNumbers(w, M_TURN_COL, M_PITCH, "%2.0f");
@@ -116,7 +116,7 @@ void DrawMarketTable(int market, const TurnWindow& w) {
             Put(2, top + 1 + g, label);
             for (int t = w.first; t <= w.last; ++t) {
                 PutNumber(M_VALUE_COL + M_PITCH * (t - w.first), top + 1 + g, "%7.0f",
-                          MarketTableValue(i, g, market, t));
+                          MarketTableValue(s, i, g, market, t));
             }
         }
     }
@@ -125,21 +125,21 @@ void DrawMarketTable(int market, const TurnWindow& w) {
 // Good table layout: turn numbers on row 1, the blocks from row 2, one row per market (5 rows).
 constexpr int G_TURN_COL = 31, G_VALUE_COL = 25, G_PITCH = 10, G_BLOCK_ROW = 2, G_BLOCK_PITCH = 5;
 
-void DrawGoodTable(int good, const TurnWindow& w) {
+void DrawGoodTable(Session& s, int good, const TurnWindow& w) {
     ui::WinClear(WIN_TABLE);
     Put(20, 0, "  Т О В А Р     ");
     PutNumber(36, 0, "%2.0f", good + 1);
     Put(13, 1, "партии  NN:");
     PutTurnNumbers(w, G_TURN_COL, G_PITCH, "%.0f");
-    const int markets = MarketsInPlay(config);
+    const int markets = MarketsInPlay(s.config);
     for (int i = 0; i < MARKET_INDICATORS; ++i) {
         const int top = G_BLOCK_ROW + G_BLOCK_PITCH * i;
         Put(1, top, GOOD_INDICATOR_HEADINGS[i]);
         for (int m = 0; m < markets; ++m) {
-            Put(13, top + m, config.marketNames[static_cast<std::size_t>(m)].data());
+            Put(13, top + m, s.config.marketNames[static_cast<std::size_t>(m)].data());
             for (int t = w.first; t <= w.last; ++t) {
                 PutNumber(G_VALUE_COL + G_PITCH * (t - w.first), top + m, "%7.0f",
-                          MarketTableValue(i, good, m, t));
+                          MarketTableValue(s, i, good, m, t));
             }
         }
     }
@@ -147,64 +147,64 @@ void DrawGoodTable(int good, const TurnWindow& w) {
 
 }  // namespace
 
-void ShowMarketHistory(int16_t market) {
-    if (market < 0 || market >= MarketsInPlay(config)) return;
+void ShowMarketHistory(Session& s, int16_t market) {
+    if (market < 0 || market >= MarketsInPlay(s.config)) return;
     const char* keptTopic = ui::currentTopicKey;
     ui::WinOpen(WIN_TABLE);
-    TurnWindow w = FirstWindow(6);
+    TurnWindow w = FirstWindow(s, 6);
     for (;;) {
-        DrawMarketTable(market, w);
+        DrawMarketTable(s, market, w);
         KeyLegendShow(KeyLine::MarketOrGoodTable);
         GameSetTopic(topic::MARKET_OR_GOOD_HISTORY);  // the topic name holds eight characters
         const int key = ui::GetKey();
         if (key == ui::KEY_ESC) break;
-        if (key == ui::KEY_LEFT || key == ui::KEY_RIGHT) MoveWindow(w, key, 5);
+        if (key == ui::KEY_LEFT || key == ui::KEY_RIGHT) MoveWindow(s, w, key, 5);
         if (key == ui::KEY_F6) {
             GameSetTopic(topic::GOOD_GRAPH);
-            if (turnsPlayed <= 1) {
+            if (s.turnsPlayed <= 1) {
                 GameMessage(FEW_POINTS, 500);
                 continue;
             }
-            const ui::MenuResult good = AskInMenu("Укажите товар", MENU_GOODS);
-            if (good.IsItem()) ChartDrawSubject(good.item, market);
+            const ui::MenuResult good = AskInMenu(s, "Укажите товар", MENU_GOODS);
+            if (good.IsItem()) ChartDrawSubject(s, good.item, market);
         }
     }
     ui::WinClose(WIN_TABLE);
     GameSetTopic(keptTopic);
 }
 
-void ShowGoodHistory(int16_t good) {
+void ShowGoodHistory(Session& s, int16_t good) {
     if (good < 0 || good >= GOODS) return;
     const char* keptTopic = ui::currentTopicKey;
     ui::WinOpen(WIN_TABLE);
-    TurnWindow w = FirstWindow(5);
+    TurnWindow w = FirstWindow(s, 5);
     for (;;) {
-        DrawGoodTable(good, w);
+        DrawGoodTable(s, good, w);
         KeyLegendShow(KeyLine::MarketOrGoodTable);
         GameSetTopic(topic::MARKET_OR_GOOD_HISTORY);  // the topic name holds eight characters
         const int key = ui::GetKey();
         if (key == ui::KEY_ESC) break;
-        if (key == ui::KEY_LEFT || key == ui::KEY_RIGHT) MoveWindow(w, key, 4);
+        if (key == ui::KEY_LEFT || key == ui::KEY_RIGHT) MoveWindow(s, w, key, 4);
         if (key == ui::KEY_F6) {
             GameSetTopic(topic::MARKET_GRAPH);
-            if (turnsPlayed <= 1) {
+            if (s.turnsPlayed <= 1) {
                 GameMessage(FEW_POINTS, 500);
                 continue;
             }
-            GameDefineMarketMenus();
-            const ui::MenuResult market = AskInMenu("Укажите рынок", MENU_DEFAULT_MARKETS);
-            if (market.IsItem()) ChartDrawSubject(good, market.item);
+            GameDefineMarketMenus(s);
+            const ui::MenuResult market = AskInMenu(s, "Укажите рынок", MENU_DEFAULT_MARKETS);
+            if (market.IsItem()) ChartDrawSubject(s, good, market.item);
         }
     }
     ui::WinClose(WIN_TABLE);
     GameSetTopic(keptTopic);
 }
 
-void ChooseMarketOrGood() {
-    const int16_t keptItem = vMenuItem;
-    vMenuItem = 0;
-    GameDefineMarketMenus();
-    const int markets = MarketsInPlay(config);
+void ChooseMarketOrGood(Session& s) {
+    const int16_t keptItem = s.vMenuItem;
+    s.vMenuItem = 0;
+    GameDefineMarketMenus(s);
+    const int markets = MarketsInPlay(s.config);
     for (;;) {
         KeyLegendShow(KeyLine::MarketOrGoodMenu);
         GameSetTopic(topic::MARKET_OR_GOOD);
@@ -217,12 +217,12 @@ void ChooseMarketOrGood() {
         if (!chosen.IsItem()) continue;
         const int key = chosen.item;
         if (key >= 0 && key < markets) {
-            ShowMarketHistory(static_cast<int16_t>(key));
+            ShowMarketHistory(s, static_cast<int16_t>(key));
         } else if (key >= markets && key < markets + GOODS) {
-            ShowGoodHistory(static_cast<int16_t>(key - markets));
+            ShowGoodHistory(s, static_cast<int16_t>(key - markets));
         }
     }
-    vMenuItem = keptItem;
+    s.vMenuItem = keptItem;
 }
 
 }  // namespace zemb

@@ -5,10 +5,12 @@
 
 namespace zemb {
 
-void EditProductionPlan();
-void EditFinancePlan();
-void EditMarketingPlan();
-void ShowPlanPreview();
+struct Session;
+
+void EditProductionPlan(Session& s);
+void EditFinancePlan(Session& s);
+void EditMarketingPlan(Session& s);
+void ShowPlanPreview(Session& s);
 
 // Messages of the plan forms (window 7).
 constexpr const char* MSG_OVER_CAPACITY = "   План выпуска превышает мощность ! ";

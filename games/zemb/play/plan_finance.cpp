@@ -24,46 +24,46 @@ constexpr int DEPOSIT_COL = 16;
 constexpr const char* KIND_ROWS[] = {"1.Краткосрочный  3 партии", "2.Среднесрочный  7 партий",
                                      "3.Долгосрочный  12 партий"};
 
-double MaxCredit() {
-    if (state.borrowed > 0) return 0;
-    if (turnsPlayed == 0) {
-        return (static_cast<double>(state.fixedAssets) - state.borrowed + state.deposit +
-                config.initialWorkingCapital) *
+double MaxCredit(Session& s) {
+    if (s.state.borrowed > 0) return 0;
+    if (s.turnsPlayed == 0) {
+        return (static_cast<double>(s.state.fixedAssets) - s.state.borrowed + s.state.deposit +
+                s.config.initialWorkingCapital) *
                CREDIT_LIMIT_SHARE;
     }
-    return state.maxCredit;
+    return s.state.maxCredit;
 }
 
-ui::FieldOutcome CheckFinance(const ui::NumberField& f, double& value) {
+ui::FieldOutcome CheckFinance(Session& s, const ui::NumberField& f, double& value) {
     const int k = f.item;
     switch (f.kind) {
         case TAKE:
-            if (value > state.maxCredit) value = state.maxCredit;
+            if (value > s.state.maxCredit) value = s.state.maxCredit;
             for (int other = 0; other < CREDIT_KINDS; ++other) {
-                if (other != k && state.creditTake[other] > 0 && value > 0) {
+                if (other != k && s.state.creditTake[other] > 0 && value > 0) {
                     value = 0;
                     GameMessage(MSG_ONE_CREDIT, 1000);
                     return ui::FieldOutcome::Accept();
                 }
             }
             if (value > 0) {
-                state.creditKind = static_cast<int16_t>(k);
-                state.creditTakenTurn = turnsPlayed;
+                s.state.creditKind = static_cast<int16_t>(k);
+                s.state.creditTakenTurn = s.turnsPlayed;
             }
             return ui::FieldOutcome::Accept();
         case REPAY:
             if (value > 0 && k != CREDIT_SHORT) {
-                if (turnsPlayed < state.earliestRepayTurn) {
+                if (s.turnsPlayed < s.state.earliestRepayTurn) {
                     GameMessage(MSG_REPAY_REFUSED, 1500);
                     return ui::FieldOutcome::Refuse();
                 }
-                state.earliestRepayTurn = 0;
+                s.state.earliestRepayTurn = 0;
             }
-            if (value > state.debt[k]) value = state.debt[k];
+            if (value > s.state.debt[k]) value = s.state.debt[k];
             return ui::FieldOutcome::Accept();
         case DEPOSIT_PUT:
-            if (value > state.projectedBalance) {
-                value = static_cast<double>(state.projectedBalance) - 1;
+            if (value > s.state.projectedBalance) {
+                value = static_cast<double>(s.state.projectedBalance) - 1;
                 if (value < 0) {
                     value = 0;
                     GameMessage(MSG_COSTS_OVER_INFLOWS, 1000);
@@ -71,13 +71,13 @@ ui::FieldOutcome CheckFinance(const ui::NumberField& f, double& value) {
             }
             return ui::FieldOutcome::Accept();
         case DEPOSIT_WITHDRAW:
-            if (value > state.deposit) value = state.deposit;
+            if (value > s.state.deposit) value = s.state.deposit;
             return ui::FieldOutcome::Accept();
     }
     return ui::FieldOutcome::Accept();
 }
 
-void DrawKinds() {
+void DrawKinds(Session& s) {
     ui::WinOpen(WIN_CREDIT_KINDS);
     ui::WinPutsAt(WIN_CREDIT_KINDS, 2, 0, "┌─────────────────────────┬────────┐");
     ui::WinPutsAt(WIN_CREDIT_KINDS, 2, 1, "│     Виды кредита        │ % банка│");
@@ -86,13 +86,13 @@ void DrawKinds() {
         ui::WinPutsAt(WIN_CREDIT_KINDS, 2, 3 + k, "│");
         ui::WinPutsAt(WIN_CREDIT_KINDS, 3, 3 + k, KIND_ROWS[k]);
         ui::WinPutsAt(WIN_CREDIT_KINDS, 28, 3 + k, "│   ");
-        ui::WinPrintAt(WIN_CREDIT_KINDS, 32, 3 + k, "%2.0f", config.creditRate[k]);
+        ui::WinPrintAt(WIN_CREDIT_KINDS, 32, 3 + k, "%2.0f", s.config.creditRate[k]);
         ui::WinPutsAt(WIN_CREDIT_KINDS, 34, 3 + k, "   │");
     }
     ui::WinPutsAt(WIN_CREDIT_KINDS, 2, 6, "└─────────────────────────┴────────┘");
 }
 
-void DrawCredit() {
+void DrawCredit(Session& s) {
     ui::WinOpen(WIN_CREDIT);
     ui::WinPutsAt(WIN_CREDIT, 0, 0, "┌───────────────┬───────┬───────┬───────┐");
     ui::WinPutsAt(WIN_CREDIT, 0, 1, "│Максимальный   │  долг │ взять │ отдать│");
@@ -100,35 +100,35 @@ void DrawCredit() {
     ui::WinPutsAt(WIN_CREDIT, 0, 3, "├───────────────┼───────┼───────┼───────┤");
     for (int k = 0; k < CREDIT_KINDS; ++k) {
         ui::WinPutsAt(WIN_CREDIT, 0, CREDIT_ROW + k, "│               │       │       │       │");
-        ui::WinPrintAt(WIN_CREDIT, DEBT_COL, CREDIT_ROW + k, "%7.1f", state.debt[k]);
+        ui::WinPrintAt(WIN_CREDIT, DEBT_COL, CREDIT_ROW + k, "%7.1f", s.state.debt[k]);
     }
     ui::WinPutsAt(WIN_CREDIT, 0, CREDIT_ROW + 3, "└───────────────┴───────┴───────┴───────┘");
-    ui::WinPrintAt(WIN_CREDIT, 4, CREDIT_ROW + 1, "%7.1f", state.maxCredit);
+    ui::WinPrintAt(WIN_CREDIT, 4, CREDIT_ROW + 1, "%7.1f", s.state.maxCredit);
 }
 
-void DrawDeposit() {
+void DrawDeposit(Session& s) {
     ui::WinOpen(WIN_DEPOSIT);
     ui::WinPutsAt(WIN_DEPOSIT, 1, 0, "ДЕПОЗИТ   (     %)");
-    ui::WinPrintAt(WIN_DEPOSIT, 14, 0, "%2.0f", config.depositRate);
+    ui::WinPrintAt(WIN_DEPOSIT, 14, 0, "%2.0f", s.config.depositRate);
     ui::WinPutsAt(WIN_DEPOSIT, 1, 2, "Уровень ");
-    ui::WinPrintAt(WIN_DEPOSIT, 9, 2, "%.1f", state.deposit);
+    ui::WinPrintAt(WIN_DEPOSIT, 9, 2, "%.1f", s.state.deposit);
     ui::WinPutsAt(WIN_DEPOSIT, 1, 4, "Сумма вклада");
     ui::WinPutsAt(WIN_DEPOSIT, 1, 6, "Сумма возврата");
 }
 
-ui::FieldForm FinanceForm() {
+ui::FieldForm FinanceForm(Session& s) {
     ui::FieldForm form;
-    form.check = CheckFinance;
+    form.check = [&s](const ui::NumberField& f, double& value) { return CheckFinance(s, f, value); };
     form.pastLast = ui::PastLast::Ends;
-    const bool takes = state.maxCredit > 0;
-    const bool repays = state.borrowed > 0;
+    const bool takes = s.state.maxCredit > 0;
+    const bool repays = s.state.borrowed > 0;
     for (int k = 0; k < CREDIT_KINDS; ++k) {
         const int i = static_cast<int>(form.fields.size());
         ui::NumberField take;
         take.window = WIN_CREDIT;
         take.col = TAKE_COL;
         take.row = static_cast<int16_t>(CREDIT_ROW + k);
-        take.real = &state.creditTake[k];
+        take.real = &s.state.creditTake[k];
         take.enabled = takes;
         take.kind = TAKE;
         take.item = static_cast<int16_t>(k);
@@ -136,7 +136,7 @@ ui::FieldForm FinanceForm() {
         take.down = k < CREDIT_KINDS - 1 ? i + 2 : -1;
         ui::NumberField repay = take;
         repay.col = REPAY_COL;
-        repay.real = &state.creditRepay[k];
+        repay.real = &s.state.creditRepay[k];
         repay.enabled = repays;
         repay.kind = REPAY;
         repay.up = k > 0 ? i - 1 : -1;
@@ -150,13 +150,13 @@ ui::FieldForm FinanceForm() {
     put.col = DEPOSIT_COL;
     put.row = 4;
     put.format = "%7.0f";
-    put.real = &state.depositPut;
+    put.real = &s.state.depositPut;
     put.kind = DEPOSIT_PUT;
     put.down = i + 1;
     ui::NumberField withdraw = put;
     withdraw.row = 6;
-    withdraw.real = &state.depositWithdraw;
-    withdraw.enabled = state.deposit != 0;
+    withdraw.real = &s.state.depositWithdraw;
+    withdraw.enabled = s.state.deposit != 0;
     withdraw.kind = DEPOSIT_WITHDRAW;
     withdraw.up = i;
     withdraw.down = -1;
@@ -167,28 +167,28 @@ ui::FieldForm FinanceForm() {
 
 }  // namespace
 
-void EditFinancePlan() {
+void EditFinancePlan(Session& s) {
     ui::WinOpen(WIN_PLAN_BACKDROP);
     KeyLegendShow(KeyLine::Screen);
-    state.maxCredit = static_cast<float>(MaxCredit());
-    DrawKinds();
-    DrawCredit();
-    if (state.overdueFlag == 1.0f) {
+    s.state.maxCredit = static_cast<float>(MaxCredit(s));
+    DrawKinds(s);
+    DrawCredit(s);
+    if (s.state.overdueFlag == 1.0f) {
         ui::ScrPutText(58, 16, "КРЕДИТ НЕ ВОЗВРАЩЕН", OVERDUE_ATTR);
         ui::ScrPutText(58, 18, " СТАВКА УДВОЕНА !", OVERDUE_ATTR);
     }
-    DrawDeposit();
-    const ui::FieldForm form = FinanceForm();
+    DrawDeposit(s);
+    const ui::FieldForm form = FinanceForm(s);
     ui::FieldFormShowAll(form);
     ui::FieldFormRun(form);
 
     bool taken = false;
-    for (int k = 0; k < CREDIT_KINDS; ++k) taken = taken || state.creditTake[k] > 0;
-    if (taken) state.overdueNotice = 1.0f;
-    if (state.creditTake[CREDIT_MEDIUM] > 0)
-        state.earliestRepayTurn = static_cast<int16_t>(turnsPlayed + REPAY_WAIT_MEDIUM);
-    if (state.creditTake[CREDIT_LONG] > 0)
-        state.earliestRepayTurn = static_cast<int16_t>(turnsPlayed + REPAY_WAIT_LONG);
+    for (int k = 0; k < CREDIT_KINDS; ++k) taken = taken || s.state.creditTake[k] > 0;
+    if (taken) s.state.overdueNotice = 1.0f;
+    if (s.state.creditTake[CREDIT_MEDIUM] > 0)
+        s.state.earliestRepayTurn = static_cast<int16_t>(s.turnsPlayed + REPAY_WAIT_MEDIUM);
+    if (s.state.creditTake[CREDIT_LONG] > 0)
+        s.state.earliestRepayTurn = static_cast<int16_t>(s.turnsPlayed + REPAY_WAIT_LONG);
     ui::WinClose(WIN_DEPOSIT);
     ui::WinClose(WIN_CREDIT);
     ui::WinClose(WIN_CREDIT_KINDS);

@@ -22,8 +22,6 @@ constexpr int ROW_MARKET_NAMES = 7;
 constexpr int ROW_ADVERTISING = 9, ROW_PRICE = 13, ROW_SALES = 17;  // good 1; goods 2 and 3 below
 constexpr int SUMMARY_COL = 13, SUMMARY_STEP = 11;                  // market columns of the summaries
 
-PerGood<double> available{};
-
 int GoodColumn(int good) {
     return 32 + 14 * good;
 }
@@ -31,74 +29,76 @@ int MarketColumn(int market) {
     return 18 + 12 * market;
 }
 
-double SalesPlanTotal(int good) {
+double SalesPlanTotal(Session& s, int good) {
     double total = 0;
-    for (int m = 0; m < MarketsInPlay(config); ++m) total += state.salesPlan[0][good][m];
+    for (int m = 0; m < MarketsInPlay(s.config); ++m) total += s.state.salesPlan[0][good][m];
     return total;
 }
 
-ui::FieldOutcome CheckMarketing(const ui::NumberField& f, double& /*value*/) {
-    if (f.kind == SALES) state.salesPlanChecked = 1;
+ui::FieldOutcome CheckMarketing(Session& s, const ui::NumberField& f, double& /*value*/) {
+    if (f.kind == SALES) s.state.salesPlanChecked = 1;
     return ui::FieldOutcome::Accept();
 }
 
-void DrawSummary(int16_t window, int good, bool sales) {
-    const int markets = MarketsInPlay(config);
+void DrawSummary(Session& s, int16_t window, int good, bool sales) {
+    const int markets = MarketsInPlay(s.config);
     ui::WinPrintAt(window, 0, 0, " товар %.0f", good + 1);
     for (int m = 0; m < markets; ++m)
-        ui::WinPutsAt(window, SUMMARY_COL + SUMMARY_STEP * m, 0, config.marketNames[m].data());
+        ui::WinPutsAt(window, SUMMARY_COL + SUMMARY_STEP * m, 0, s.config.marketNames[m].data());
     ui::WinPutsAt(window, SUMMARY_COL + SUMMARY_STEP * 5, 0, "Всего");
     const char* captions[] = {"Потребность", "Предложение", "Сбыт", "Ср. цена"};
     for (int r = 0; r < 4; ++r) {
         ui::WinPutsAt(window, 0, 2 + r, captions[r]);
         for (int m = 0; m < markets; ++m) {
-            const double v = r == 0   ? state.demand[good][m]
-                             : r == 1 ? state.supply[good][m]
-                             : r == 2 ? state.sold[0][good][m]
-                                      : state.avgPrice[good][m];
+            const double v = r == 0   ? s.state.demand[good][m]
+                             : r == 1 ? s.state.supply[good][m]
+                             : r == 2 ? s.state.sold[0][good][m]
+                                      : s.state.avgPrice[good][m];
             ui::WinPrintAt(window, SUMMARY_COL + 2 + SUMMARY_STEP * m, 2 + r, "%6.0f", v);
         }
-        const double total = r == 0   ? state.totalDemand[good]
-                             : r == 1 ? state.totalSupply[good]
-                             : r == 2 ? state.playerSold[good]
-                                      : state.marketAvgPrice[good];
+        const double total = r == 0   ? s.state.totalDemand[good]
+                             : r == 1 ? s.state.totalSupply[good]
+                             : r == 2 ? s.state.playerSold[good]
+                                      : s.state.marketAvgPrice[good];
         ui::WinPrintAt(window, SUMMARY_COL + SUMMARY_STEP * 5, 2 + r, "%6.0f", total);
     }
     if (!sales) return;
     ui::WinPutsAt(window, 0, 7, "Производство     ");
-    ui::WinPrintAt(window, 18, 7, "%7.0f", state.prodPlan[0][good]);
+    ui::WinPrintAt(window, 18, 7, "%7.0f", s.state.prodPlan[0][good]);
     ui::WinPutsAt(window, 0, 8, "Запасы на складе ");
-    ui::WinPrintAt(window, 18, 8, "%7.0f", state.stock[0][good]);
+    ui::WinPrintAt(window, 18, 8, "%7.0f", s.state.stock[0][good]);
     ui::WinPutsAt(window, 0, 9, "План сбыта       ");
-    ui::WinPrintAt(window, 18, 9, "%7.0f", SalesPlanTotal(good));
+    ui::WinPrintAt(window, 18, 9, "%7.0f", SalesPlanTotal(s, good));
 }
 
-int16_t summaryShown = -1;  // the window shown, -1 none
-int summaryGood = -1;
+// The summary window shown beside a price or sales row.
+struct Summary {
+    int16_t shown = -1;  // the window shown, -1 none
+    int good = -1;
+};
 
-void CloseSummary() {
-    if (summaryShown >= 0) ui::WinClose(summaryShown);
-    summaryShown = -1;
-    summaryGood = -1;
+void CloseSummary(Summary& summary) {
+    if (summary.shown >= 0) ui::WinClose(summary.shown);
+    summary = Summary{};
 }
 
-void OnMarketingField(const ui::NumberField& f) {
+void OnMarketingField(Session& s, Summary& summary, const ui::NumberField& f) {
     const int16_t wanted = f.kind == PRICE ? WIN_SUMMARY : f.kind == SALES ? WIN_SALES_SUMMARY : -1;
-    if (wanted != summaryShown || f.item != summaryGood) {
-        CloseSummary();
+    if (wanted != summary.shown || f.item != summary.good) {
+        CloseSummary(summary);
         if (wanted < 0) return;
         ui::WinOpen(wanted);
-        summaryShown = wanted;
-        summaryGood = f.item;
+        summary.shown = wanted;
+        summary.good = f.item;
     }
-    DrawSummary(wanted, f.item, f.kind == SALES);
+    DrawSummary(s, wanted, f.item, f.kind == SALES);
 }
 
-ui::FieldForm MarketingForm() {
+ui::FieldForm MarketingForm(Session& s, Summary& summary) {
     ui::FieldForm form;
-    form.check = CheckMarketing;
-    form.onEnter = OnMarketingField;
-    const int markets = MarketsInPlay(config);
+    form.check = [&s](const ui::NumberField& f, double& value) { return CheckMarketing(s, f, value); };
+    form.onEnter = [&s, &summary](const ui::NumberField& f) { OnMarketingField(s, summary, f); };
+    const int markets = MarketsInPlay(s.config);
     auto add = [&form](const ui::NumberField& f) { form.fields.push_back(f); };
     for (int r = RND; r <= DESIGN; ++r) {
         for (int g = 0; g < GOODS; ++g) {
@@ -108,7 +108,7 @@ ui::FieldForm MarketingForm() {
             f.row = static_cast<int16_t>(r == RND ? ROW_RND : ROW_DESIGN);
             f.width = 5;
             f.format = "%6.1f";
-            f.real = r == RND ? &state.rnd[0][g] : &state.design[g];
+            f.real = r == RND ? &s.state.rnd[0][g] : &s.state.design[g];
             f.kind = static_cast<int16_t>(r);
             f.item = static_cast<int16_t>(g);
             add(f);
@@ -124,9 +124,9 @@ ui::FieldForm MarketingForm() {
                 f.row = static_cast<int16_t>(firstRow + g);
                 f.width = 5;
                 f.format = r == SALES ? "%6.0f" : "%6.1f";
-                f.real = r == ADVERTISING ? &state.adv[g][m]
-                         : r == PRICE     ? &state.price[0][g][m]
-                                          : &state.salesPlan[0][g][m];
+                f.real = r == ADVERTISING ? &s.state.adv[g][m]
+                         : r == PRICE     ? &s.state.price[0][g][m]
+                                          : &s.state.salesPlan[0][g][m];
                 f.kind = static_cast<int16_t>(r);
                 f.item = static_cast<int16_t>(g);
                 f.part = static_cast<int16_t>(m);
@@ -138,14 +138,14 @@ ui::FieldForm MarketingForm() {
     return form;
 }
 
-void DrawForm() {
-    const int markets = MarketsInPlay(config);
+void DrawForm(Session& s) {
+    const int markets = MarketsInPlay(s.config);
     ui::WinPutsAt(WIN_MARKETING, 29, 0, "МАРКЕТИНГ и СБЫТ");
     ui::WinPutsAt(WIN_MARKETING, 31, 2, "товар  1      товар  2      товар  3");
     ui::WinPutsAt(WIN_MARKETING, 1, ROW_RND, "Затраты на НИОКР");
     ui::WinPutsAt(WIN_MARKETING, 1, ROW_DESIGN, "Затраты на дизайн");
     for (int m = 0; m < markets; ++m)
-        ui::WinPutsAt(WIN_MARKETING, MarketColumn(m), ROW_MARKET_NAMES, config.marketNames[m].data());
+        ui::WinPutsAt(WIN_MARKETING, MarketColumn(m), ROW_MARKET_NAMES, s.config.marketNames[m].data());
     const char* blocks[] = {"Реклама:", "Цена:", "Сбыт:"};
     const int firstRows[] = {ROW_ADVERTISING, ROW_PRICE, ROW_SALES};
     for (int b = 0; b < 3; ++b) {
@@ -156,29 +156,31 @@ void DrawForm() {
 }
 
 // The first good whose sales plan exceeds what it has to sell, -1 when none.
-int OversoldGood() {
+int OversoldGood(Session& s, const PerGood<double>& available) {
     for (int g = 0; g < GOODS; ++g) {
-        if (SalesPlanTotal(g) > available[g]) return g;
+        if (SalesPlanTotal(s, g) > available[g]) return g;
     }
     return -1;
 }
 
 }  // namespace
 
-void EditMarketingPlan() {
-    state.salesPlanChecked = 0;
+void EditMarketingPlan(Session& s) {
+    s.state.salesPlanChecked = 0;
+    PerGood<double> available{};
     for (int g = 0; g < GOODS; ++g)
-        available[g] = static_cast<double>(state.stock[0][g]) + state.prodPlan[0][g];
+        available[g] = static_cast<double>(s.state.stock[0][g]) + s.state.prodPlan[0][g];
     ui::WinOpen(WIN_MARKETING);
     KeyLegendShow(KeyLine::Screen);
-    DrawForm();
-    const ui::FieldForm form = MarketingForm();
+    DrawForm(s);
+    Summary summary;
+    const ui::FieldForm form = MarketingForm(s, summary);
     ui::FieldFormShowAll(form);
     int index = 0;
     for (;;) {
         index = ui::FieldFormRun(form, index).field;
-        CloseSummary();
-        const int good = OversoldGood();
+        CloseSummary(summary);
+        const int good = OversoldGood(s, available);
         if (good < 0) break;
         char text[64];
         std::strcpy(text, MSG_SALES_OVER_STOCK);

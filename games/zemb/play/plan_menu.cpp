@@ -7,13 +7,13 @@
 
 namespace zemb {
 
-void PlanMenu() {
-    static const shell::BarItem items[] = {
-        {.topic = topic::PRODUCTION_PLAN, .open = EditProductionPlan},
-        {.topic = topic::FINANCE_PLAN, .open = EditFinancePlan},
-        {.topic = topic::MARKETING_PLAN, .open = EditMarketingPlan},
-        {.topic = topic::PLAN_PREVIEW, .open = ShowPlanPreview, .cursor = false}};
-    shell::BarMenuRun({.menu = MENU_PLAN_BAR, .item = &hMenuItem, .items = items, .keyLine = [] {
+void PlanMenu(Session& s) {
+    const shell::BarItem items[] = {
+        {.topic = topic::PRODUCTION_PLAN, .open = [&s] { EditProductionPlan(s); }},
+        {.topic = topic::FINANCE_PLAN, .open = [&s] { EditFinancePlan(s); }},
+        {.topic = topic::MARKETING_PLAN, .open = [&s] { EditMarketingPlan(s); }},
+        {.topic = topic::PLAN_PREVIEW, .open = [&s] { ShowPlanPreview(s); }, .cursor = false}};
+    shell::BarMenuRun({.menu = MENU_PLAN_BAR, .item = &s.hMenuItem, .items = items, .keyLine = [] {
                            KeyLegendShow(KeyLine::Screen);
                        }});
 }

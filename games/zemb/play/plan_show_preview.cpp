@@ -11,9 +11,9 @@
 
 namespace zemb {
 
-void ShowPlanPreview() {
-    const PlanPreview p = PlanComputePreview(config, state, turnsPlayed);
-    PlanKeepPreview(p, state);
+void ShowPlanPreview(Session& s) {
+    const PlanPreview p = PlanComputePreview(s.config, s.state, s.turnsPlayed);
+    PlanKeepPreview(p, s.state);
     ui::WinOpen(WIN_BACKDROP);
     StatementFigures f;
     f.workCap = p.workCap;
@@ -48,7 +48,7 @@ void ShowPlanPreview() {
         if (key == ui::KEY_ESC) break;
         if (key == ui::KEY_F4) {
             GameSetTopic(topic::HISTORY);
-            HistoryShowTable();
+            HistoryShowTable(s);
             GameSetTopic(topic::PLAN_PREVIEW);
         }
     }

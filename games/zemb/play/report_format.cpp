@@ -18,14 +18,14 @@ void Append(std::string& out, const char* format, Args... args) {
 
 }  // namespace
 
-std::string ResultsFormatBlock(int16_t block) {
+std::string ResultsFormatBlock(Session& s, int16_t block) {
     std::string out = "\n";
     out.append(REPORT_DASHES, '-');
     out += "\n";
     out += " файл конфигурации: ";
-    out += configName.data();
+    out += s.configName.data();
     Append(out, "\n                     Результаты игры в блоке  N: %d \n\n", static_cast<int>(block));
-    const HistoryView v = HistoryViewOf(block);
+    const HistoryView v = HistoryViewOf(s, block);
     const int turns = v.lastTurn + 1;
     for (int start = 0; start < turns; start += REPORT_GROUP_TURNS) {
         const int end = start + REPORT_GROUP_TURNS < turns ? start + REPORT_GROUP_TURNS : turns;
@@ -36,7 +36,7 @@ std::string ResultsFormatBlock(int16_t block) {
             out += "\n";
             out += HISTORY_CAPTIONS[row];
             for (int t = start; t < end; ++t)
-                Append(out, "%8.0f", static_cast<double>(HistoryTable[row][v.firstSlot + t]));
+                Append(out, "%8.0f", static_cast<double>(s.HistoryTable[row][v.firstSlot + t]));
         }
         out += "\n\n";
     }
