@@ -7,11 +7,17 @@
 
 namespace kvl {
 
+// The operation screens; each runs until Esc.
 void OperationCredit(Session& s);
 void OperationDeposit(Session& s);
 void OperationCurrency(Session& s);
 void OperationLoans(Session& s);
 void OperationSecurities(Session& s);
+// The trading screens of the securities and the entry loop of the credit screen.
+void TradeFundShares(Session& s);
+void TradeEnterpriseShares(Session& s);
+void TradeBonds(Session& s);
+void CreditEntry(Session& s);
 
 // F4: the statistics menu over the history table.
 void HistoryShowMenu(Session& s);
@@ -22,7 +28,8 @@ PasswordAnswer ConfigAskPassword(Session& s);
 // The construction mode, until "Переход к игре".
 void ConfigMenuRun(Session& s);
 
-// Appends the block in play to the results report (asking for the file the first time).
-void ResultsAppendBlock(Session& s);
+// Appends the block in play to the results report (asking for the file the first time); false when
+// the player wants no report.
+bool ResultsAppendBlock(Session& s);
 
 }  // namespace kvl

@@ -4,12 +4,6 @@
 
 namespace kvl {
 
-void OperationCredit(Session&) {}
-void OperationDeposit(Session&) {}
-void OperationCurrency(Session&) {}
-void OperationLoans(Session&) {}
-void OperationSecurities(Session&) {}
-
 void HistoryShowMenu(Session&) {}
 
 // Without an argument there is no password; with one, no answer is taken yet.
@@ -18,7 +12,5 @@ PasswordAnswer ConfigAskPassword(Session& s) {
 }
 
 void ConfigMenuRun(Session&) {}
-
-void ResultsAppendBlock(Session&) {}
 
 }  // namespace kvl

@@ -59,6 +59,7 @@ void KvlGameTest::Fresh() {
     SetUp();
     std::remove("base.ifk");
     std::remove("temp.ifk");
+    std::remove("kvl.rez");
 }
 
 RecordingFrontEnd* KvlGameTest::Script(std::vector<pctest::ScriptItem> items) {

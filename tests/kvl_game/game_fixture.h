@@ -52,7 +52,8 @@ protected:
     void TearDown() override;
     // Keys for the code under test; what the previous script recorded is dropped.
     RecordingFrontEnd* Script(std::vector<pctest::ScriptItem> items);
-    // A new session and framework for the next case of a table, without the files of the last.
+    // A new session and framework for the next case of a table, without the files of the last
+    // (configurations and the report).
     void Fresh();
     // Runs passes of the loop until the keys are used up (or the program ends).
     void RunLoop();

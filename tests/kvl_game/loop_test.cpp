@@ -82,7 +82,7 @@ TEST_F(Loop, F9AfterATurn) {
     const Case cases[] = {
         {"no restart", {K(RIGHT), K(ENTER)}, 1, 1, 1, 65000},
         {"Esc", {K(ESC)}, 1, 1, 1, 65000},
-        {"restart, saved", {K(ENTER), K(ENTER)}, 2, 2, 0, 70000},
+        {"restart, saved", {K(ENTER), K(ENTER), K(ENTER)}, 2, 2, 0, 70000},  // and the report's name
         {"restart, not saved", {K(ENTER), K(RIGHT), K(ENTER)}, 0, 1, 0, 70000},
         {"restart, Esc to saving", {K(ENTER), K(ESC)}, 0, 1, 0, 70000},
     };
@@ -128,7 +128,7 @@ TEST_F(Loop, Bankruptcy) {
     const Case cases[] = {
         {"overdue, not saved", 1, {K(RIGHT), K(ENTER)}, true, 0, 1},
         {"overdue, Esc", 1, {K(ESC)}, true, 0, 1},
-        {"overdue, saved", 1, {K(ENTER)}, true, 2, 2},
+        {"overdue, saved", 1, {K(ENTER), K(ENTER)}, true, 2, 2},  // and the report's name
         {"still running", 5, {}, false, 1, 1},
     };
     for (const Case& c : cases) {
@@ -162,6 +162,10 @@ TEST_F(Loop, Bankruptcy) {
         EXPECT_EQ(session->model.portfolio.turn, 0) << "a new block";
         EXPECT_EQ(session->model.portfolio.banks[0].credit, 0);
         EXPECT_EQ(session->configLoaded, 1) << "read again";
+        // saved: the block is in the report, its two columns
+        const std::string report = ReadFile("kvl.rez");
+        EXPECT_EQ(report.find("      N партии :              1            2\n") != std::string::npos,
+                  c.blockCount == 2);
     }
 }
 
@@ -172,7 +176,7 @@ TEST_F(Loop, HistoryLimit) {
     h.lastSlot = kvl::HISTORY_COLUMNS - 3;
     h.BlockEndTable[0] = kvl::HISTORY_COLUMNS - 4;
     StartBlock();
-    Script({K(F(2)), K(F(2)), K(F(9)), K(ENTER), K(ENTER)});
+    Script({K(F(2)), K(F(2)), K(F(9)), K(ENTER), K(ENTER), K(ENTER)});  // the report's name too
     RunLoop();
     const std::vector<Shown> shown = Messages(*frontEnd);
     ASSERT_EQ(shown.size(), 2u);

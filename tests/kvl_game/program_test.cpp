@@ -9,7 +9,9 @@
 #include <fstream>
 #include <string>
 
+#include "cp866.h"
 #include "run_program.h"
+#include "temp_root.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -80,24 +82,27 @@ struct Setup {
     std::vector<std::pair<std::string, std::string>> programFiles;
     std::vector<std::pair<std::string, std::string>> files;  // the current directory
     std::vector<std::string> args;
-    std::vector<std::string> programDirs;  // directories made in the program directory
+    std::vector<std::string> programDirs;   // directories made in the program directory
+    std::vector<std::string> readOnlyDirs;  // directories made in the current directory, read-only
 };
 
 KvlRun RunKvl(const std::string& script, const Setup& setup = {}) {
-    static std::atomic<int> counter{0};
-    const fs::path dir = fs::temp_directory_path() /
-                         ("kvlrun-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    fs::remove_all(dir);
+    const fs::path dir = pctest::NewTempDir("kvlrun");
     fs::create_directories(dir / "prog");
     fs::copy_file(fs::path(pctest::BinDir()) / "kvl", dir / "prog" / "kvl");
     for (const auto& [name, bytes] : setup.programFiles)
         std::ofstream(dir / "prog" / name, std::ios::binary) << bytes;
     for (const std::string& d : setup.programDirs) fs::create_directories(dir / "prog" / d);
+    for (const std::string& d : setup.readOnlyDirs) {
+        fs::create_directories(dir / d);
+        fs::permissions(dir / d, fs::perms::owner_read | fs::perms::owner_exec);
+    }
     KvlRun run;
     static_cast<pctest::Run&>(run) =
         pctest::RunProgram((dir / "prog" / "kvl").string(), script,
                            {.args = setup.args, .files = setup.files, .workDir = dir.string()});
     fs::remove(dir / "prog" / "kvl");  // the copy is large; the files the run left stay to be read
+    for (const std::string& d : setup.readOnlyDirs) fs::permissions(dir / d, fs::perms::owner_all);
     return run;
 }
 
@@ -181,7 +186,7 @@ TEST(KvlProgram, HistoryLimit) {
     std::string script = START;
     for (int i = 0; i < 398; ++i) script += "F2\n";
     script += "dump full trace refused F2 dump after\n";
-    script += "trace again F9 Enter Enter dump restarted\n";
+    script += "trace again F9 Enter Enter Enter dump restarted\n";  // the report's name too
     script += EXIT_YES + EXIT_SCREEN_KEY;
     const KvlRun run = RunKvl(script);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
@@ -232,6 +237,92 @@ TEST(KvlProgram, F7WithoutArgumentNamesTheBaseConfiguration) {
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     EXPECT_EQ(Cells(run.Screen("base-1")[10], 31, 20), "БАЗОВАЯ КОНФИГУРАЦИЯ");
     EXPECT_EQ(Cells(run.Screen("back")[2], 50, 12), "ПАРТИЯ :   1");
+}
+
+// The lines of a report (code page 866 bytes), split at the line ends.
+std::vector<std::string> ReportLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    for (std::size_t at; (at = text.find('\n', from)) != std::string::npos; from = at + 1)
+        lines.push_back(text.substr(from, at - from));
+    lines.push_back(text.substr(from));
+    return lines;
+}
+
+// A report line: the caption to 20 columns, then each value in 13 (UTF-8 here, 866 in the file).
+std::string ReportRow(const std::string& captionUtf8, std::vector<std::string> values) {
+    std::string line = pc::Utf8ToCp866(captionUtf8);
+    line.resize(20, ' ');
+    for (const std::string& v : values) line += std::string(13 - v.size(), ' ') + v;
+    return line;
+}
+
+// A user's block: a trade on every screen (10000 on the deposit, 50 DM sold, 20 shares of
+// СТРЕЛЕЦ bought, 1000 of credit from КОМБАНК, the loan conditions' F2 and a client granted), F4 on
+// the credit screen, two turns, F10 with saving to the report offered.
+TEST(KvlProgram, TradesOnEveryScreenAndTheReport) {
+    const std::string script =
+        START +
+        "Down Enter dump deposit \"10000\" Enter dump deposited Esc\n"
+        "Down Down Enter Right Down dump currency \"50\" Enter dump sold Esc\n"
+        "Down Down Down Down Enter dump securities Enter Right \"20\" Enter dump bought Esc Esc\n"
+        "Down Down Down Enter dump loans F2 dump applications Enter dump granted Esc Esc\n"
+        "Enter dump credit \"1000\" Enter F4 dump taken Esc\n"
+        "F2 F2 dump main\n"
+        "F10 Right Enter Enter dump name Enter\n" +
+        EXIT_SCREEN_KEY;
+    const KvlRun run = RunKvl(script);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_TRUE(Has(run, "deposit", " Д Е П О Н И Р О В А Н И Е   В К Л А Д А "));
+    EXPECT_TRUE(Has(run, "deposited", "УРОВЕНЬ ДЕПОЗИТА :              20000.0 руб."));
+    EXPECT_TRUE(
+        Has(run, "currency", " НАИМЕНОВАНИЕ ║ КУРС ПОКУПКИ │ МИН. ПАРТИЯ ║ КУРС ПРОДАЖИ │ МИН. ПАРТИЯ "));
+    EXPECT_TRUE(Has(run, "sold", "150 DM"));
+    EXPECT_TRUE(Has(run, "securities", "     Акции инвестиционных фондов        "));
+    EXPECT_TRUE(Has(run, "bought", "СТРЕЛЕЦ" + std::string(26, ' ') + "20"));
+    EXPECT_TRUE(Has(run, "loans", " Условия выдачи ссуды "));
+    EXPECT_TRUE(Has(run, "applications", " Клиент 6 "));
+    EXPECT_TRUE(Has(run, "granted", "║         -  "));
+    EXPECT_TRUE(
+        Has(run, "credit", "  БАНК     МАКСИМ.  СРОК    ПРОЦЕНТ            СУММА       ОБСЛУЖИВАНИЕ"));
+    EXPECT_TRUE(Has(run, "taken", "ЗАДОЛЖЕННОСТЬ БАНКАМ :               1000.0 руб."));
+    EXPECT_EQ(Cells(run.Screen("main")[2], 50, 12), "ПАРТИЯ :   3");
+    EXPECT_TRUE(Has(run, "name", "Результаты записать в файл с именем    kvl.rez ?"));
+
+    // The block: three columns; the first is the state F4 wrote after the trades.
+    const std::vector<std::string> lines = ReportLines(run.File("kvl.rez"));
+    ASSERT_EQ(lines.size(), 5u + 80 + 1);
+    EXPECT_EQ(lines[0], std::string(66, '-'));
+    EXPECT_EQ(lines[1].substr(0, 20), pc::Utf8ToCp866(" файл конфигурации: "));
+    EXPECT_EQ(lines[1].substr(lines[1].size() - 13), "prog\\base.ifk") << "the program's directory";
+    EXPECT_EQ(lines[2], pc::Utf8ToCp866("           Результаты игры в блоке N: 1 "));
+    EXPECT_EQ(lines[5], pc::Utf8ToCp866("      N партии :              1            2            3"));
+    EXPECT_EQ(lines[7 + 1].substr(0, 33), ReportRow("Уровень депозита", {"20000.0"}));
+    EXPECT_EQ(lines[7 + 7].substr(0, 33), ReportRow("Колич. DM", {"150.0"}));
+    EXPECT_EQ(lines[7 + 31].substr(0, 33), ReportRow("Нал.      СТРЕЛЕЦ", {"20.0"}));
+    EXPECT_EQ(lines[7 + 53].substr(0, 33), ReportRow("Сумма     КОМБАНК", {"1000.0"}));
+    EXPECT_EQ(lines[84], "");
+    EXPECT_EQ(lines[85], "");
+}
+
+// The report's dialogs in the real program: a full disk (the message, the name asked again), a
+// directory that takes no file (refused at the name), then the report offered.
+TEST(KvlProgram, ReportToAFullDiskThenAReadOnlyDirectory) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    // the superuser writes in any directory but the system's own
+    const std::string readOnly = ::geteuid() == 0 ? "/sys/k.rez" : "ro/k.rez";
+    const std::string script = START + "F2\n" + "F10 Right Enter Enter\n" +
+                               "Right Enter \"/dev/full\" Enter trace full Enter\n" + "Right Enter \"" +
+                               readOnly + "\" trace ro Enter\n" + "\"kvl.rez\" Enter\n" + EXIT_SCREEN_KEY;
+    const KvlRun run = RunKvl(script, {.readOnlyDirs = {"ro"}});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_TRUE(Has(run, "full-1", " Файл не может быть записан "));
+    EXPECT_TRUE(Has(run, "full-1", " Недостаточно места на диске."));
+    EXPECT_TRUE(Has(run, "ro-1", " Неверно задано имя. "));
+    const std::vector<std::string> lines = ReportLines(run.File("kvl.rez"));
+    ASSERT_EQ(lines.size(), 5u + 80 + 1) << "the block whole";
+    EXPECT_EQ(lines[5], pc::Utf8ToCp866("      N партии :              1            2"));
+    EXPECT_FALSE(run.HasFile("ro/k.rez"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "run_program.h"
 
+#include "temp_root.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,10 +28,7 @@ std::string Quote(const std::string& s) {
 }
 
 std::string NewWorkDir() {
-    static std::atomic<int> counter{0};
-    const fs::path dir =
-        fs::temp_directory_path() / ("pcrun-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    fs::remove_all(dir);
+    const fs::path dir = NewTempDir("run");
     fs::create_directories(dir / "dump");
     return dir.string();
 }
@@ -59,10 +58,7 @@ std::string ReadFileBytes(const std::string& path) {
 
 std::string ProgramCopy(const std::string& program, const std::string& name,
                         const std::vector<std::string>& extensions) {
-    static std::atomic<int> counter{0};
-    const fs::path dir = fs::temp_directory_path() /
-                         ("pccopy-" + std::to_string(::getpid()) + "-" + std::to_string(counter++)) / name;
-    fs::remove_all(dir.parent_path());
+    const fs::path dir = NewTempDir("copy") / name;
     fs::create_directories(dir);
     const fs::path bin = BinDir();
     fs::copy_file(bin / program, dir / program);

@@ -1,8 +1,7 @@
 #include "work_dir.h"
 
-#include <unistd.h>
+#include "temp_root.h"
 
-#include <atomic>
 #include <filesystem>
 #include <system_error>
 
@@ -10,13 +9,8 @@ namespace pctest {
 namespace fs = std::filesystem;
 
 ScopedWorkDir::ScopedWorkDir() {
-    static std::atomic<int> counter{0};
     old_ = fs::current_path().string();
-    dir_ = (fs::temp_directory_path() /
-            ("pcwork-" + std::to_string(::getpid()) + "-" + std::to_string(counter++)))
-               .string();
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    dir_ = NewTempDir("work").string();
     fs::current_path(dir_);
 }
 

@@ -1,9 +1,9 @@
 // Everything of the investment game's model that lives for the program run, for the session to own.
 //
 // The program's one random source (pc::ProgramRandom) serves the model, which seeds it from the clock
-// itself at the start of a block, of the dividends and of the market update. The screens seed the
-// same source, random.SeedFromClock(), on the first pass of the game loop and before the clients'
-// loan applications are drawn.
+// itself at the start of a block, of the dividends, of the market update and before the clients'
+// loan applications are drawn. The screens seed the same source, random.SeedFromClock(), on the
+// first pass of the game loop.
 #pragma once
 #include <string>
 
