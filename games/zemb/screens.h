@@ -15,10 +15,10 @@ void HistoryRecordTurn(Session& s);
 // F4 in play: the history table of any block of the run, by pages, leading to the graphs.
 void HistoryShowTable(Session& s);
 // The indicator picker (history_picker.cpp): the 58 captions in window 10; the picked history rows
-// go into tools::ChartSlotTable (count and indicator). 0 when at least one was picked, -1 on Esc.
-int ChartPickIndicators();
+// go into the chart's ChartSlotTable (count and indicator). 0 when at least one was picked, -1 on Esc.
+int ChartPickIndicators(Session& s);
 
-// Indicator graph (graphs.cpp): the rows picked into tools::ChartSlotTable over the turns of
+// Indicator graph (graphs.cpp): the rows picked into the chart's ChartSlotTable over the turns of
 // chosenBlock, with a scale per line (commonScale 0, F6) or one scale (1, F7); xStep is the pixel
 // step between turns. Returns when the player leaves the graph; after the F7 graphs the history
 // table puts the plot frame back to 25..489.

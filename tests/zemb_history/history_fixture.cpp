@@ -74,7 +74,7 @@ void HistoryTest::SetUp() {
     zemb::GameDefineWindows();
     zemb::GameResetConfiguration(session);
     tools::altDisplay = 0;
-    tools::ChartSlotTable = {};
+    session.chart.ChartSlotTable = {};
     Blocks({0});
 }
 

@@ -95,7 +95,7 @@ void ShowGraphs(Session& s, const HistoryView& v, int16_t key) {
     s.chosenBlock = v.block;
     for (;;) {
         KeyLegendShow(KeyLine::IndicatorPicker);
-        if (ChartPickIndicators() != 0) break;
+        if (ChartPickIndicators(s) != 0) break;
         GraphShowPicked(s, common ? 1 : 0, static_cast<int16_t>((PLOT_RIGHT - PLOT_LEFT) / v.lastTurn));
     }
     helpTopic = saved;

@@ -59,12 +59,12 @@ void ShowAlreadyPicked() {
 
 }  // namespace
 
-int ChartPickIndicators() {
+int ChartPickIndicators(Session& s) {
     ui::WinClear(WIN_PICKER);
     const uint8_t textAttr = ui::WindowAt(WIN_PICKER).textAttr;
     for (int16_t row = 0; row < HISTORY_ROWS; ++row) PutCaption(row, textAttr);
     std::array<bool, HISTORY_ROWS> picked{};
-    tools::ChartSlotTable = {};
+    s.chart.ChartSlotTable = {};
     PickerMarker marker;
     for (;;) {
         DrawMarker(marker, MARKER_ATTR);
@@ -79,14 +79,14 @@ int ChartPickIndicators() {
                     break;
                 }
                 picked[row] = true;
-                tools::ChartSlotTable.indicator[tools::ChartSlotTable.count++] = row;
+                s.chart.ChartSlotTable.indicator[s.chart.ChartSlotTable.count++] = row;
                 PutCaption(row, PICKED_ATTR);
                 PickerMove(marker, ui::KEY_DOWN);
-                if (tools::ChartSlotTable.count >= MaxPicks()) return 0;
+                if (s.chart.ChartSlotTable.count >= MaxPicks()) return 0;
                 break;
             }
             case ui::KEY_ENTER:
-                if (tools::ChartSlotTable.count > 0) return 0;
+                if (s.chart.ChartSlotTable.count > 0) return 0;
                 break;
             case ui::KEY_ESC:
                 ui::WinClear(WIN_PICKER);
