@@ -1,7 +1,5 @@
 #include "run_program.h"
 
-#include "temp_root.h"
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "temp_root.h"
 
 namespace pctest {
 namespace fs = std::filesystem;

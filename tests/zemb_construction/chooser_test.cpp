@@ -67,7 +67,7 @@ TEST_F(ChooserTest, TwelveFilesFillTheFirstColumnAndTwoOfTheSecond) {
     WriteFile("other.txt", "");
     Script({K(kw::ESC)});
     EXPECT_EQ(zemb::ConfigChooseFile(session), -1);
-    const Screen& s = frontEnd->keyScreens.at(0);
+    const Screen s = frontEnd->KeyScreens().at(0);
     EXPECT_EQ(Trim(RowText(s, 5, 20, 41)), "Список файлов конфигурации деловой игры");
     for (int line = 0; line < 10; ++line) {
         char name[16];
@@ -89,7 +89,7 @@ TEST_F(ChooserTest, TheCursorMovesAndLeavesTheOldPlace) {
     MakeFiles(3);
     Script({K(kw::DOWN), K(kw::RIGHT), K(kw::ESC)});
     zemb::ConfigChooseFile(session);
-    const Screen& s = frontEnd->keyScreens.at(2);
+    const Screen s = frontEnd->KeyScreens().at(2);
     EXPECT_EQ(AttrAt(s, 6, 7), 51);
     EXPECT_EQ(AttrAt(s, 6, 8), 51);
     EXPECT_EQ(AttrAt(s, 22, 8), 68);
@@ -129,8 +129,8 @@ TEST_F(ChooserTest, NoFilesIsShownAndNothingChanges) {
     std::string chosen = "x";
     EXPECT_EQ(zemb::ConfigChooseFile(session, &chosen), 0);
     EXPECT_TRUE(chosen.empty());
-    ASSERT_EQ(frontEnd->delayScreens.size(), 1u);
-    EXPECT_EQ(RowText(frontEnd->delayScreens[0], 5, 20, 23), "НЕТ ФАЙЛОВ КОНФИГУРАЦИИ");
+    ASSERT_EQ(frontEnd->delays.size(), 1u);
+    EXPECT_EQ(RowText(frontEnd->delays[0].screen, 5, 20, 23), "НЕТ ФАЙЛОВ КОНФИГУРАЦИИ");
     EXPECT_EQ(frontEnd->DelayedMs(), 800u);
     EXPECT_STREQ(session.configName.data(), zemb::BASE_VARIANT_NAME);
 }

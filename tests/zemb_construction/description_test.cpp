@@ -46,7 +46,7 @@ protected:
         EXPECT_EQ(ui::GetKey(), 'x');
         ui::altF7Flag = 0;
     }
-    const Screen& AtKey(std::size_t i) const { return frontEnd->keyScreens.at(i); }
+    Screen AtKey(std::size_t i) const { return frontEnd->KeyScreens().at(i); }
 };
 
 const char* THREE_PAGES =
@@ -124,8 +124,8 @@ TEST_F(DescriptionTest, AltF7OutsideTheChooserDoesNothing) {
     Open(THREE_PAGES);
     Script({K(kw::AltF(7)), pctest::Keys("x")[0]});
     EXPECT_EQ(ui::GetKey(), 'x');
-    EXPECT_EQ(frontEnd->keyScreens.size(), 2u);
-    EXPECT_EQ(RowText(frontEnd->keyScreens[1], 3, 17, 9), RowText(frontEnd->keyScreens[0], 3, 17, 9));
+    EXPECT_EQ(frontEnd->KeyScreens().size(), 2u);
+    EXPECT_EQ(RowText(frontEnd->KeyScreens()[1], 3, 17, 9), RowText(frontEnd->KeyScreens()[0], 3, 17, 9));
 }
 
 TEST_F(DescriptionTest, NothingRunsPastTheFrame) {
@@ -140,7 +140,7 @@ TEST_F(DescriptionTest, NothingRunsPastTheFrame) {
     EXPECT_EQ(Interior(s, 16), "line 16");                   // the last interior row
     for (int row = 4; row <= 20; ++row) EXPECT_EQ(RowText(s, row, 70, 1), "\xBA") << row;  // ║
     EXPECT_EQ(RowText(s, 21, 11, 4), RUN.substr(0, 4));
-    EXPECT_EQ(RowText(s, 22, 11, 10), RowText(frontEnd->keyScreens[0], 22, 11, 10));  // below the window
+    EXPECT_EQ(RowText(s, 22, 11, 10), RowText(frontEnd->KeyScreens()[0], 22, 11, 10));  // below the window
 }
 
 TEST_F(DescriptionTest, LongLinesAreReadInPiecesOf79) {
@@ -167,7 +167,8 @@ TEST_F(DescriptionTest, AMissingFileIsReportedAtOpenAndAtAltF7) {
     ui::CursorShow();
     zemb::ConfigDescriptionOpen(session, (dir + "/none.ofk").c_str());
     EXPECT_EQ(Messages(), std::vector<std::string>{"Не могу открыть файл zemb.ofk!"});
-    EXPECT_EQ(frontEnd->messageMs, std::vector<uint32_t>{2000});
+    ASSERT_EQ(timedMessages.size(), 1u);
+    EXPECT_EQ(timedMessages[0].ms, 2000u);
     EXPECT_EQ(frontEnd->Bells(), 1);
     EXPECT_EQ(ui::cursorVisible, 1);
     View({});

@@ -357,7 +357,7 @@ INSTANTIATE_TEST_SUITE_P(Editors, EditorRangeTest, ::testing::ValuesIn(EDITOR_CA
 TEST_F(ConstructionTest, AShareOver100LeavesTheOldShareAndTheRest) {
     Script(Type("150") + Items{ESC});
     zemb::EditDemandShares(session);
-    const Screen& s = frontEnd->keyScreens.back();
+    const Screen s = frontEnd->KeyScreens().back();
     EXPECT_EQ(Trim(RowText(s, 5 + 8, 3 + 12, 6)), "25");
     EXPECT_FLOAT_EQ(session.config.demandShare1[0], 10.0f);
     EXPECT_EQ(Messages(), std::vector<std::string>{OVER_100_M1});
@@ -368,7 +368,7 @@ TEST_F(ConstructionTest, DemandSharesShowTheRestOnWholeNumbers) {
     Script(Type("10.7") + Items{K(kw::LEFT), DOWN} + Type("65.9") + Items{ESC});
     zemb::EditDemandShares(session);
     // Window 27 (2,4)-(76,16): good 3's row is interior row 8, market 1's column 12.
-    const Screen& s = frontEnd->keyScreens.back();
+    const Screen s = frontEnd->KeyScreens().back();
     EXPECT_EQ(Trim(RowText(s, 5 + 8, 3 + 12, 6)), "25");
     EXPECT_EQ(Trim(RowText(s, 5 + 8, 3 + 24, 6)), "25");  // market 2: 100 - 10 - 65
     EXPECT_TRUE(Messages().empty());
@@ -379,7 +379,7 @@ TEST_F(ConstructionTest, DemandDynamicsHeadsTheColumnsWithTheNamesWithoutLeading
     Script(Items{ESC});
     zemb::EditDemandDynamics(session);
     // Window 28 (2,4)-(76,20): the names on interior row 2 from column 30, 9 apart.
-    const Screen& s = frontEnd->keyScreens.back();
+    const Screen s = frontEnd->KeyScreens().back();
     EXPECT_EQ(RowText(s, 5 + 2, 3 + 30, 9), "Поволжье ");
     EXPECT_EQ(RowText(s, 5 + 2, 3 + 39, 9), "Урал     ");
     EXPECT_EQ(RowText(s, 5 + 2, 3 + 48, 9), "Зап.Сиби ");
@@ -394,7 +394,7 @@ TEST_F(ConstructionTest, RaisingFixedCapitalRaisesCapacityAndKeepsProduction) {
     EXPECT_FLOAT_EQ(session.state.prodPlan[0][0], 20);
     EXPECT_NEAR(session.state.staff[0], 10400.0 / 31, 1e-3);
     // Window 30 (3,16)-(77,22): staff on interior row 2, capacity on row 3, good 1 at column 28.
-    const Screen& s = frontEnd->keyScreens.back();
+    const Screen s = frontEnd->KeyScreens().back();
     EXPECT_EQ(Trim(RowText(s, 17 + 2, 4 + 28, 6)), "335");
     EXPECT_EQ(Trim(RowText(s, 17 + 3, 4 + 28, 6)), "40.0");
 }
@@ -420,7 +420,7 @@ TEST_F(ConstructionTest, LeavingTheCreditFormTakesTheInitialCredit) {
     EXPECT_EQ(session.state.creditTakenTurn, 0);
     EXPECT_EQ(session.state.earliestRepayTurn, 3);
     // Window 31 (32,12)-(75,22): the limit line on interior row 3.
-    EXPECT_EQ(Trim(RowText(frontEnd->keyScreens.back(), 13 + 3, 33, 40)), "Сумма кредита не более 46710");
+    EXPECT_EQ(Trim(RowText(frontEnd->KeyScreens().back(), 13 + 3, 33, 40)), "Сумма кредита не более 46710");
 }
 
 TEST_F(ConstructionTest, LongTermInitialCreditIsRepaidFromTheSixthTurn) {

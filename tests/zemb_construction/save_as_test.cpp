@@ -47,7 +47,7 @@ TEST_F(SaveAsTest, YesWritesTheNamedFileAndTheWorkingFile) {
     EXPECT_EQ(zemb::ConfigRead("kurs1.fki", read).status, zemb::ConfigStatus::ok);
     EXPECT_EQ(read.enterprises, 2);
     // The prompt and the extension beside the field.
-    const Screen& s = frontEnd->keyScreens.at(1);
+    const Screen s = frontEnd->KeyScreens().at(1);
     EXPECT_EQ(Trim(RowText(s, 13, 23, 34)), "Имя нового файла конфигурации ?");
     EXPECT_EQ(RowText(s, 15, 43, 4), ".fki");
 }

@@ -70,7 +70,7 @@ TEST_P(Password, Answers) {
     EXPECT_FALSE(ui::WindowIsOpen(3));
     EXPECT_EQ(ui::cursorVisible, 0);
     bool wrongShown = false;
-    for (const auto& screen : frontEnd->delayScreens) {
+    for (const auto& screen : DelayScreens()) {
         wrongShown = wrongShown || RowOf(screen, 15, 30, 19) == "  ПАРОЛЬ НЕВЕРНЫЙ  ";
     }
     EXPECT_EQ(wrongShown, c.expected == 77 && c.argument != nullptr);
@@ -112,8 +112,8 @@ struct RestartCase {
 TEST_F(Restart, NothingPlayedSaysBeginningOfTheGame) {
     Script({});
     EXPECT_EQ(zemb::GameConfirmRestart(session, zemb::RestartKind::F9), zemb::RestartAnswer::Cancelled);
-    ASSERT_FALSE(frontEnd->delayScreens.empty());
-    EXPECT_EQ(RowOf(frontEnd->delayScreens[0], 14, 37, 12), "Начало игpы.");
+    ASSERT_FALSE(DelayScreens().empty());
+    EXPECT_EQ(RowOf(DelayScreens()[0], 14, 37, 12), "Начало игpы.");
     EXPECT_EQ(frontEnd->DelayedMs(), 2500u);
 }
 

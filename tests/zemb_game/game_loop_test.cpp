@@ -48,16 +48,16 @@ TEST_F(Loop, TurnsFillTheHistoryAndTheBlockTable) {
     Script(keys);
     zemb::GameLoop(session);
     // Waits: 0 menu, 2 after turn 1, 4 after turn 2.
-    const GameSnapshot start = frontEnd->snapshots.at(0);
+    const GameSnapshot start = snapshots.at(0);
     EXPECT_EQ(start.turnsPlayed, 0);
     EXPECT_EQ(start.lastSlot, 0);
     EXPECT_EQ(start.blockTable[1], -1);
     EXPECT_EQ(start.blockTable[2], 0);  // set when the block opens
-    const GameSnapshot one = frontEnd->snapshots.at(2);
+    const GameSnapshot one = snapshots.at(2);
     EXPECT_EQ(one.turnsPlayed, 1);
     EXPECT_EQ(one.lastSlot, 1);
     EXPECT_EQ(one.blockTable[2], 1);
-    const GameSnapshot two = frontEnd->snapshots.at(4);
+    const GameSnapshot two = snapshots.at(4);
     EXPECT_EQ(two.turnsPlayed, 2);
     EXPECT_EQ(two.lastSlot, 2);
     EXPECT_EQ(two.blockTable[2], 2);
@@ -78,7 +78,7 @@ TEST_F(Loop, TurnsFillTheHistoryAndTheBlockTable) {
 TEST_F(Loop, AfterATurnTheCursorStandsOnTheStatistics) {
     Script(FirstTurn() + ToConstruction(1, true));
     zemb::GameLoop(session);
-    EXPECT_EQ(RowOf(frontEnd->screen, 2, 23, 33), " Количество сыгранных партий : 1 ");
+    EXPECT_EQ(RowOf(LastScreen(), 2, 23, 33), " Количество сыгранных партий : 1 ");
     EXPECT_EQ(Messages(), std::vector<std::string>{"           Расчет произведен"});
 }
 
@@ -88,14 +88,14 @@ TEST_F(Loop, RestartWithoutSavingPlaysTheSameBlockAgain) {
                       std::vector{K(pc::keyword::F(9))} + ToConstruction(3, false);
     Script(keys);
     zemb::GameLoop(session);
-    const GameSnapshot restarted = frontEnd->snapshots.at(6);  // the menu after the restart
+    const GameSnapshot restarted = snapshots.at(6);  // the menu after the restart
     EXPECT_EQ(restarted.turnsPlayed, 0);
     EXPECT_EQ(restarted.currentBlock, 1);
     EXPECT_EQ(restarted.lastSlot, 0);
     EXPECT_EQ(restarted.blockTable[2], 0);
     // The second F9 showed "Начало игpы." and asked nothing.
     bool beginning = false;
-    for (const auto& screen : frontEnd->delayScreens)
+    for (const auto& screen : DelayScreens())
         beginning = beginning || RowOf(screen, 14, 37, 12) == "Начало игpы.";
     EXPECT_TRUE(beginning);
     EXPECT_TRUE(frontEnd->Finished());
@@ -115,7 +115,7 @@ TEST_F(Loop, TheTurnAfterTheTwelfthIsRefused) {
     keys = keys + ToConstruction(2, true);
     Script(keys);
     zemb::GameLoop(session);
-    const GameSnapshot last = frontEnd->snapshots.at(keys.size() - 8);  // before the way out
+    const GameSnapshot last = snapshots.at(keys.size() - 8);  // before the way out
     EXPECT_EQ(last.turnsPlayed, zemb::MAX_TURNS);
     EXPECT_EQ(last.lastSlot, zemb::MAX_TURNS);
     const auto messages = Messages();
@@ -130,7 +130,7 @@ TEST_F(Loop, WrongPasswordKeepsPlaying) {
                       std::vector{K(ENTER)} + ToConstruction(0, true);
     Script(keys);
     zemb::GameLoop(session);
-    const GameSnapshot after = frontEnd->snapshots.at(7);  // the menu again, the turn kept
+    const GameSnapshot after = snapshots.at(7);  // the menu again, the turn kept
     EXPECT_EQ(after.turnsPlayed, 1);
     EXPECT_EQ(after.lastSlot, 1);
 }
@@ -141,7 +141,7 @@ TEST_F(Loop, WithoutAPasswordTheBaseConfigurationIsShown) {
     Script(Repeat(DOWN, 3) + std::vector{K(ENTER)});
     EXPECT_THROW(zemb::GameLoop(session), pctest::ScriptEnded);
     bool shown = false;
-    for (const auto& screen : frontEnd->delayScreens)
+    for (const auto& screen : DelayScreens())
         shown = shown || RowOf(screen, 11, 30, 20) == "Базовая конфигурация";
     EXPECT_TRUE(shown);
 }
@@ -180,8 +180,7 @@ TEST_F(Loop, ABlockStartsFromTheConfigurationChosenWhenTheWorkingFileCannotBeWri
         // A turn, then F9: the block again, not saved.
         Script(FirstTurn() + std::vector{K(pc::keyword::F(9)), K(ENTER), K(RIGHT), K(ENTER)});
         EXPECT_THROW(zemb::GameLoop(session), pctest::ScriptEnded) << k.name;
-        EXPECT_EQ(frontEnd->snapshots.rbegin()->second.turnsPlayed, 0)
-            << k.name << ": the block started again";
+        EXPECT_EQ(snapshots.rbegin()->second.turnsPlayed, 0) << k.name << ": the block started again";
         EXPECT_EQ(session.config.markets, 5) << k.name;
         EXPECT_EQ(zemb::MarketsInPlay(session.config), 5) << k.name;
     }

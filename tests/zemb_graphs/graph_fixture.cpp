@@ -17,21 +17,6 @@
 
 namespace graphtest {
 
-void SnapFrontEnd::Delay(uint32_t milliseconds) {
-    const uint8_t* base = pc::TextMemory();
-    delayScreens.emplace_back(base, base + pc::TEXT_VISIBLE_BYTES);
-    ScriptedFrontEnd::Delay(milliseconds);
-}
-
-SnapFrontEnd* GraphTest::Script(std::vector<pctest::ScriptItem> items) {
-    auto fe = std::make_unique<SnapFrontEnd>();
-    fe->items = std::move(items);
-    frontEnd = fe.get();
-    pc::KeyboardClear();
-    pc::SetFrontEnd(std::move(fe));
-    return frontEnd;
-}
-
 void GraphTest::StartGraphics(pc::AdapterKind kind) {
     pc::SetAdapterForTest(kind);
     pc::GraphicsResetForTest();
@@ -44,14 +29,9 @@ void GraphTest::StartGraphics(pc::AdapterKind kind) {
 }
 
 void GraphTest::SetUp() {
-    pc::ResetTextAdapter();
-    pc::ResetConsole();
-    session.Reset();
-    Script({});
+    ZembTest::SetUp();
     StartGraphics(pc::AdapterKind::Vga);
-    zemb::GameInstallFramework(session);
-    zemb::GameDefineMenus(session);
-    zemb::GameDefineWindows();
+    session.state = zemb::EnterpriseState{};  // the tests fill what the screens show
     session.blockTable[1] = -1;
 }
 
@@ -64,26 +44,6 @@ void GraphTest::TearDown() {
 
 pctest::ScriptItem K(uint16_t word) {
     return pctest::Key(word);
-}
-
-std::vector<pctest::ScriptItem> Repeat(uint16_t word, int times) {
-    return std::vector<pctest::ScriptItem>(static_cast<std::size_t>(times), pctest::Key(word));
-}
-
-std::string RowOf(const std::vector<uint8_t>& screen, int y, int x, int n) {
-    std::string s;
-    for (int i = 0; i < n && x + i < 80; ++i)
-        s += static_cast<char>(screen[static_cast<std::size_t>(y * 160 + (x + i) * 2)]);
-    return s;
-}
-
-std::string RowNow(int y, int x, int n) {
-    const uint8_t* base = pc::TextMemory();
-    return RowOf(std::vector<uint8_t>(base, base + pc::TEXT_VISIBLE_BYTES), y, x, n);
-}
-
-uint8_t AttrNow(int x, int y) {
-    return pc::TextMemory()[y * 160 + x * 2 + 1];
 }
 
 int Pixel(int x, int y) {

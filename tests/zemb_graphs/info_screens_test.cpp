@@ -24,9 +24,9 @@ using graphtest::RowOf;
 namespace kw = pc::keyword;
 
 // The text of the message box (window 7, screen row 12 from column 21) at each delay.
-std::vector<std::string> Messages(const graphtest::SnapFrontEnd& fe) {
+std::vector<std::string> Messages(const pctest::RecordingFrontEnd& fe) {
     std::vector<std::string> out;
-    for (const auto& screen : fe.delayScreens) out.push_back(RowOf(screen, 12, 21, 42));
+    for (const pctest::Delayed& d : fe.delays) out.push_back(RowOf(d.screen, 12, 21, 42));
     return out;
 }
 
@@ -45,7 +45,7 @@ std::string FrameAt(int y) {
     return RowNow(y, 79, 1);
 }
 
-bool Shown(const graphtest::SnapFrontEnd& fe, const std::string& text) {
+bool Shown(const pctest::RecordingFrontEnd& fe, const std::string& text) {
     for (const std::string& m : Messages(fe)) {
         if (m.rfind(text, 0) == 0) return true;
     }
@@ -229,7 +229,7 @@ TEST_F(InfoTest, SubjectGraphNeedsTwoTurns) {
     Script({K(kw::F(6))});
     EXPECT_THROW(zemb::ShowMarketHistory(session, 0), pctest::ScriptEnded);
     EXPECT_TRUE(Shown(*frontEnd, "    Недостаточно точек для графика       "));
-    ASSERT_EQ(frontEnd->delayScreens.size(), 1U);
+    ASSERT_EQ(frontEnd->delays.size(), 1U);
     EXPECT_EQ(frontEnd->DelayedMs(), 500U);
 }
 

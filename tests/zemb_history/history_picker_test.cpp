@@ -57,9 +57,9 @@ TEST_F(PickerTest, FourPicksDrawAtOnce) {
 
     // The refusal: a bell and the message for three seconds.
     EXPECT_EQ(frontEnd->Bells(), 1);
-    ASSERT_EQ(frontEnd->delayMs.size(), 1u);
-    EXPECT_EQ(frontEnd->delayMs[0], 3000u);
-    EXPECT_NE(Row(frontEnd->delays[0], 10, 23, 37).find("Показатель уже выбран"), std::string::npos);
+    ASSERT_EQ(frontEnd->delays.size(), 1u);
+    EXPECT_EQ(frontEnd->delays[0].ms, 3000u);
+    EXPECT_NE(Row(frontEnd->delays[0].screen, 10, 23, 37).find("Показатель уже выбран"), std::string::npos);
     EXPECT_FALSE(ui::WindowIsOpen(26));
 }
 

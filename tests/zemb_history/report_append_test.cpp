@@ -40,8 +40,8 @@ protected:
     }
     // Whether some delay showed the text at screen row y from column x.
     bool Shown(int y, int x, const std::string& text) const {
-        for (const Cells& s : frontEnd->delays) {
-            if (Row(s, y, x, static_cast<int>(text.size())) == text) return true;
+        for (const pctest::Delayed& d : frontEnd->delays) {
+            if (Row(d.screen, y, x, static_cast<int>(text.size())) == text) return true;
         }
         return false;
     }

@@ -1,0 +1,78 @@
+#include "screen_text.h"
+
+#include "text_adapter.h"
+
+namespace pctest {
+
+namespace {
+
+constexpr int COLUMNS = 80;
+constexpr int ROW_BYTES = 2 * COLUMNS;
+
+// Bytes of the UTF-8 sequence a lead byte starts.
+std::size_t SequenceLength(unsigned char lead) {
+    if (lead >= 0xF0) return 4;
+    if (lead >= 0xE0) return 3;
+    if (lead >= 0xC0) return 2;
+    return 1;
+}
+
+}  // namespace
+
+Screen ScreenNow() {
+    const uint8_t* base = pc::TextMemory();
+    return Screen(base, base + pc::TEXT_VISIBLE_BYTES);
+}
+
+std::string RowOf(const Screen& screen, int y, int x, int n) {
+    std::string s;
+    for (int i = 0; i < n && x + i < COLUMNS; ++i) {
+        const auto at = static_cast<std::size_t>(y * ROW_BYTES + (x + i) * 2);
+        if (at >= screen.size()) break;
+        s += static_cast<char>(screen[at]);
+    }
+    return s;
+}
+
+std::string RowNow(int y, int x, int n) {
+    return RowOf(ScreenNow(), y, x, n);
+}
+
+uint8_t AttrOf(const Screen& screen, int x, int y) {
+    return screen[static_cast<std::size_t>(y * ROW_BYTES + x * 2 + 1)];
+}
+
+uint8_t AttrNow(int x, int y) {
+    return pc::TextMemory()[y * ROW_BYTES + x * 2 + 1];
+}
+
+std::string Cells(const std::string& line, std::size_t x, std::size_t n) {
+    std::string out;
+    std::size_t cell = 0;
+    for (std::size_t i = 0; i < line.size(); ++cell) {
+        const std::size_t len = SequenceLength(static_cast<unsigned char>(line[i]));
+        if (cell >= x && cell < x + n) out += line.substr(i, len);
+        i += len;
+    }
+    return out;
+}
+
+int Count(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (std::size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
+    return n;
+}
+
+std::string TrimEnd(std::string s) {
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+std::string Trim(std::string s) {
+    s = TrimEnd(std::move(s));
+    std::size_t lead = 0;
+    while (lead < s.size() && s[lead] == ' ') ++lead;
+    return s.substr(lead);
+}
+
+}  // namespace pctest
