@@ -82,9 +82,9 @@ TEST_F(FirmaTest, RestartQuestionsOnScreen) {
     // Window 3: interior from screen column 23, row 13; the bar on row 15.
     EXPECT_EQ(Row(frontEnd->waits[0], 13, 23, 34), "     Переходим на начало игры ?   ");
     EXPECT_EQ(Row(frontEnd->waits[0], 15, 33, 15), "  ДА      НЕТ  ");
-    EXPECT_EQ(frontEnd->topics[0], " F9     ");
+    EXPECT_EQ(topics[0], " F9     ");
     EXPECT_EQ(Row(frontEnd->waits[1], 13, 23, 34), "    Cохранить Ваши результаты ?   ");
-    EXPECT_EQ(frontEnd->topics[1], " soh    ");
+    EXPECT_EQ(topics[1], " soh    ");
 }
 
 // The saved block 20 has no block after it: the message, and block 20 is played again in its

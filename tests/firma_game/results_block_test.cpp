@@ -104,7 +104,7 @@ TEST_F(FirmaTest, AFullDiskIsShownAndTheFileAskedForAgain) {
     EXPECT_EQ(frontEnd->Bells(), 1);
     ASSERT_FALSE(Messages().empty());
     EXPECT_EQ(Messages()[0], "Файл не может быть записан. | Недостаточно места на диске.");
-    EXPECT_EQ(frontEnd->delayMs[0], 3000u);
+    EXPECT_EQ(DelayMs()[0], 3000u);
 }
 
 TEST_F(FirmaTest, SavedBlocksAreAppendedAfterTheFirstAsksForTheFile) {

@@ -62,6 +62,15 @@ std::vector<Screen> RecordingFrontEnd::KeyScreens() const {
     return out;
 }
 
+std::map<std::size_t, Screen> RecordingFrontEnd::ScreensAtKeys() const {
+    std::map<std::size_t, Screen> out;
+    for (std::size_t k = 0; k < waitItems.size(); ++k) {
+        const std::size_t item = waitItems[k];
+        if (item < items.size() && items[item].keyWord != 0) out[item] = waits[k];
+    }
+    return out;
+}
+
 RecordingFrontEnd* UseRecording(std::vector<ScriptItem> items) {
     auto frontEnd = std::make_unique<RecordingFrontEnd>();
     frontEnd->items = std::move(items);

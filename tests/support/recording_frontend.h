@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "screen_text.h"
@@ -26,8 +27,10 @@ public:
     // Whether item i was waited at, and the screen then.
     bool WaitedAt(std::size_t item) const;
     const Screen& ScreenAt(std::size_t item) const;
-    // The screens the script's keys were handed over at, in order (pauses and the end left out).
+    // The screens the script's keys were handed over at, in order (pauses and the end left out),
+    // and the same by the keys' item numbers.
     std::vector<Screen> KeyScreens() const;
+    std::map<std::size_t, Screen> ScreensAtKeys() const;
 
     // One entry per script item the program waited at, in order: the screen at its last wait (a
     // key is handed over at its first), and the item's index; the last entry, at the index past the

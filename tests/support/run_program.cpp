@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "screen_text.h"
 #include "temp_root.h"
 
 namespace pctest {
@@ -97,6 +98,13 @@ std::vector<std::string> Run::Screen(const std::string& name) const {
     std::istringstream in(ReadFileBytes(workDir + "/dump/" + name + ".txt"));
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
+}
+
+std::string Run::Row(const std::string& name, int y, int x, int n) const {
+    const std::vector<std::string> lines = Screen(name);
+    if (y < 0 || y >= static_cast<int>(lines.size()) || x < 0 || n < 0) return {};
+    return Cells(lines[static_cast<std::size_t>(y)], static_cast<std::size_t>(x),
+                 static_cast<std::size_t>(n));
 }
 
 std::string Run::ScreenText(const std::string& name) const {

@@ -258,10 +258,9 @@ TEST_F(GameTest, KeyLinesNameTheirKeys) {
     zemb::KeyLegendShow(2);
     EXPECT_EQ(RowNow(24), " F1-помощь  F3-задания   F4-история   F5-описание     F9-начало игры  F10-выход ");
     EXPECT_EQ(ui::keyLegendContext, 2);
-    const uint8_t* row = pc::TextMemory() + 24 * 160;
-    EXPECT_EQ(row[1 * 2 + 1], 116);  // F1
-    EXPECT_EQ(row[3 * 2 + 1], 112);
-    EXPECT_EQ(row[71 * 2 + 1], 116);  // F10
+    EXPECT_EQ(pctest::AttrNow(1, 24), 116);  // F1
+    EXPECT_EQ(pctest::AttrNow(3, 24), 112);
+    EXPECT_EQ(pctest::AttrNow(71, 24), 116);  // F10
     zemb::KeyLegendShow(7);
     EXPECT_EQ(RowNow(24), "ПРОБЕЛ-выбрать показатель    BK -построить графики      ESC -возврат   F10-выход");
     const std::string before = RowNow(24);
@@ -273,9 +272,8 @@ TEST_F(GameTest, KeyLinesNameTheirKeys) {
 TEST_F(GameTest, KeyNamesStandOnTheirTextInEveryLine) {
     zemb::KeyLegendShow(6);
     EXPECT_EQ(RowNow(24), "     F4 - история     Alt+F3 - калькулятор    ESC - возврат     F10 - выход     ");
-    const uint8_t* row = pc::TextMemory() + 24 * 160;
-    for (int col : {46, 47, 48, 64, 65, 66}) EXPECT_EQ(row[col * 2 + 1], 116) << col;
-    for (int col : {45, 49, 63, 67}) EXPECT_EQ(row[col * 2 + 1], 112) << col;
+    for (int col : {46, 47, 48, 64, 65, 66}) EXPECT_EQ(pctest::AttrNow(col, 24), 116) << col;
+    for (int col : {45, 49, 63, 67}) EXPECT_EQ(pctest::AttrNow(col, 24), 112) << col;
 }
 
 }  // namespace

@@ -8,12 +8,6 @@ namespace {
 using pc::keyword::DOWN;
 using pc::keyword::ESC;
 
-std::string Trimmed(const char* s) {
-    std::string t(s);
-    while (!t.empty() && t.back() == ' ') t.pop_back();
-    return t;
-}
-
 class FinanceForm : public GameTest {
 protected:
     void SetUp() override {
@@ -65,7 +59,7 @@ TEST_F(FinanceForm, OnlyOneCreditKindPerTurn) {
     EXPECT_FLOAT_EQ(session.state.creditTake[0], 100.0f);
     EXPECT_FLOAT_EQ(session.state.creditTake[1], 0.0f);
     EXPECT_EQ(session.state.creditKind, zemb::CREDIT_SHORT);
-    EXPECT_EQ(Messages(), std::vector<std::string>{Trimmed(zemb::MSG_ONE_CREDIT)});
+    EXPECT_EQ(Messages(), std::vector<std::string>{pctest::TrimEnd(zemb::MSG_ONE_CREDIT)});
 }
 
 TEST_F(FinanceForm, ZeroTakeMovesOnWithoutTakingACredit) {
@@ -131,7 +125,7 @@ TEST_P(RepaymentTerms, FollowTheCreditsConditions) {
             EXPECT_EQ(session.state.earliestRepayTurn, 0);
         }
     } else {
-        EXPECT_EQ(Messages(), std::vector<std::string>{Trimmed(zemb::MSG_REPAY_REFUSED)});
+        EXPECT_EQ(Messages(), std::vector<std::string>{pctest::TrimEnd(zemb::MSG_REPAY_REFUSED)});
     }
 }
 
@@ -175,7 +169,7 @@ TEST_P(DepositFields, AreLimitedByBalanceAndDeposit) {
     EXPECT_FLOAT_EQ(session.state.depositPut, c.expectedPut);
     EXPECT_FLOAT_EQ(session.state.depositWithdraw, c.expectedWithdrawn);
     if (c.message) {
-        EXPECT_EQ(Messages(), std::vector<std::string>{Trimmed(zemb::MSG_COSTS_OVER_INFLOWS)});
+        EXPECT_EQ(Messages(), std::vector<std::string>{pctest::TrimEnd(zemb::MSG_COSTS_OVER_INFLOWS)});
     } else {
         EXPECT_TRUE(Messages().empty());
     }

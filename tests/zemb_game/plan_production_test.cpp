@@ -13,12 +13,6 @@ using pc::keyword::DOWN;
 using pc::keyword::ESC;
 using pc::keyword::RIGHT;
 
-std::string Trimmed(const char* s) {
-    std::string t(s);
-    while (!t.empty() && t.back() == ' ') t.pop_back();
-    return t;
-}
-
 struct ProductionCase {
     const char* name;
     int row;  // 0 production, 1 amortisation, 2 development, 3 reconstruction
@@ -54,7 +48,7 @@ TEST_P(ProductionForm, TakesOrRefusesTheValue) {
     zemb::EditProductionPlan(session);
     EXPECT_FLOAT_EQ(FieldOf(session, c.row, c.good), c.expected);
     if (c.refused) {
-        EXPECT_EQ(Messages(), std::vector<std::string>{Trimmed(zemb::MSG_OVER_CAPACITY)});
+        EXPECT_EQ(Messages(), std::vector<std::string>{pctest::TrimEnd(zemb::MSG_OVER_CAPACITY)});
     } else {
         EXPECT_TRUE(Messages().empty());
     }
@@ -113,7 +107,7 @@ TEST_F(GameTest, ProductionEqualToAFractionalCapacityIsAccepted) {
     zemb::EditProductionPlan(session);
     EXPECT_FLOAT_EQ(session.state.prodPlan[0][0], 20.4f);
     EXPECT_FLOAT_EQ(session.state.prodPlan[0][1], 30.1f);
-    EXPECT_EQ(Messages(), std::vector<std::string>{Trimmed(zemb::MSG_OVER_CAPACITY)});  // 30.2 only
+    EXPECT_EQ(Messages(), std::vector<std::string>{pctest::TrimEnd(zemb::MSG_OVER_CAPACITY)});  // 30.2 only
 }
 
 TEST_F(GameTest, ProductionFormShowsCapacityCapitalStaffCostAndStock) {

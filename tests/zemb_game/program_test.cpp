@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "run_program.h"
+#include "screen_text.h"
 
 namespace {
 
@@ -17,31 +18,8 @@ const std::string NEXT_TURN = "Up Enter wait 1000\n";
 const std::string EXIT_YES = "F10 Right Enter\n";
 const std::string EXIT_SCREEN_KEY = "wait 500 Esc\n";
 
-// Cells x .. x + n - 1 of a dumped line (UTF-8, one character a cell).
-std::string Cells(const std::string& line, std::size_t x, std::size_t n) {
-    std::string out;
-    std::size_t cell = 0;
-    for (std::size_t i = 0; i < line.size();) {
-        std::size_t len = 1;
-        const auto c = static_cast<unsigned char>(line[i]);
-        if (c >= 0xF0)
-            len = 4;
-        else if (c >= 0xE0)
-            len = 3;
-        else if (c >= 0xC0)
-            len = 2;
-        if (cell >= x && cell < x + n) out += line.substr(i, len);
-        i += len;
-        ++cell;
-    }
-    return out;
-}
-
-int Count(const std::string& text, const std::string& what) {
-    int n = 0;
-    for (std::size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
-    return n;
-}
+using pctest::Cells;
+using pctest::Count;
 
 TEST(ZembProgram, StartShowsTheGameMenuAsTabulated) {
     const pctest::Run run = pctest::RunProgram("zemb", START + "dump start\n" + EXIT_YES + EXIT_SCREEN_KEY);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "run_program.h"
+#include "screen_text.h"
 
 namespace {
 
@@ -133,19 +134,7 @@ std::string Section(int block, const Line (&lines)[58], int turns) {
     return s + "\n\n";
 }
 
-// Cells x .. x + n - 1 of a dumped line (UTF-8, one character a cell).
-std::string Cells(const std::string& line, std::size_t x, std::size_t n) {
-    std::string out;
-    std::size_t cell = 0;
-    for (std::size_t i = 0; i < line.size();) {
-        const auto c = static_cast<unsigned char>(line[i]);
-        const std::size_t len = c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-        if (cell >= x && cell < x + n) out += line.substr(i, len);
-        i += len;
-        ++cell;
-    }
-    return out;
-}
+using pctest::Cells;
 
 // A row of the history table: the caption and the values of the turns shown (one or two).
 std::string TableLine(const Line& line, int turns) {
