@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
 
 #include "chart_trace.h"
 #include "graphics.h"
@@ -143,6 +144,12 @@ struct ChartBlockSpan {
 ChartBlockSpan ChartBlockRangeOf(ChartBlockRule rule, std::span<const int16_t> blockTable, int block);
 // chartFirstColumn and chartTurnCount of the bound game's shown block, kept within the rows.
 void ChartComputeBlockRange(ChartState& chart);
+
+// The bound tables as the games' own graphs read them: indicator k's value in column t (a cell
+// outside the tables counts as missing), whether a value is the game's marker, k's caption ("" outside).
+float ChartValueOf(const ChartState& chart, int indicator, int column);
+bool ChartValueMissing(const ChartState& chart, float value);
+std::string ChartCaptionOf(const ChartState& chart, int indicator);
 
 // The plot bottom of a view of the bound game with the current slot count.
 int16_t ChartViewBottom(const ChartState& chart);

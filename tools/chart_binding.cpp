@@ -57,6 +57,18 @@ void ChartComputeBlockRange(ChartState& chart) {
     chart.chartTurnCount = static_cast<int16_t>(span.count);
 }
 
+float ChartValueOf(const ChartState& chart, int indicator, int column) {
+    return chart_detail::Value(chart, indicator, column);
+}
+
+bool ChartValueMissing(const ChartState& chart, float value) {
+    return chart_detail::IsMissing(chart, value);
+}
+
+std::string ChartCaptionOf(const ChartState& chart, int indicator) {
+    return chart_detail::Caption(chart, indicator);
+}
+
 int16_t ChartViewBottom(const ChartState& chart) {
     const ChartBottomRule& rule = ChartSpec(chart).bottom;
     const int count = chart_detail::SlotCount(chart);

@@ -2,6 +2,9 @@
 #include "dorv/profile.h"
 
 #include "block_chooser_families.h"
+#include "dorv/key_lines.h"
+#include "dorv/topics.h"
+#include "dorv/windows.h"
 #include "framework_families.h"
 #include "keys.h"
 #include "results_families.h"
@@ -40,6 +43,24 @@ extern constinit const shell::ResultsGame kResults = [] {
 
 extern constinit const shell::BlockChooserGame kBlockChooser =
     shell::CentreBlockChooser("dorv", 16, 33, 32, nullptr, false, shell::BLOCK_LABEL_SHORT, 0x2E);
+
+constexpr const char* START_TOPICS[] = {topic::START_FORECAST, topic::START_FIRM};
+constexpr const char* MODEL_TOPICS[] = {topic::MODEL_LINEAR, topic::MODEL_NONLINEAR};
+const shell::HelpMenu kStartMenu{.topics = START_TOPICS, .spaceChoosesNext = true};
+const shell::HelpMenu kModelMenu{.topics = MODEL_TOPICS, .spaceChoosesNext = true};
+
+const shell::RestartQuestion kRestartQuestion{
+    .topic = topic::RESTART, .window = WIN_MESSAGE, .bar = MENU_YES_NO};
+const shell::ExitQuestion kExitQuestion{.window = WIN_EXIT, .bar = MENU_EXIT};
+
+const shell::IndicatorPicker kPicker{};
+const shell::IndicatorPicker kForecastPicker{.topicEachKey = topic::GRAPH_DYNAMICS,
+                                             .keyLineEachKey = KeyLineContext(KeyLine::IndicatorPicker)};
+
+const shell::DynamicsGraph kDynamicsGraph{.screen = {.backdrop = WIN_GRAPH_COVER, .flushOnLeave = false}};
+const shell::BlockGraph kBlockGraph{.screen = {.backdrop = WIN_GRAPH_COVER, .flushOnLeave = false},
+                                    .views = shell::GraphViews::Always};
+const shell::HistoryGraphStyle kGraphStyle{.legendInt = {.sampleAltDy = 7}};
 
 const shell::ProgramProfile kProfile{
     .framework = kFrameworkSettings, .title = &kTitle, .calc = &kCalcSettings};

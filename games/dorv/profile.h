@@ -1,9 +1,16 @@
 // The market-equilibrium game's profile: its records for the framework, the title, the calculator, the chart,
-// the results dialogs and the block chooser.
+// the results dialogs and the block chooser, and for the shell's menu loop, questions, picker and
+// history graphs.
 #pragma once
 #include "block_chooser.h"
 #include "calc.h"
 #include "chart.h"
+#include "confirm_exit.h"
+#include "confirm_restart.h"
+#include "history_graph_parts.h"
+#include "history_graph_screens.h"
+#include "indicator_picker.h"
+#include "menu_select_help.h"
 #include "program_profile.h"
 #include "results_game.h"
 #include "settings.h"
@@ -17,6 +24,17 @@ extern const tools::CalcSettings kCalcSettings;
 extern const tools::ChartGameSpec kChartSpec;
 extern const shell::ResultsGame kResults;
 extern const shell::BlockChooserGame kBlockChooser;
+// The start menu and the demand-model menu.
+extern const shell::HelpMenu kStartMenu;
+extern const shell::HelpMenu kModelMenu;
+extern const shell::RestartQuestion kRestartQuestion;
+extern const shell::ExitQuestion kExitQuestion;
+// The firm history's picker, and the forecast history's, which sets its topic and key line itself.
+extern const shell::IndicatorPicker kPicker;
+extern const shell::IndicatorPicker kForecastPicker;
+extern const shell::DynamicsGraph kDynamicsGraph;
+extern const shell::BlockGraph kBlockGraph;
+extern const shell::HistoryGraphStyle kGraphStyle;
 // The records InstallProgram takes.
 extern const shell::ProgramProfile kProfile;
 

@@ -55,6 +55,11 @@ extern constinit const shell::ResultsGame kResults = shell::ResultsRecordNumbere
 extern constinit const shell::BlockChooserGame kBlockChooser =
     shell::LowerBlockChooser("firma", 0x4E, 0x4F, topic::BLOCK_CHOOSER, 0x4E);
 
+const shell::IndicatorPicker kPicker{.cursorAttr = 0x44, .markedAttr = 0x34, .enterNeedsPick = true};
+
+const shell::BlockGraph kBlockGraph{.screen = {.backdrop = 6, .flushOnLeave = false},
+                                    .views = shell::GraphViews::WithCommonScale};
+
 const shell::ProgramProfile kProfile{
     .framework = kFrameworkSettings, .title = &kTitle, .calc = &kCalcSettings};
 

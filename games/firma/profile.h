@@ -4,6 +4,8 @@
 #include "block_chooser.h"
 #include "calc.h"
 #include "chart.h"
+#include "history_graph_screens.h"
+#include "indicator_picker.h"
 #include "program_profile.h"
 #include "results_game.h"
 #include "settings.h"
@@ -17,6 +19,9 @@ extern const tools::CalcSettings kCalcSettings;
 extern const tools::ChartGameSpec kChartSpec;
 extern const shell::ResultsGame kResults;
 extern const shell::BlockChooserGame kBlockChooser;
+extern const shell::IndicatorPicker kPicker;
+// The views by the graph kind (the chart's common-scale flag).
+extern const shell::BlockGraph kBlockGraph;
 // The records InstallProgram takes.
 extern const shell::ProgramProfile kProfile;
 

@@ -40,6 +40,19 @@ extern constinit const shell::ResultsGame kResults = [] {
 extern constinit const shell::BlockChooserGame kBlockChooser =
     shell::CentreBlockChooser("klint", 16, 0x21, 0x20, nullptr, false, shell::BLOCK_LABEL_SHORT, 0x2E);
 
+constexpr const char* MAIN_TOPICS[] = {"15", "16"};
+const shell::HelpMenu kMainMenu{.topics = MAIN_TOPICS, .spaceChoosesNext = true};
+
+const shell::RestartQuestion kRestartQuestion{.topic = "13", .window = 5, .bar = 3};
+const shell::ExitQuestion kExitQuestion{.window = 21, .bar = 6};
+
+const shell::IndicatorPicker kPicker{.topicEachKey = "11", .keyLineEachKey = 5};
+
+// Drawn behind the page shown; no keys dropped before the wait.
+const shell::DynamicsGraph kDynamicsGraph{
+    .screen = {.backdrop = 12, .page = shell::GraphPage::Behind, .flushOnLeave = false},
+    .flushBeforeKey = false};
+
 const shell::ProgramProfile kProfile{
     .framework = kFrameworkSettings, .title = &kTitle, .calc = &kCalcSettings};
 

@@ -65,6 +65,9 @@ extern constinit const shell::ResultsGame kResults = [] {
 extern constinit const shell::BlockChooserGame kBlockChooser =
     shell::CentreBlockChooser("kvl", 16, 32, 32, "BLOK", true, shell::BLOCK_LABEL_LONG, 0x2E);
 
+const shell::GraphAxesStyle kGraphAxes{.xCaption = "N биржевого дня"};
+const shell::GraphLegendIntStyle kGraphLegendInt{};
+
 const shell::ProgramProfile kProfile{
     .framework = kFrameworkSettings, .title = &kTitle, .calc = &kCalcSettings};
 

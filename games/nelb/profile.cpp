@@ -36,6 +36,36 @@ extern constinit const shell::ResultsGame kResults = shell::ResultsRecord(
 extern constinit const shell::BlockChooserGame kBlockChooser =
     shell::CentreBlockChooser("nelb", 16, 0x31, 0x30, nullptr, false, shell::BLOCK_LABEL_SHORT, 0x3E);
 
+const shell::RestartQuestion kRestartQuestion{.topic = "9", .window = 4, .bar = 3};
+const shell::ExitQuestion kExitQuestion{.window = 20,
+                                        .bar = 4,
+                                        .question = "   Вы хотите выйти из игры? ",
+                                        .saveQuestion = "   Сохранить результаты ? ",
+                                        .windowUpWhileSaving = true};
+
+const shell::IndicatorPicker kPicker{.topicEachKey = "12"};
+const shell::IndicatorPicker kBlockPicker{.limit = 5, .topicEachKey = "13"};
+
+// Drawn behind the page shown; no keys dropped before the wait.
+const shell::DynamicsGraph kDynamicsGraph{
+    .screen = {.backdrop = 12, .page = shell::GraphPage::Behind, .flushOnLeave = false},
+    .flushBeforeKey = false};
+const shell::BlockGraph kBlockGraph{.screen = {.backdrop = 12, .flushOnLeave = false},
+                                    .views = shell::GraphViews::Always};
+
+// The demand game's turn axis with ten columns and the caption at x 500; the legend further right.
+const shell::HistoryGraphStyle kGraphStyle{
+    .axes = {.captionX = 500, .gridColor = 0x39, .tenColumnsOnAlt = true},
+    .legend = {.sampleX1 = 520,
+               .sampleX2 = 570,
+               .captionX = 470,
+               .labelX = 530,
+               .valueX = 570,
+               .noteAltDx = 80,
+               .noteAltDy = 30},
+    .blockAxes = {.captionX = 500},
+    .legendInt = {.valueFormat = "%.2f"}};
+
 const shell::ProgramProfile kProfile{
     .framework = kFrameworkSettings, .title = &kTitle, .calc = &kCalcSettings};
 

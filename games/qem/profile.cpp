@@ -38,6 +38,20 @@ extern constinit const shell::ResultsGame kResults = shell::ResultsRecord(
 extern constinit const shell::BlockChooserGame kBlockChooser =
     shell::CentreBlockChooser("qem", 3, 0x21, 0x20, nullptr, false, shell::BLOCK_LABEL_SHORT, 0x2E);
 
+constexpr const char* MAIN_TOPICS[] = {"0", "1"};
+constexpr const char* FIVE_ITEM_TOPICS[] = {"20", "21", "22", "23", "24"};
+const shell::HelpMenu kMainMenu{.topics = MAIN_TOPICS};
+const shell::HelpMenu kFiveItemMenu{.topics = FIVE_ITEM_TOPICS};
+
+const shell::ExitQuestion kExitQuestion{.window = 25, .bar = 10};
+
+const shell::IndicatorPicker kPicker{.cursorAttr = 0x44, .markedAttr = 0x34, .enterNeedsPick = true};
+
+// The views only on the common scale; the text mode of the graphics library back.
+const shell::BlockGraph kBlockGraph{
+    .screen = {.backdrop = 12, .flushOnLeave = false, .textReturn = shell::GraphTextReturn::CrtMode},
+    .views = shell::GraphViews::WithCommonScale};
+
 const shell::ProgramProfile kProfile{
     .framework = kFrameworkSettings, .title = &kTitle, .calc = &kCalcSettings};
 

@@ -4,6 +4,10 @@
 #include "block_chooser.h"
 #include "calc.h"
 #include "chart.h"
+#include "confirm_exit.h"
+#include "history_graph_screens.h"
+#include "indicator_picker.h"
+#include "menu_select_help.h"
 #include "program_profile.h"
 #include "results_game.h"
 #include "settings.h"
@@ -18,6 +22,13 @@ extern const tools::ChartGameSpec kChartMonths;
 extern const tools::ChartGameSpec kChartQuarters;
 extern const shell::ResultsGame kResults;
 extern const shell::BlockChooserGame kBlockChooser;
+// The main menu and the five-item menu through the menu loop with topics (Space not served).
+extern const shell::HelpMenu kMainMenu;
+extern const shell::HelpMenu kFiveItemMenu;
+extern const shell::ExitQuestion kExitQuestion;
+// The month and the quarter picker, and their graphs.
+extern const shell::IndicatorPicker kPicker;
+extern const shell::BlockGraph kBlockGraph;
 // The records InstallProgram takes.
 extern const shell::ProgramProfile kProfile;
 

@@ -15,6 +15,12 @@ bool IsMarker(float v, const std::optional<float>& marker) {
 
 }  // namespace
 
+float GraphSeriesScale(float min, float max, int height) {
+    const double m = max == 0 ? ZERO_MAX : static_cast<double>(max);
+    const double spread = m - min;
+    return static_cast<float>(spread >= FLAT ? height / spread : height / m);
+}
+
 GraphRange GraphSeriesRange(const GraphValues& table, int row, int first, int count, int height) {
     GraphRange r;
     const float none = table.marker.value_or(0.0F);
@@ -37,13 +43,12 @@ GraphRange GraphSeriesRange(const GraphValues& table, int row, int first, int co
             r.max = std::max(r.max, v);
         }
     }
-    const double m = r.max == 0 ? ZERO_MAX : static_cast<double>(r.max);
-    const double spread = m - r.min;
-    r.scale = static_cast<float>(spread >= FLAT ? height / spread : height / m);
+    r.scale = GraphSeriesScale(r.min, r.max, height);
     return r;
 }
 
-GraphCommon GraphCommonRange(std::span<GraphRange> series, int top, int bottom, std::optional<float> marker) {
+GraphCommon GraphCommonRange(std::span<GraphRange> series, int top, int bottom, std::optional<float> marker,
+                             GraphCommonRule rule) {
     GraphCommon c;
     if (series.empty()) return c;
     auto missing = [&](const GraphRange& r) { return IsMarker(r.min, marker) && IsMarker(r.max, marker); };
@@ -55,6 +60,12 @@ GraphCommon GraphCommonRange(std::span<GraphRange> series, int top, int bottom, 
         if (missing(r)) continue;
         if (r.min < c.min) c.min = r.min;
         if (r.max > c.max) c.max = r.max;
+    }
+    if (rule == GraphCommonRule::TenForZero) {
+        const double m = c.max == 0 ? ZERO_MAX : static_cast<double>(c.max);
+        const double spread = m - c.min;
+        c.scale = static_cast<float>((bottom - top) / (spread >= FLAT ? spread : m));
+        return c;
     }
     const double spread = static_cast<double>(c.max) - c.min;
     const double divisor = spread >= FLAT ? spread

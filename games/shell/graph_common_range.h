@@ -28,17 +28,30 @@ struct GraphValues {
     std::optional<float> marker;
 };
 
+// The scale of a range for a plot height of height pixels: height / (M - min), M being the maximum
+// or 10 when the maximum is 0, or height / M when M - min is below 0.001.
+float GraphSeriesScale(float min, float max, int height);
+
 // Minimum and maximum of row over slots first .. first + count - 1 (slots outside the table are
-// not read), and the scale for a plot height of height pixels: height / (M - min), M being the
-// maximum or 10 when the maximum is 0, or height / M when M - min is below 0.001. A row without
-// any value keeps the marker (or 0) as minimum and maximum.
+// not read), and its scale (GraphSeriesScale). A row without any value keeps the marker (or 0) as
+// minimum and maximum.
 GraphRange GraphSeriesRange(const GraphValues& table, int row, int first, int count, int height);
 
-// The common minimum and maximum of the series (series whose range is the marker are left out)
-// and one scale, (bottom - top) / divisor with divisor = max - min when that is at least 0.001,
-// else the maximum, or 0.5 when the maximum is 0; the scale is stored into every series.
+// How the common range's scale is found.
+enum class GraphCommonRule : uint8_t {
+    // divisor = max - min when that is at least 0.001, else the maximum, or 0.5 when the maximum is
+    // 0; the scale is stored into every series
+    HalfForZero,
+    // M = the maximum, or 10 when it is 0; divisor = M - min when that is at least 0.001, else M;
+    // the series keep their own scales
+    TenForZero,
+};
+
+// The common minimum and maximum of the series (series whose range is the marker are left out;
+// with none left, the marker stays) and one scale (bottom - top) / divisor by the rule.
 GraphCommon GraphCommonRange(std::span<GraphRange> series, int top, int bottom,
-                             std::optional<float> marker = std::nullopt);
+                             std::optional<float> marker = std::nullopt,
+                             GraphCommonRule rule = GraphCommonRule::HalfForZero);
 
 // Both steps for the picked rows: each row's range into out (as many as rows), then their common
 // range, whose scale every record takes.

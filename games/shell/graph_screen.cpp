@@ -49,7 +49,11 @@ void GraphScreenEnter(const GraphScreen& screen, int driver) {
 
 void GraphScreenLeave(const GraphScreen& screen) {
     if (screen.flushOnLeave) ui::KeyBufferFlush();
-    tools::VideoSetTextMode();
+    if (screen.textReturn == GraphTextReturn::CrtMode) {
+        pc::restorecrtmode();
+    } else {
+        tools::VideoSetTextMode();
+    }
     tools::FontLoadCyrillic();
     ui::CursorHide();
     if (!ownBackdrop) {

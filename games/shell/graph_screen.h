@@ -18,19 +18,26 @@ enum class GraphPage : uint8_t {
     Behind,  // page 1 (0 on the alternate display) while page 0 stays shown
 };
 
+// How the text mode comes back.
+enum class GraphTextReturn : uint8_t {
+    TextMode,  // mode 3 through the BIOS
+    CrtMode,   // the mode in use before graphics, through the graphics library
+};
+
 struct GraphScreen {
     int16_t backdrop = -1;  // the window that covers the text screen (-1: none)
     tools::GraphModeRule modes = tools::GRAPH_MODES_SCREENS;
     GraphPage page = GraphPage::Shown;
     int background = 7;
     bool flushOnLeave = true;  // the keys typed while the graph was up are dropped on leaving
+    GraphTextReturn textReturn = GraphTextReturn::TextMode;
 };
 
 // Graphics over the text screen: the backdrop opened (when it is open already, the text screen is
 // kept instead), the mode by driver, the page, the graphics glyphs, the background colour.
 void GraphScreenEnter(const GraphScreen& screen, int driver);
-// Back: the keys emptied, text mode, the Cyrillic font, the cursor hidden, the backdrop closed (or
-// the text screen kept on entering put back).
+// Back: the keys emptied, text mode (by the screen's rule), the Cyrillic font, the cursor hidden, the
+// backdrop closed (or the text screen kept on entering put back).
 void GraphScreenLeave(const GraphScreen& screen);
 // The BIOS key word of the next key, the buffer emptied first.
 uint16_t GraphReadKey();

@@ -176,7 +176,7 @@ ResultsFileAnswer AskName(ResultsReport& report) {
 
 }  // namespace
 
-void (*resultsSiren)() = nullptr;
+std::function<void()> resultsSiren;
 
 ExitKeyBlock::ExitKeyBlock() {
     if (outermost != nullptr) return;
@@ -264,7 +264,7 @@ ResultsCheck ResultsCheckDrive(const ResultsReport& report) {
 
     ExitKeyBlock noExit;
     const ResultsGame& g = *report.game;
-    const bool siren = g.driveSignal == DriveSignal::Siren && resultsSiren != nullptr;
+    const bool siren = g.driveSignal == DriveSignal::Siren && static_cast<bool>(resultsSiren);
     const int16_t box = g.messageBox.number;
     if (!siren) pc::Bell();
     ui::WinOpen(box);

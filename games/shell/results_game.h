@@ -3,6 +3,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "window_spec.h"
 #include "yes_no.h"
@@ -65,8 +66,8 @@ struct ResultsGame {
     uint16_t writeFailMs = 3000;
 };
 
-// The siren of a game whose drive signal is DriveSignal::Siren, registered by that game (nullptr: a
+// The siren of a game whose drive signal is DriveSignal::Siren, registered by that game (empty: a
 // bell and the message time).
-extern void (*resultsSiren)();
+extern std::function<void()> resultsSiren;
 
 }  // namespace shell

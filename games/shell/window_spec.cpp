@@ -12,8 +12,12 @@ const char* const kYesNoItems[] = {"  ДА   ", "  НЕТ  "};
 }  // namespace
 
 void WindowSpecDefine(const WindowSpec& spec) {
-    ui::WinDefine(spec.number, nullptr, spec.shadow, spec.x1, spec.y1, spec.x2, spec.y2, spec.frame,
+    ui::WinDefine(spec.number, spec.title, spec.shadow, spec.x1, spec.y1, spec.x2, spec.y2, spec.frame,
                   spec.winAttr, spec.textAttr);
+}
+
+void WindowSpecDefineAll(std::span<const WindowSpec> specs) {
+    for (const WindowSpec& spec : specs) WindowSpecDefine(spec);
 }
 
 void YesNoBarDefine(const MenuSpec& spec) {

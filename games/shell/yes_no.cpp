@@ -3,6 +3,7 @@
 #include "help.h"
 #include "menu.h"
 #include "menu_select.h"
+#include "pc.h"
 
 namespace shell {
 
@@ -29,10 +30,19 @@ ui::MenuResult ChooseAnswerKey(int16_t menu, const char* topicKey) {
 }
 
 ui::MenuResult ChooseBar(int16_t menu, const char* topicKey) {
+    return ChooseBar(menu, topicKey, BarRetry::Silent);
+}
+
+ui::MenuResult ChooseBar(int16_t menu, const char* topicKey, BarRetry retry) {
     for (;;) {
         if (topicKey != nullptr) ui::HelpSetTopic(topicKey);
         const ui::MenuResult r = ui::HMenuRun(menu);
-        if (r.IsItemBelow(2) || r.IsEscape()) return r;
+        if (r.IsItemBelow(2)) return r;
+        if (retry == BarRetry::Silent) {
+            if (r.IsEscape()) return r;
+        } else {
+            pc::StdoutPutc(7);
+        }
     }
 }
 

@@ -17,8 +17,15 @@ using YesNoChooser = ui::MenuResult (*)(int16_t menu, const char* topicKey);
 // topic (nullptr: none) is selected while it waits. The caller closes the bar.
 ui::MenuResult ChooseAnswerKey(int16_t menu, const char* topicKey);
 
-// The framework's bar (HMenuRun), asked again until it gives item 0, item 1 or Esc. The caller
-// closes the bar.
+// What the framework's bar does with a result that is neither item 0 nor item 1.
+enum class BarRetry : uint8_t {
+    Silent,  // a key is asked again at once; Esc is given back
+    Bell,    // anything else, Esc too, rings the bell on standard output and is asked again
+};
+
+// The framework's bar (HMenuRun), asked again until it gives item 0, item 1 or (Silent) Esc. The
+// caller closes the bar.
 ui::MenuResult ChooseBar(int16_t menu, const char* topicKey);
+ui::MenuResult ChooseBar(int16_t menu, const char* topicKey, BarRetry retry);
 
 }  // namespace shell

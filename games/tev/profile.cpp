@@ -37,6 +37,19 @@ extern constinit const shell::ResultsGame kResults = shell::ResultsRecord(
 extern constinit const shell::BlockChooserGame kBlockChooser =
     shell::CentreBlockChooser("tev", 23, 0x21, 0x20, nullptr, false, shell::BLOCK_LABEL_SHORT, 0x2E);
 
+constexpr const char* KIND_TOPICS[] = {"0", "1"};
+const shell::HelpMenu kKindMenu{.topics = KIND_TOPICS};
+
+const shell::ExitQuestion kExitQuestion{.window = 25, .bar = 10};
+
+const shell::IndicatorPicker kPicker{
+    .cursorAttr = 0x44, .markedAttr = 0x34, .firstRow = 1, .enterNeedsPick = true};
+
+// The views only on the common scale; the text mode of the graphics library back.
+const shell::BlockGraph kBlockGraph{
+    .screen = {.backdrop = 9, .flushOnLeave = false, .textReturn = shell::GraphTextReturn::CrtMode},
+    .views = shell::GraphViews::WithCommonScale};
+
 const shell::ProgramProfile kProfile{
     .framework = kFrameworkSettings, .title = &kTitle, .calc = &kCalcSettings};
 

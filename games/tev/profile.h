@@ -4,6 +4,10 @@
 #include "block_chooser.h"
 #include "calc.h"
 #include "chart.h"
+#include "confirm_exit.h"
+#include "history_graph_screens.h"
+#include "indicator_picker.h"
+#include "menu_select_help.h"
 #include "program_profile.h"
 #include "results_game.h"
 #include "settings.h"
@@ -17,6 +21,12 @@ extern const tools::CalcSettings kCalcSettings;
 extern const tools::ChartGameSpec kChartSpec;
 extern const shell::ResultsGame kResults;
 extern const shell::BlockChooserGame kBlockChooser;
+// The auction-kind menu through the menu loop with topics (Space not served).
+extern const shell::HelpMenu kKindMenu;
+extern const shell::ExitQuestion kExitQuestion;
+// Row 0 (the auction kind) cannot be picked.
+extern const shell::IndicatorPicker kPicker;
+extern const shell::BlockGraph kBlockGraph;
 // The records InstallProgram takes.
 extern const shell::ProgramProfile kProfile;
 

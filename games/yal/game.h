@@ -57,6 +57,8 @@ void GameDefineMenus();
 void GameCloseWindows();
 // The screen size and the chart frame of the graph screens.
 void ChartSetGeometry(const Session& s);
+// Its layout's last row (scrBottom) and the frame's bottom alone.
+void ChartSetBottom(const Session& s);
 
 // The turn engine; the program ends in the exit handler.
 [[noreturn]] void GameLoop(Session& s);

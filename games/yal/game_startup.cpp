@@ -5,6 +5,7 @@
 #include "cursor.h"
 #include "font.h"
 #include "game.h"
+#include "graph_screen.h"
 #include "graphics.h"
 #include "help.h"
 #include "install_program.h"
@@ -22,9 +23,8 @@ namespace {
 
 constexpr uint8_t COMPANY_NAME_ATTR = 0x74;
 
-// The chart frame's bottom on EGA and VGA, and on the alternate display.
-constexpr int SCREEN_BOTTOM = 349;
-constexpr int SCREEN_BOTTOM_ALT = 479;
+// The chart frame's bottom above the layout's last row (100 more on the alternate display).
+constexpr int CHART_BOTTOM_OFFSET = 50;
 
 // The window of the market table with the company names on its top border, the turn window and
 // both portfolios under their headers.
@@ -48,15 +48,17 @@ void GameInstallFramework(Session& s) {
                                      .vMenuSelect = [&s](int menu) { return GameVMenuSelect(s, menu); }});
 }
 
+void ChartSetBottom(const Session& s) {
+    tools::screenMaxY = shell::GraphLayoutMaxY(s.graphDriver);
+    tools::chartBottom = shell::GraphFrameBottom(tools::screenMaxY, CHART_BOTTOM_OFFSET);
+}
+
 void ChartSetGeometry(const Session& s) {
     tools::screenMaxX = static_cast<int16_t>(pc::getmaxx());
-    int bottom = s.graphDriver == pc::CGA ? pc::getmaxy() : SCREEN_BOTTOM;
-    if (tools::altDisplay) bottom = SCREEN_BOTTOM_ALT;
-    tools::screenMaxY = static_cast<int16_t>(bottom);
     tools::chartLeft = 25;
     tools::chartRight = static_cast<int16_t>(tools::screenMaxX - 150);
     tools::chartTop = 10;
-    tools::chartBottom = static_cast<int16_t>(tools::screenMaxY - 100 * tools::altDisplay - 50);
+    ChartSetBottom(s);
 }
 
 void GameStartGraphics(Session& s) {

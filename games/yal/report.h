@@ -4,8 +4,8 @@
 
 namespace yal {
 
-// Appends the block's columns; writes nothing when no turn of the block was played. Not built
-// yet: it writes nothing.
+// Appends the block's columns, the file asked for on the first save of the run; writes and asks
+// nothing when no turn of the block was played.
 void ResultsAppendBlock(Session& s);
 
 }  // namespace yal

@@ -18,6 +18,8 @@ void Session::Reset() {
     operationRow = 0;
     tradeQuantity = 0;
     menuItem = 0;
+    chart = HistoryChartState{};
+    dynamicsChart.Reset();
     report = shell::ResultsReport(kResults);
 }
 

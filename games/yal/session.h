@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "chart.h"
+#include "graph_common_range.h"
 #include "random.h"
 #include "results_report.h"
 #include "yal/model/turn_engine.h"
@@ -13,6 +15,16 @@ namespace yal {
 // Colours of the game's own chart series; on the alternate display the first two are 5 and 4.
 constexpr std::array<int16_t, 4> SERIES_COLORS = {10, 12, 1, 13};
 constexpr std::array<int16_t, 2> SERIES_COLORS_ALT = {5, 4};
+
+// What the F4 table and its charts show: the shown block's columns, the pixels between two columns
+// and the ranges of the picked series (each its own, and the common one).
+struct HistoryChartState {
+    int16_t chartBase = 0;   // first column of the shown block
+    int16_t chartCount = 0;  // its number of columns
+    int16_t chartXStep = 0;
+    std::array<shell::GraphRange, 4> range{};
+    shell::GraphRange common{};
+};
 
 struct Session {
     Session();
@@ -35,6 +47,9 @@ struct Session {
     int16_t operationRow = 0;                    // company row of the quantity entry
     int16_t tradeQuantity = 0;                   // the quantity just entered
     int16_t menuItem = 0;                        // current item of the running vertical menu
+
+    HistoryChartState chart;
+    tools::ChartState dynamicsChart;  // the dynamics chart's binding, slots, ranges and next view
 
     shell::ResultsReport report;
 

@@ -50,7 +50,7 @@ void Session::Reset() {
     commonScaleFlag = 0;
     graphXStep = 0;
     pieTurn = 1;
-    chart.Reset();
+    dynamicsChart.Reset();
 
     report = shell::ResultsReport(kResults);
     resultsFileChosen = 0;

@@ -95,7 +95,7 @@ struct Session {
     int16_t commonScaleFlag = 0;  // 0 a scale per line, 1 one scale; the 3-D views set it to 1
     int16_t graphXStep = 0;       // pixels between two turns
     int16_t pieTurn = 1;          // the turn the pie diagram shows
-    tools::ChartState chart;      // the dynamics chart's binding, slots, ranges and next view
+    tools::ChartState dynamicsChart;  // the dynamics chart's binding, slots, ranges and next view
 
     // --- the results report: its name, and whether the file has been chosen ---
     shell::ResultsReport report;

@@ -32,7 +32,7 @@ void ControlTest::PutFile(const std::string& name, const std::string& bytes) {
 }
 
 SnapFrontEnd* ControlTest::Script(std::vector<pctest::ScriptItem> items) {
-    frontEnd = pctest::UseRecording(std::move(items));
+    frontEnd = pctest::UseRecordingScript(std::move(items));
     return frontEnd;
 }
 

@@ -14,8 +14,8 @@
 
 namespace gametest {
 
-using Screen = pctest::Screen;
-using Shot = pctest::Delayed;
+using Screen = pctest::TextScreen;
+using Shot = pctest::RecordingFrontEnd::Shown;
 using SnapFrontEnd = pctest::RecordingFrontEnd;
 
 // The program ended (hooks.programExit).
@@ -45,7 +45,7 @@ private:
 };
 
 inline Screen ScreenBytes() {
-    return pctest::ScreenNow();
+    return pctest::TextScreenNow();
 }
 // n characters of row y from column x (866 bytes).
 inline std::string Text(const Screen& screen, int x, int y, int n) {

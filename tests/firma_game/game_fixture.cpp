@@ -17,7 +17,7 @@ namespace firmatest {
 RecordingFrontEnd* FirmaTest::Script(std::vector<pctest::ScriptItem> items) {
     messages.clear();
     topics.clear();
-    frontEnd = pctest::UseRecording(std::move(items));
+    frontEnd = pctest::UseRecordingScript(std::move(items));
     frontEnd->onWait = [this](std::size_t) {
         const std::string topic = ui::currentTopicKey != nullptr ? ui::currentTopicKey : "";
         if (topics.size() < frontEnd->waits.size()) {
@@ -67,7 +67,7 @@ std::vector<std::string> FirmaTest::Messages() const {
 
 std::vector<uint32_t> FirmaTest::DelayMs() const {
     std::vector<uint32_t> ms;
-    for (const pctest::Delayed& d : frontEnd->delays) ms.push_back(d.ms);
+    for (const pctest::RecordingFrontEnd::Shown& d : frontEnd->delays) ms.push_back(d.ms);
     return ms;
 }
 

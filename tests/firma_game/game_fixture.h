@@ -14,7 +14,7 @@
 
 namespace firmatest {
 
-using Screen = pctest::Screen;
+using Screen = pctest::TextScreen;
 
 using pctest::RecordingFrontEnd;
 

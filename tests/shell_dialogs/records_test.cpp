@@ -28,7 +28,7 @@ void PlaceFields(RecordText& r, const std::string& field, const shell::TextPlace
 std::string ChooserName(shell::YesNoChooser chooser) {
     if (chooser == nullptr) return "null";
     if (chooser == shell::ChooseAnswerKey) return "ChooseAnswerKey";
-    if (chooser == shell::ChooseBar) return "ChooseBar";
+    if (chooser == static_cast<shell::YesNoChooser>(shell::ChooseBar)) return "ChooseBar";
     return "other";
 }
 

@@ -14,12 +14,9 @@ constexpr uint32_t SERVED_POLL_RUN = 1000;  // ScriptedFrontEnd serves a busy lo
 }  // namespace
 
 void RecordingFrontEnd::KeepWait() {
-    if (waitItems.empty() || waitItems.back() != next) {
-        waits.push_back(ScreenNow());
-        waitItems.push_back(next);
-    } else {
-        waits.back() = ScreenNow();
-    }
+    if (!waitItems.empty() && waitItems.back() == next) return;
+    waits.push_back(TextScreenNow());
+    waitItems.push_back(next);
     if (onWait) onWait(next);
 }
 
@@ -34,7 +31,7 @@ void RecordingFrontEnd::EmptyPoll(uint32_t run) {
 }
 
 void RecordingFrontEnd::Delay(uint32_t milliseconds) {
-    delays.push_back({milliseconds, ScreenNow()});
+    delays.push_back({milliseconds, TextScreenNow()});
     if (onDelay) onDelay(milliseconds);
     ScriptedFrontEnd::Delay(milliseconds);
 }
@@ -46,15 +43,15 @@ bool RecordingFrontEnd::WaitedAt(std::size_t item) const {
     return false;
 }
 
-const Screen& RecordingFrontEnd::ScreenAt(std::size_t item) const {
+const TextScreen& RecordingFrontEnd::ScreenAt(std::size_t item) const {
     for (std::size_t k = 0; k < waitItems.size(); ++k) {
         if (waitItems[k] == item) return waits[k];
     }
     throw std::out_of_range("the program did not wait at this script item");
 }
 
-std::vector<Screen> RecordingFrontEnd::KeyScreens() const {
-    std::vector<Screen> out;
+std::vector<TextScreen> RecordingFrontEnd::KeyScreens() const {
+    std::vector<TextScreen> out;
     for (std::size_t k = 0; k < waitItems.size(); ++k) {
         const std::size_t item = waitItems[k];
         if (item < items.size() && items[item].keyWord != 0) out.push_back(waits[k]);
@@ -62,8 +59,8 @@ std::vector<Screen> RecordingFrontEnd::KeyScreens() const {
     return out;
 }
 
-std::map<std::size_t, Screen> RecordingFrontEnd::ScreensAtKeys() const {
-    std::map<std::size_t, Screen> out;
+std::map<std::size_t, TextScreen> RecordingFrontEnd::ScreensAtKeys() const {
+    std::map<std::size_t, TextScreen> out;
     for (std::size_t k = 0; k < waitItems.size(); ++k) {
         const std::size_t item = waitItems[k];
         if (item < items.size() && items[item].keyWord != 0) out[item] = waits[k];
@@ -71,7 +68,7 @@ std::map<std::size_t, Screen> RecordingFrontEnd::ScreensAtKeys() const {
     return out;
 }
 
-RecordingFrontEnd* UseRecording(std::vector<ScriptItem> items) {
+RecordingFrontEnd* UseRecordingScript(std::vector<ScriptItem> items) {
     auto frontEnd = std::make_unique<RecordingFrontEnd>();
     frontEnd->items = std::move(items);
     RecordingFrontEnd* raw = frontEnd.get();

@@ -9,7 +9,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "screen_text.h"
 #include "temp_root.h"
 
 namespace pctest {
@@ -103,7 +102,7 @@ std::vector<std::string> Run::Screen(const std::string& name) const {
 std::string Run::Row(const std::string& name, int y, int x, int n) const {
     const std::vector<std::string> lines = Screen(name);
     if (y < 0 || y >= static_cast<int>(lines.size()) || x < 0 || n < 0) return {};
-    return Cells(lines[static_cast<std::size_t>(y)], static_cast<std::size_t>(x),
+    return DumpCells(lines[static_cast<std::size_t>(y)], static_cast<std::size_t>(x),
                  static_cast<std::size_t>(n));
 }
 
@@ -131,6 +130,18 @@ int Run::TracedWith(const std::string& name, const std::string& text) const {
     int n = 0;
     for (const std::string& screen : Traced(name)) n += screen.find(text) != std::string::npos ? 1 : 0;
     return n;
+}
+
+std::string DumpCells(const std::string& line, std::size_t x, std::size_t n) {
+    std::string out;
+    std::size_t cell = 0;
+    for (std::size_t i = 0; i < line.size(); ++cell) {
+        const auto c = static_cast<unsigned char>(line[i]);
+        const std::size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        if (cell >= x && cell < x + n) out += line.substr(i, len);
+        i += len;
+    }
+    return out;
 }
 
 }  // namespace pctest

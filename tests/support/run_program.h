@@ -39,6 +39,8 @@ std::string BinDir();
 // in one of the extensions (".fki"); its full path. The program run from there finds them there.
 std::string ProgramCopy(const std::string& program, const std::string& name,
                         const std::vector<std::string>& extensions = {});
+// Cells x .. x + n - 1 of a dumped line (UTF-8, one character a cell).
+std::string DumpCells(const std::string& line, std::size_t x, std::size_t n);
 std::string ReadFileBytes(const std::string& path);
 
 }  // namespace pctest

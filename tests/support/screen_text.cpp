@@ -9,22 +9,14 @@ namespace {
 constexpr int COLUMNS = 80;
 constexpr int ROW_BYTES = 2 * COLUMNS;
 
-// Bytes of the UTF-8 sequence a lead byte starts.
-std::size_t SequenceLength(unsigned char lead) {
-    if (lead >= 0xF0) return 4;
-    if (lead >= 0xE0) return 3;
-    if (lead >= 0xC0) return 2;
-    return 1;
-}
-
 }  // namespace
 
-Screen ScreenNow() {
+TextScreen TextScreenNow() {
     const uint8_t* base = pc::TextMemory();
-    return Screen(base, base + pc::TEXT_VISIBLE_BYTES);
+    return TextScreen(base, base + pc::TEXT_VISIBLE_BYTES);
 }
 
-std::string RowOf(const Screen& screen, int y, int x, int n) {
+std::string RowOf(const TextScreen& screen, int y, int x, int n) {
     std::string s;
     for (int i = 0; i < n && x + i < COLUMNS; ++i) {
         const auto at = static_cast<std::size_t>(y * ROW_BYTES + (x + i) * 2);
@@ -35,26 +27,15 @@ std::string RowOf(const Screen& screen, int y, int x, int n) {
 }
 
 std::string RowNow(int y, int x, int n) {
-    return RowOf(ScreenNow(), y, x, n);
+    return RowOf(TextScreenNow(), y, x, n);
 }
 
-uint8_t AttrOf(const Screen& screen, int x, int y) {
+uint8_t AttrOf(const TextScreen& screen, int x, int y) {
     return screen[static_cast<std::size_t>(y * ROW_BYTES + x * 2 + 1)];
 }
 
 uint8_t AttrNow(int x, int y) {
     return pc::TextMemory()[y * ROW_BYTES + x * 2 + 1];
-}
-
-std::string Cells(const std::string& line, std::size_t x, std::size_t n) {
-    std::string out;
-    std::size_t cell = 0;
-    for (std::size_t i = 0; i < line.size(); ++cell) {
-        const std::size_t len = SequenceLength(static_cast<unsigned char>(line[i]));
-        if (cell >= x && cell < x + n) out += line.substr(i, len);
-        i += len;
-    }
-    return out;
 }
 
 int Count(const std::string& text, const std::string& what) {

@@ -1,5 +1,5 @@
-// The text screen as the tests read it: the visible cells of the text adapter (in process), and
-// the lines of a dump (UTF-8, one character a cell).
+// The text screen as the tests read it in process: the visible cells of the text adapter. A dump's
+// lines are read with DumpCells (run_program.h).
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -8,18 +8,16 @@
 
 namespace pctest {
 
-// 25 rows of 80 cells, each its character (code page 866) and its attribute.
-using Screen = std::vector<uint8_t>;
+// 25 rows of 80 cells, each its character (code page 866) and its attribute: 160 bytes a row.
+using TextScreen = std::vector<uint8_t>;
 
-Screen ScreenNow();
-// Characters of row y from column x, n cells, cut at the row's end.
-std::string RowOf(const Screen& screen, int y, int x = 0, int n = 80);
+TextScreen TextScreenNow();
+// Characters of row y from column x, n cells, cut at the row's end; one cell's attribute.
+std::string RowOf(const TextScreen& screen, int y, int x = 0, int n = 80);
 std::string RowNow(int y, int x = 0, int n = 80);
-uint8_t AttrOf(const Screen& screen, int x, int y);
+uint8_t AttrOf(const TextScreen& screen, int x, int y);
 uint8_t AttrNow(int x, int y);
 
-// Cells x .. x + n - 1 of a dumped line.
-std::string Cells(const std::string& line, std::size_t x, std::size_t n);
 // How often what stands in text.
 int Count(const std::string& text, const std::string& what);
 

@@ -32,7 +32,7 @@ void ZembTest::SetUp() {
 
 RecordingFrontEnd* ZembTest::Script(std::vector<ScriptItem> items) {
     timedMessages.clear();
-    frontEnd = UseRecording(std::move(items));
+    frontEnd = UseRecordingScript(std::move(items));
     frontEnd->onDelay = [this](uint32_t ms) {
         if (ui::WindowIsOpen(zemb::WIN_MESSAGE))
             timedMessages.push_back({TrimEnd(RowNow(MESSAGE_ROW, MESSAGE_COL, MESSAGE_WIDTH)), ms});

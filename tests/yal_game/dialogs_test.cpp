@@ -43,15 +43,15 @@ protected:
 };
 
 TEST_F(Dialogs, RestartBeforeTheFirstTurnOnlySaysSo) {
-    Script({F9, F4, K(ENTER)});
+    Script({F9, F4, K(ESC), K(ENTER)});
     PlayUntilScriptEnds();
     const std::vector<std::pair<std::string, uint32_t>> expected = {
         {std::string(16, ' ') + "Начало игpы", 2500}};
     EXPECT_EQ(Messages(), expected);
-    // The prompt came back after F9 and F4; Enter began the move.
+    // The prompt came back after F9 and after the history table; Enter began the move.
     EXPECT_EQ(At(1).Row(10, 26, 20), "    ВАШ ХОД, ИГРОК 1");
-    EXPECT_EQ(At(2).Row(10, 26, 20), "    ВАШ ХОД, ИГРОК 1");
-    EXPECT_EQ(At(3).Row(9, 4, 20), " Начало хода        ");
+    EXPECT_EQ(At(3).Row(10, 26, 20), "    ВАШ ХОД, ИГРОК 1");
+    EXPECT_EQ(At(4).Row(9, 4, 20), " Начало хода        ");
     EXPECT_EQ(session->model.engine.blockCount, 1);
     EXPECT_FALSE(ui::WindowIsOpen(yal::WIN_MESSAGE));
 }
@@ -96,7 +96,8 @@ TEST_P(Restart, AnswersAndBlocks) {
 }
 
 const RestartCase RESTART_CASES[] = {
-    {"SavedStartsTheNextBlock", {K(ENTER), K(ENTER)}, yal::RESTART_SAVED, 2, 2, 0, {0, -1, 1, 0}},
+    // Saved: ДА to the offered report name too.
+    {"SavedStartsTheNextBlock", {K(ENTER), K(ENTER), K(ENTER)}, yal::RESTART_SAVED, 2, 2, 0, {0, -1, 1, 0}},
     {"NotSavedPlaysTheBlockAgain",
      {K(ENTER), K(RIGHT), K(ENTER)},
      yal::RESTART_NOT_SAVED,
@@ -118,7 +119,7 @@ TEST_F(Dialogs, RestartBetweenTheMovesLosesTheHalfPlayedTurn) {
     // The first player buys 1 ЮПИТЕР share in turn 2; F9 at the second player's prompt, saved.
     random = pctest::ScriptedRandom{16384};
     Script(QuietTurn() + std::vector{K(ENTER), K(ENTER), K(ENTER), K(ENTER)} + Type("1") +
-           std::vector{K(ESC), K(ESC), K(ESC), K(DOWN), K(ENTER), F9, K(ENTER), K(ENTER)});
+           std::vector{K(ESC), K(ESC), K(ESC), K(DOWN), K(ENTER), F9, K(ENTER), K(ENTER), K(ENTER)});
     PlayUntilScriptEnds();
     const yal::TurnState& e = session->model.engine;
     EXPECT_EQ(e.blockCount, 2);
@@ -243,9 +244,10 @@ TEST_F(Capacity, AReplayMakesRoomAgain) {
 
 TEST_F(Capacity, ABlockPastTheTwentiethWritesNothingAndCannotBePlayed) {
     FillTheTable();
-    // Saved: block 21, which no column holds; its F9 has no turn to restart; F10 leaves.
+    // Saved (into the offered report): block 21, which no column holds; its F9 has no turn to
+    // restart; F10 leaves.
     session->graphDriver = pc::CGA;
-    Script({F9, K(ENTER), K(ENTER), K(ENTER), F9, F10, K(RIGHT), K(ENTER)});
+    Script({F9, K(ENTER), K(ENTER), K(ENTER), K(ENTER), F9, F10, K(RIGHT), K(ENTER)});
     int code = -1;
     try {
         PlayUntilScriptEnds();

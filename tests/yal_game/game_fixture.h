@@ -10,6 +10,7 @@
 #include "keyboard.h"
 #include "scripted_frontend.h"
 #include "scripted_random.h"
+#include "work_dir.h"
 #include "yal/game.h"
 
 namespace yaltest {
@@ -59,6 +60,7 @@ protected:
     static std::string RowNow(int y, int x = 0, int n = 80);
     static uint8_t AttrNow(int x, int y);
 
+    pctest::ScopedWorkDir workDir;  // where the results report goes
     std::unique_ptr<yal::Session> session;
     pctest::ScriptedRandom random{0};
     RecordingFrontEnd* frontEnd = nullptr;

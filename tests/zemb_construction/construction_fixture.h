@@ -12,7 +12,7 @@
 
 namespace constest {
 
-using Screen = pctest::Screen;
+using Screen = pctest::TextScreen;
 
 class ConstructionTest : public pctest::ZembTest {
 protected:
@@ -40,7 +40,9 @@ using pctest::operator+;
 using pctest::RecordingFrontEnd;
 using pctest::Repeat;
 using pctest::RowNow;
-using pctest::ScreenNow;
+inline pctest::TextScreen ScreenNow() {
+    return pctest::TextScreenNow();
+}
 using pctest::Trim;
 using pctest::Type;
 

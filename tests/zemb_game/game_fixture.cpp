@@ -28,8 +28,8 @@ void GameTest::SetUp() {
     session.turnsPlayed = 0;
 }
 
-pctest::Screen GameTest::LastScreen() const {
-    return frontEnd->waits.empty() ? pctest::Screen{} : frontEnd->waits.back();
+pctest::TextScreen GameTest::LastScreen() const {
+    return frontEnd->waits.empty() ? pctest::TextScreen{} : frontEnd->waits.back();
 }
 
 std::string GameTest::ScreenRow(int y, int x, int n) const {
@@ -37,9 +37,9 @@ std::string GameTest::ScreenRow(int y, int x, int n) const {
     return RowOf(frontEnd->waits.back(), y, x, n);
 }
 
-std::vector<pctest::Screen> GameTest::DelayScreens() const {
-    std::vector<pctest::Screen> screens;
-    for (const pctest::Delayed& d : frontEnd->delays) screens.push_back(d.screen);
+std::vector<pctest::TextScreen> GameTest::DelayScreens() const {
+    std::vector<pctest::TextScreen> screens;
+    for (const pctest::RecordingFrontEnd::Shown& d : frontEnd->delays) screens.push_back(d.screen);
     return screens;
 }
 

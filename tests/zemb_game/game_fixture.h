@@ -29,9 +29,9 @@ protected:
     // Characters of a row of the screen at the last key wait, n cells from column x.
     std::string ScreenRow(int y, int x = 0, int n = 80) const;
     // The screen at the last key wait.
-    pctest::Screen LastScreen() const;
+    pctest::TextScreen LastScreen() const;
     // The screens at the delays, in order.
-    std::vector<pctest::Screen> DelayScreens() const;
+    std::vector<pctest::TextScreen> DelayScreens() const;
 
     // The counters at the last wait before script item i was handed over.
     std::map<std::size_t, GameSnapshot> snapshots;

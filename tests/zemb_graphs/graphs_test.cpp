@@ -46,8 +46,8 @@ protected:
             for (std::size_t t = 0; t < 3; ++t) row[t + 1] = values[s][t];
             row[4] = 5000;  // past the block
         }
-        session.chart.ChartSlotTable.count = 4;
-        session.chart.ChartSlotTable.indicator = {ROW_A, ROW_B, ROW_C, ROW_D, 0};
+        session.dynamicsChart.ChartSlotTable.count = 4;
+        session.dynamicsChart.ChartSlotTable.indicator = {ROW_A, ROW_B, ROW_C, ROW_D, 0};
         ui::ScrPutText(0, 5, "the screen under the graph", 0x1F);
     }
     // The graph as the history table calls it, left on screen while it waits for a key.
@@ -86,8 +86,8 @@ TEST_F(IndicatorGraphTest, TheViewsShowTheTurnsOfTheGraph) {
     session.chosenBlock = 1;
     Script({K(pc::keyword::RIGHT), K(pc::keyword::RIGHT), K(pc::keyword::RIGHT), K(pc::keyword::ESC)});
     zemb::GraphShowPicked(session, 1, 187);
-    EXPECT_EQ(session.chart.chartFirstColumn, 1);
-    EXPECT_EQ(session.chart.chartTurnCount, 3);
+    EXPECT_EQ(session.dynamicsChart.chartFirstColumn, 1);
+    EXPECT_EQ(session.dynamicsChart.chartTurnCount, 3);
 }
 
 TEST_F(IndicatorGraphTest, ScaleOfEachLine) {
@@ -167,9 +167,9 @@ TEST_F(IndicatorGraphTest, LeftThenEscInTheLineViewDrawsTheGraphAgainOnTheCommon
     ShowAndWait(1);
     EXPECT_TRUE(frontEnd->Finished());
     EXPECT_EQ(session.commonScaleFlag, 1);
-    EXPECT_EQ(session.chart.ChartSlotTable.count, 4);
-    EXPECT_EQ(session.chart.ChartSlotTable.indicator[0], ROW_A);
-    EXPECT_EQ(session.chart.ChartSlotTable.indicator[3], ROW_D);
+    EXPECT_EQ(session.dynamicsChart.ChartSlotTable.count, 4);
+    EXPECT_EQ(session.dynamicsChart.ChartSlotTable.indicator[0], ROW_A);
+    EXPECT_EQ(session.dynamicsChart.ChartSlotTable.indicator[3], ROW_D);
     EXPECT_EQ(tools::chartLeft, 70);
     EXPECT_EQ(tools::chartRight, 444);
     EXPECT_EQ(Pixel(257, 10), COLOR_A);
@@ -181,7 +181,7 @@ TEST_F(IndicatorGraphTest, ViewsFollowEachOtherUntilOneComesBack) {
     Script({K(pc::keyword::RIGHT), K(pc::keyword::RIGHT), K(pc::keyword::RIGHT), K(pc::keyword::ESC)});
     zemb::GraphShowPicked(session, 1, 232);
     EXPECT_TRUE(frontEnd->Finished());
-    EXPECT_EQ(session.chart.chartNextView, tools::CHART_VIEW_OWN);
+    EXPECT_EQ(session.dynamicsChart.chartNextView, tools::CHART_VIEW_OWN);
     EXPECT_FALSE(ui::WindowIsOpen(zemb::WIN_BACKDROP));
 }
 
@@ -231,11 +231,11 @@ namespace {
 
 TEST_F(IndicatorGraphTest, CgaShowsOnlyItsOwnGraph) {
     StartGraphics(pc::AdapterKind::Cga);
-    session.chart.chartNextView = tools::CHART_VIEW_LEAVE;
+    session.dynamicsChart.chartNextView = tools::CHART_VIEW_LEAVE;
     Script({K(pc::keyword::LEFT)});
     zemb::GraphShowPicked(session, 1, 232);
     EXPECT_TRUE(frontEnd->Finished());
-    EXPECT_EQ(session.chart.chartNextView, tools::CHART_VIEW_LEAVE);  // no view was opened
+    EXPECT_EQ(session.dynamicsChart.chartNextView, tools::CHART_VIEW_LEAVE);  // no view was opened
     EXPECT_EQ(tools::chartBottom, 199 - 68);
 }
 

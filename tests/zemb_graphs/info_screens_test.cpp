@@ -26,7 +26,7 @@ namespace kw = pc::keyword;
 // The text of the message box (window 7, screen row 12 from column 21) at each delay.
 std::vector<std::string> Messages(const pctest::RecordingFrontEnd& fe) {
     std::vector<std::string> out;
-    for (const pctest::Delayed& d : fe.delays) out.push_back(RowOf(d.screen, 12, 21, 42));
+    for (const pctest::RecordingFrontEnd::Shown& d : fe.delays) out.push_back(RowOf(d.screen, 12, 21, 42));
     return out;
 }
 

@@ -14,7 +14,7 @@
 
 namespace zhtest {
 
-using Cells = pctest::Screen;
+using Cells = pctest::TextScreen;
 
 class HistoryTest : public pctest::ZembTest {
 protected:
@@ -38,7 +38,9 @@ inline pctest::ScriptItem K(uint16_t word) {
 }
 using pctest::Repeat;
 using pctest::RowNow;
-using pctest::ScreenNow;
+inline pctest::TextScreen ScreenNow() {
+    return pctest::TextScreenNow();
+}
 // Characters of a screen row, n cells from column x; a cell's attribute.
 inline std::string Row(const Cells& cells, int y, int x = 0, int n = 80) {
     return pctest::RowOf(cells, y, x, n);

@@ -34,11 +34,11 @@ TEST_F(PickerTest, FourPicksDrawAtOnce) {
     // Rows 0 and 1; 1 again (refused); row 21 in the second column; row 42 in the third.
     const int result = Pick({K(SPACE), K(SPACE), K(UP), K(SPACE), K(RIGHT), K(SPACE), K(RIGHT), K(SPACE)});
     EXPECT_EQ(result, 0);
-    EXPECT_EQ(session.chart.ChartSlotTable.count, 4);
-    EXPECT_EQ(session.chart.ChartSlotTable.indicator[0], 0);
-    EXPECT_EQ(session.chart.ChartSlotTable.indicator[1], 1);
-    EXPECT_EQ(session.chart.ChartSlotTable.indicator[2], 21);
-    EXPECT_EQ(session.chart.ChartSlotTable.indicator[3], 42);
+    EXPECT_EQ(session.dynamicsChart.ChartSlotTable.count, 4);
+    EXPECT_EQ(session.dynamicsChart.ChartSlotTable.indicator[0], 0);
+    EXPECT_EQ(session.dynamicsChart.ChartSlotTable.indicator[1], 1);
+    EXPECT_EQ(session.dynamicsChart.ChartSlotTable.indicator[2], 21);
+    EXPECT_EQ(session.dynamicsChart.ChartSlotTable.indicator[3], 42);
     EXPECT_TRUE(frontEnd->Finished());
 
     const Cells& first = frontEnd->waits.at(0);
@@ -66,7 +66,7 @@ TEST_F(PickerTest, FourPicksDrawAtOnce) {
 TEST_F(PickerTest, ThreePicksOnTheAlternateDisplay) {
     tools::altDisplay = 1;
     EXPECT_EQ(Pick({K(SPACE), K(SPACE), K(SPACE)}), 0);
-    EXPECT_EQ(session.chart.ChartSlotTable.count, 3);
+    EXPECT_EQ(session.dynamicsChart.ChartSlotTable.count, 3);
     EXPECT_TRUE(frontEnd->Finished());
 }
 
@@ -76,8 +76,8 @@ TEST_F(PickerTest, EnterNeedsAPickAndEmptyLinesPickNothing) {
     const int result =
         Pick({K(ENTER), K(UP), K(RIGHT), K(RIGHT), K(SPACE), K(ENTER), K(DOWN), K(UP), K(SPACE), K(ENTER)});
     EXPECT_EQ(result, 0);
-    EXPECT_EQ(session.chart.ChartSlotTable.count, 1);
-    EXPECT_EQ(session.chart.ChartSlotTable.indicator[0], 57);
+    EXPECT_EQ(session.dynamicsChart.ChartSlotTable.count, 1);
+    EXPECT_EQ(session.dynamicsChart.ChartSlotTable.indicator[0], 57);
     EXPECT_TRUE(frontEnd->Finished());
 }
 
@@ -85,8 +85,8 @@ TEST_F(PickerTest, EscClearsTheWindowAndPicksAreForgottenNextTime) {
     EXPECT_EQ(Pick({K(SPACE), K(ESC)}), -1);
     EXPECT_EQ(Row(ScreenNow(), CaptionRow(0), 1, 78), std::string(78, ' '));
     EXPECT_EQ(Pick({K(SPACE), K(ENTER)}), 0);
-    EXPECT_EQ(session.chart.ChartSlotTable.count, 1);
-    EXPECT_EQ(session.chart.ChartSlotTable.indicator[0], 0);
+    EXPECT_EQ(session.dynamicsChart.ChartSlotTable.count, 1);
+    EXPECT_EQ(session.dynamicsChart.ChartSlotTable.indicator[0], 0);
     EXPECT_EQ(Attr(frontEnd->waits.at(0), CaptionCol(0) + 1, CaptionRow(0)), 31);
 }
 

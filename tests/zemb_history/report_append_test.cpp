@@ -40,7 +40,7 @@ protected:
     }
     // Whether some delay showed the text at screen row y from column x.
     bool Shown(int y, int x, const std::string& text) const {
-        for (const pctest::Delayed& d : frontEnd->delays) {
+        for (const pctest::RecordingFrontEnd::Shown& d : frontEnd->delays) {
             if (Row(d.screen, y, x, static_cast<int>(text.size())) == text) return true;
         }
         return false;

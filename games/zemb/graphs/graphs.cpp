@@ -33,10 +33,10 @@ void ChartBindEnterprise(Session& s) {
     b.blockTable = s.blockTable;
     b.blockNumber = &s.chosenBlock;
     b.commonScaleFlag = &s.commonScaleFlag;
-    tools::ChartBind(s.chart, b);
-    s.chart.ChartSlotTable.count = s.graphSeriesList.count;
+    tools::ChartBind(s.dynamicsChart, b);
+    s.dynamicsChart.ChartSlotTable.count = s.graphSeriesList.count;
     for (int k = 0; k < tools::CHART_MAX_SLOTS; ++k) {
-        s.chart.ChartSlotTable.indicator[static_cast<std::size_t>(k)] =
+        s.dynamicsChart.ChartSlotTable.indicator[static_cast<std::size_t>(k)] =
             k < s.graphSeriesList.count ? s.graphSeriesList.row[static_cast<std::size_t>(k)] : 0;
     }
 }
@@ -123,21 +123,21 @@ void ChartDrawIndicators(Session& s) {
         while (view == tools::CHART_VIEW_BARS || view == tools::CHART_VIEW_LINES) {
             ChartBindEnterprise(s);
             if (view == tools::CHART_VIEW_BARS) {
-                tools::ChartShowBars(s.chart);
+                tools::ChartShowBars(s.dynamicsChart);
             } else {
-                tools::ChartShowLines(s.chart);
+                tools::ChartShowLines(s.dynamicsChart);
             }
-            view = s.chart.chartNextView;
+            view = s.dynamicsChart.chartNextView;
         }
     }
     shell::GraphScreenLeave(GRAPH_SCREEN);
 }
 
 void GraphShowPicked(Session& s, int16_t commonScale, int16_t xStep) {
-    const int count = std::clamp<int>(s.chart.ChartSlotTable.count, 0, 4);
+    const int count = std::clamp<int>(s.dynamicsChart.ChartSlotTable.count, 0, 4);
     s.graphSeriesList.count = 0;
     for (int k = 0; k < count; ++k) {
-        const int16_t row = s.chart.ChartSlotTable.indicator[static_cast<std::size_t>(k)];
+        const int16_t row = s.dynamicsChart.ChartSlotTable.indicator[static_cast<std::size_t>(k)];
         if (row < 0 || row >= HISTORY_ROWS) continue;
         s.graphSeriesList.row[static_cast<std::size_t>(s.graphSeriesList.count++)] = row;
     }

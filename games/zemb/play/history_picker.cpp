@@ -64,7 +64,7 @@ int ChartPickIndicators(Session& s) {
     const uint8_t textAttr = ui::WindowAt(WIN_PICKER).textAttr;
     for (int16_t row = 0; row < HISTORY_ROWS; ++row) PutCaption(row, textAttr);
     std::array<bool, HISTORY_ROWS> picked{};
-    s.chart.ChartSlotTable = {};
+    s.dynamicsChart.ChartSlotTable = {};
     PickerMarker marker;
     for (;;) {
         DrawMarker(marker, MARKER_ATTR);
@@ -79,14 +79,14 @@ int ChartPickIndicators(Session& s) {
                     break;
                 }
                 picked[row] = true;
-                s.chart.ChartSlotTable.indicator[s.chart.ChartSlotTable.count++] = row;
+                s.dynamicsChart.ChartSlotTable.indicator[s.dynamicsChart.ChartSlotTable.count++] = row;
                 PutCaption(row, PICKED_ATTR);
                 PickerMove(marker, ui::KEY_DOWN);
-                if (s.chart.ChartSlotTable.count >= MaxPicks()) return 0;
+                if (s.dynamicsChart.ChartSlotTable.count >= MaxPicks()) return 0;
                 break;
             }
             case ui::KEY_ENTER:
-                if (s.chart.ChartSlotTable.count > 0) return 0;
+                if (s.dynamicsChart.ChartSlotTable.count > 0) return 0;
                 break;
             case ui::KEY_ESC:
                 ui::WinClear(WIN_PICKER);

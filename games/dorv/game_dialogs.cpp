@@ -1,0 +1,43 @@
+// The game's questions on the shell's routines: the restart question, the exit with its save rule
+// and report writers, the out-of-range message.
+#include "confirm_exit.h"
+#include "confirm_restart.h"
+#include "dorv/game.h"
+#include "dorv/profile.h"
+#include "dorv/screens.h"
+#include "out_of_range.h"
+
+namespace dorv {
+
+bool GameConfirmRestart() {
+    return shell::GameConfirmRestart(kRestartQuestion);
+}
+
+bool ExitResultsUnsaved(const Session& s) {
+    switch (s.playMode) {
+        case PlayMode::Firm:
+            return s.model.firm.turnsInBlock > 0;
+        case PlayMode::Forecast:
+            return ForecastBlockUnsaved(s);
+        case PlayMode::StartMenu:
+            break;
+    }
+    return false;
+}
+
+void ExitWriteReport(Session& s) {
+    if (s.playMode == PlayMode::Firm) ResultsAppendBlock(s);
+    if (s.playMode == PlayMode::Forecast) ResultsAppendForecastBlock(s);
+}
+
+void GameConfirmExit(Session& s) {
+    shell::GameConfirmExit(kExitQuestion, {.resultsUnsaved = [&s] { return ExitResultsUnsaved(s); },
+                                           .writeReport = [&s] { ExitWriteReport(s); },
+                                           .graphDriver = s.graphDriver});
+}
+
+void ShowOutOfRange() {
+    shell::ShowOutOfRange(WIN_MESSAGE);
+}
+
+}  // namespace dorv

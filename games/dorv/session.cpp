@@ -1,0 +1,13 @@
+#include "dorv/session.h"
+
+#include "dorv/profile.h"
+
+namespace dorv {
+
+Session::Session() : report(kResults, 0), forecastReport(kResults, 1) {}
+
+void Session::Reset() {
+    *this = Session{};
+}
+
+}  // namespace dorv

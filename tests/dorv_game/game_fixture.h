@@ -1,0 +1,53 @@
+// The market-equilibrium game in process: a Session after Reset, the framework with the game's
+// hooks, its windows and menus, and a scripted keyboard that keeps the screen at every key wait
+// and every delay.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "dorv/game.h"
+#include "dorv/session.h"
+#include "recording_frontend.h"
+#include "work_dir.h"
+
+namespace dorvtest {
+
+using pctest::AttrOf;
+using pctest::RowOf;
+using Screen = pctest::TextScreen;
+
+// The program ended (the exit handler's last step), with its code.
+struct ProgramEnded {
+    int code;
+};
+
+class GameTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    pctest::RecordingFrontEnd* Script(std::vector<pctest::ScriptItem> items);
+    // A new session and framework, for the next case of a table.
+    void Fresh();
+    // Passes of the start menu until the keys are used up or the program ends.
+    void RunStartMenu();
+
+    std::unique_ptr<dorv::Session> session;
+    pctest::RecordingFrontEnd* frontEnd = nullptr;
+    bool programEnded = false;
+    int exitCode = -1;
+
+private:
+    pctest::ScopedWorkDir workDir_;
+};
+
+inline Screen ScreenNow() {
+    return pctest::TextScreenNow();
+}
+
+inline pctest::ScriptItem K(uint16_t word) {
+    return pctest::Key(word);
+}
+
+}  // namespace dorvtest
