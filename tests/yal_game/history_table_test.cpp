@@ -216,8 +216,8 @@ TEST_F(HistoryTable, AnEarlierBlockThenEscBackToTheBlockInPlay) {
 
 TEST_F(HistoryTable, ChartsOfABlockWithOnlyItsStartColumnAreRefused) {
     Show({F6, F7, K(ESC)});
-    ASSERT_EQ(frontEnd->delays.size(), 2u);
-    for (const auto& d : frontEnd->delays) {
+    ASSERT_EQ(frontEnd->delayShots.size(), 2u);
+    for (const auto& d : frontEnd->delayShots) {
         EXPECT_EQ(d.ms, 1000u);
         EXPECT_EQ(d.shot.Row(9, 26, 33), "  Недостаточно точек для графика ");
         EXPECT_EQ(d.shot.Row(24, 0, 30), "   выбрать показатель - ПРОБЕЛ");
