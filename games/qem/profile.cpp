@@ -43,6 +43,9 @@ constexpr const char* FIVE_ITEM_TOPICS[] = {"20", "21", "22", "23", "24"};
 const shell::HelpMenu kMainMenu{.topics = MAIN_TOPICS};
 const shell::HelpMenu kFiveItemMenu{.topics = FIVE_ITEM_TOPICS};
 
+// F9: the question box 21 and the ДА/НЕТ bar 7, topic "7".
+const shell::BlockRestartQuestion kBlockRestart{.topic = "7", .window = 21, .bar = 7};
+
 const shell::ExitQuestion kExitQuestion{.window = 25, .bar = 10};
 
 const shell::IndicatorPicker kPicker{.cursorAttr = 0x44, .markedAttr = 0x34, .enterNeedsPick = true};

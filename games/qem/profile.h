@@ -2,6 +2,7 @@
 // results dialogs and the block chooser.
 #pragma once
 #include "block_chooser.h"
+#include "block_restart.h"
 #include "calc.h"
 #include "chart.h"
 #include "confirm_exit.h"
@@ -25,6 +26,7 @@ extern const shell::BlockChooserGame kBlockChooser;
 // The main menu and the five-item menu through the menu loop with topics (Space not served).
 extern const shell::HelpMenu kMainMenu;
 extern const shell::HelpMenu kFiveItemMenu;
+extern const shell::BlockRestartQuestion kBlockRestart;
 extern const shell::ExitQuestion kExitQuestion;
 // The month and the quarter picker, and their graphs.
 extern const shell::IndicatorPicker kPicker;

@@ -40,6 +40,9 @@ extern constinit const shell::BlockChooserGame kBlockChooser =
 constexpr const char* KIND_TOPICS[] = {"0", "1"};
 const shell::HelpMenu kKindMenu{.topics = KIND_TOPICS};
 
+// F9: the question box 21 and the ДА/НЕТ bar 7; topic "9" ("7" is the own-funds topic).
+const shell::BlockRestartQuestion kBlockRestart{.topic = "9", .window = 21, .bar = 7};
+
 const shell::ExitQuestion kExitQuestion{.window = 25, .bar = 10};
 
 const shell::IndicatorPicker kPicker{

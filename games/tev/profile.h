@@ -2,6 +2,7 @@
 // results dialogs and the block chooser.
 #pragma once
 #include "block_chooser.h"
+#include "block_restart.h"
 #include "calc.h"
 #include "chart.h"
 #include "confirm_exit.h"
@@ -23,6 +24,7 @@ extern const shell::ResultsGame kResults;
 extern const shell::BlockChooserGame kBlockChooser;
 // The auction-kind menu through the menu loop with topics (Space not served).
 extern const shell::HelpMenu kKindMenu;
+extern const shell::BlockRestartQuestion kBlockRestart;
 extern const shell::ExitQuestion kExitQuestion;
 // Row 0 (the auction kind) cannot be picked.
 extern const shell::IndicatorPicker kPicker;

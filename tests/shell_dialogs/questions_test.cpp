@@ -1,4 +1,4 @@
-// The restart question and the exit handler with each game's record: the texts, the bells, F10
+// The restart questions and the exit handler with each game's record: the texts, the bells, F10
 // inside the exit question, what "no" gives back, the save rule both ways, the report writer, and
 // the end of the program on EGA, CGA and the alternate display.
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 
 #include "about.h"
 #include "all_profiles.h"
+#include "block_restart.h"
 #include "confirm_exit.h"
 #include "confirm_restart.h"
 #include "cursor.h"
@@ -60,7 +61,7 @@ protected:
         Use(settings);
         shell::WindowSpecDefine(BoxOf(window));
         shell::YesNoBarDefine({bar, 30, 13, 0x4E, 0x1E});
-        WriteFile("test.hlp", "<abc\nthe screen\n<F10\nexit\n<16\n<13\n<9\nrestart\n<end>\n");
+        WriteFile("test.hlp", "<abc\nthe screen\n<F10\nexit\n<16\n<13\n<9\n<7\nrestart\n<end>\n");
         ui::HelpOpen("test.hlp");
         ui::HelpSetTopic("abc");
         ui::hooks.programExit = [this](int code) {
@@ -122,6 +123,73 @@ TEST_F(QuestionTest, RestartAsksUntilYesOrNo) {
             EXPECT_EQ(InteriorRow(waits->waits.at(0), box, 0, 0).substr(0, 28),
                       "  Переходим на начало игры ?");
             EXPECT_EQ(waits->topics.at(0), g.topic);
+        }
+    }
+}
+
+struct BlockRestartGame {
+    const char* name;
+    const ui::FrameworkSettings* settings;
+    const shell::BlockRestartQuestion* question;
+    const char* topic;
+};
+
+std::vector<BlockRestartGame> BlockRestartGames() {
+    return {{"qem", &qem::kFrameworkSettings, &qem::kBlockRestart, "7"},
+            {"tev", &tev::kFrameworkSettings, &tev::kBlockRestart, "9"}};
+}
+
+// No turn played yet: only "Начало игpы." for 2500 ms; no key is read, the flag and the topic stay.
+TEST_F(QuestionTest, BlockRestartWithoutATurnOnlyShowsTheStart) {
+    for (const BlockRestartGame& g : BlockRestartGames()) {
+        SCOPED_TRACE(g.name);
+        Start(*g.settings, g.question->window, g.question->bar);
+        auto fe = std::make_unique<SnapFrontEnd>();
+        SnapFrontEnd* snaps = fe.get();
+        frontEnd = snaps;
+        pc::SetFrontEnd(std::move(fe));
+        int16_t requested = 0;
+        EXPECT_FALSE(shell::BlockConfirmRestart(*g.question, 0, requested));
+        EXPECT_EQ(requested, 0);
+        ASSERT_EQ(snaps->shots.size(), 1u);
+        EXPECT_EQ(snaps->shots[0].ms, 2500u);
+        const shell::WindowSpec box = BoxOf(g.question->window);
+        EXPECT_EQ(InteriorRow(snaps->shots[0].cells, box, 0), "         Начало игpы.          ");
+        EXPECT_FALSE(ui::WindowIsOpen(g.question->window));
+        EXPECT_STREQ(ui::currentTopicKey, "abc");
+    }
+}
+
+TEST_F(QuestionTest, BlockRestartAsksUntilYesOrNoAndSetsTheFlagOnYes) {
+    struct Case {
+        std::vector<pctest::ScriptItem> keys;
+        bool yes;
+        int bells;
+    };
+    const Case cases[] = {
+        {{K(kw::ENTER)}, true, 0},
+        {{K(kw::RIGHT), K(kw::ENTER)}, false, 0},
+        {{K(kw::ESC), K(kw::ENTER)}, true, 1},                              // Esc rings and asks again
+        {{K(kw::F(2)), K(kw::ESC), K(kw::RIGHT), K(kw::ENTER)}, false, 2},  // so does a key handed back
+    };
+    for (const BlockRestartGame& g : BlockRestartGames()) {
+        SCOPED_TRACE(g.name);
+        for (const Case& c : cases) {
+            Start(*g.settings, g.question->window, g.question->bar);
+            Keys(c.keys);
+            int16_t requested = 0;
+            EXPECT_EQ(shell::BlockConfirmRestart(*g.question, 3, requested), c.yes);
+            EXPECT_EQ(requested, c.yes ? 1 : 0);
+            EXPECT_EQ(frontEnd->Bells(), c.bells);
+            EXPECT_TRUE(frontEnd->Finished());
+            EXPECT_FALSE(ui::WindowIsOpen(g.question->window));
+            EXPECT_EQ(ui::MenuAt(g.question->bar).isOpen, 0);
+            EXPECT_STREQ(ui::currentTopicKey, g.topic);
+            const shell::WindowSpec box = BoxOf(g.question->window);
+            for (std::size_t w = 0; w < waits->waits.size(); ++w) {
+                EXPECT_EQ(InteriorRow(waits->waits[w], box, 0).substr(0, 28), "  Переходим на начало игры ?");
+                EXPECT_EQ(waits->topics[w], g.topic);
+            }
         }
     }
 }
