@@ -1,19 +1,11 @@
 #include "menu.h"
-#include "window.h"
+#include "window_spec.h"
 #include "zemb/game.h"
 
 namespace zemb {
 namespace {
 
-struct WindowRow {
-    int16_t number;
-    int16_t x1, y1, x2, y2;
-    int16_t shadow, frame;
-    uint8_t winAttr, textAttr;
-    const char* title;
-};
-
-constexpr WindowRow WINDOWS[] = {
+constexpr shell::WindowSpec WINDOWS[] = {
     {0, 5, 10, 34, 12, 1, 1, 71, 120, "Число конкурентов (0..3) "},
     {1, 0, 0, 79, 23, 0, 1, 59, 57, nullptr},
     {2, 50, 12, 75, 14, 1, 1, 71, 120, "Число рынков (1..5) "},
@@ -97,9 +89,7 @@ constexpr const char* GOOD_ITEMS[] = {"  товар 1 ", "  товар 2 ", "  �
 }  // namespace
 
 void GameDefineWindows() {
-    for (const WindowRow& w : WINDOWS) {
-        ui::WinDefine(w.number, w.title, w.shadow, w.x1, w.y1, w.x2, w.y2, w.frame, w.winAttr, w.textAttr);
-    }
+    shell::WindowSpecDefineAll(WINDOWS);
 }
 
 void GameDefineMarketMenus(Session& s) {
