@@ -16,6 +16,14 @@ TextScreen TextScreenNow() {
     return TextScreen(base, base + pc::TEXT_VISIBLE_BYTES);
 }
 
+void FillPattern() {
+    uint8_t* base = pc::TextMemory();
+    for (std::size_t i = 0; i < pc::TEXT_VISIBLE_BYTES; i += 2) {
+        base[i] = static_cast<uint8_t>('!' + (i / 2) % 90);
+        base[i + 1] = static_cast<uint8_t>(0x10 + (i / 2) % 0x6F);
+    }
+}
+
 std::string RowOf(const TextScreen& screen, int y, int x, int n) {
     std::string s;
     for (int i = 0; i < n && x + i < COLUMNS; ++i) {

@@ -12,6 +12,8 @@ namespace pctest {
 using TextScreen = std::vector<uint8_t>;
 
 TextScreen TextScreenNow();
+// Every cell a different character and attribute, so that a misplaced restore shows.
+void FillPattern();
 // Characters of row y from column x, n cells, cut at the row's end; one cell's attribute.
 std::string RowOf(const TextScreen& screen, int y, int x = 0, int n = 80);
 std::string RowNow(int y, int x = 0, int n = 80);

@@ -1,7 +1,8 @@
-#include "all_profiles.h"
 #include "calc_fixture.h"
 
 #include <memory>
+
+#include "all_profiles.h"
 
 namespace calctest {
 
@@ -107,19 +108,6 @@ std::vector<std::string> CalcTest::Run(const std::string& keys) {
 std::string CalcTest::Final(const std::string& keys) {
     const std::vector<std::string> displays = Run(keys);
     return displays.empty() ? std::string() : displays.back();
-}
-
-std::vector<uint8_t> ScreenBytes() {
-    const uint8_t* base = pc::TextMemory();
-    return {base, base + pc::TEXT_VISIBLE_BYTES};
-}
-
-void FillPattern() {
-    uint8_t* base = pc::TextMemory();
-    for (std::size_t i = 0; i < pc::TEXT_VISIBLE_BYTES; i += 2) {
-        base[i] = static_cast<uint8_t>('!' + (i / 2) % 90);
-        base[i + 1] = static_cast<uint8_t>(0x10 + (i / 2) % 0x6F);
-    }
 }
 
 std::string RowText(int y, int x, int n) {

@@ -8,6 +8,7 @@
 
 #include "calc.h"
 #include "pc.h"
+#include "screen_text.h"
 #include "scripted_frontend.h"
 #include "ui.h"
 
@@ -50,8 +51,11 @@ protected:
     const char* topic = "start";
 };
 
-std::vector<uint8_t> ScreenBytes();
-void FillPattern();
+// The visible bytes of the text screen; a pattern in every cell.
+inline std::vector<uint8_t> ScreenBytes() {
+    return pctest::TextScreenNow();
+}
+using pctest::FillPattern;
 std::string RowText(int y, int x = 0, int n = 80);
 
 }  // namespace calctest

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "pc.h"
+#include "screen_text.h"
 #include "scripted_frontend.h"
 #include "ui.h"
 
@@ -31,10 +32,11 @@ protected:
     pctest::ScriptedFrontEnd* frontEnd = nullptr;
 };
 
-// The 4000 visible bytes of the text screen.
-std::vector<uint8_t> ScreenBytes();
-// Every cell a different character and attribute, so that a misplaced restore shows.
-void FillPattern();
+// The visible bytes of the text screen; a pattern in every cell.
+inline std::vector<uint8_t> ScreenBytes() {
+    return pctest::TextScreenNow();
+}
+using pctest::FillPattern;
 // Characters of a row from column x, n cells (bytes as they stand).
 std::string RowText(int y, int x = 0, int n = 80);
 uint8_t CharAt(int x, int y);

@@ -9,6 +9,7 @@
 
 #include "help.h"
 #include "pc.h"
+#include "screen_text.h"
 #include "scripted_frontend.h"
 #include "ui.h"
 
@@ -45,8 +46,11 @@ private:
     std::vector<std::string> written_;
 };
 
-std::vector<uint8_t> ScreenBytes();
-void FillPattern();
+// The visible bytes of the text screen; a pattern in every cell.
+inline std::vector<uint8_t> ScreenBytes() {
+    return pctest::TextScreenNow();
+}
+using pctest::FillPattern;
 // Characters of a screen row (from a copy or the live screen).
 std::string RowText(const std::vector<uint8_t>& screen, int y, int x = 0, int n = 80);
 std::string RowText(int y, int x = 0, int n = 80);
