@@ -20,6 +20,7 @@
 #include "font.h"
 #include "graph_mode.h"
 #include "graphics.h"
+#include "graphics_reset.h"
 #include "history_graph_parts.h"
 #include "history_graph_screens.h"
 #include "keyboard.h"
@@ -63,9 +64,7 @@ protected:
     }
     void TearDown() override {
         tools::altDisplay = 0;
-        pc::GraphicsResetForTest();
-        pc::SetGraphicsCharTable(pc::RomFont8x8() + 128 * 8);
-        pc::SetAdapterForTest(pc::AdapterKind::Vga);
+        pctest::GraphicsPowerOn();
     }
     // Graphics found as a start-up finds them, then text mode; the plot area of the start-up.
     void Graphics(pc::AdapterKind kind) {
@@ -338,14 +337,16 @@ TEST_F(HistoryGraphTest, ViewsOnlyOnTheCommonScaleInTheGamesThatSaySo) {
     Bind(&spec, &flag);
     ui::WinDefine(9, nullptr, 0, 0, 0, 79, 24, 0, 70, 70);
     pctest::ScriptedFrontEnd* fe = pctest::UseScript({Key(kw::LEFT)});
-    shell::ChartDrawIndicators(chart, tev::kBlockGraph, shell::BlockGraphParts(dorv::kGraphStyle, look), driver);
+    shell::ChartDrawIndicators(chart, tev::kBlockGraph, shell::BlockGraphParts(dorv::kGraphStyle, look),
+                               driver);
     EXPECT_TRUE(fe->Finished());
     EXPECT_EQ(chart.chartNextView, tools::CHART_VIEW_OWN);  // no view was opened
     EXPECT_FALSE(pc::GraphicsShown());
     EXPECT_EQ(RowNow(5, 0, 26), "the screen under the graph");
     flag = 1;
     fe = pctest::UseScript({Key(kw::LEFT), Key(kw::ESC)});
-    shell::ChartDrawIndicators(chart, tev::kBlockGraph, shell::BlockGraphParts(dorv::kGraphStyle, look), driver);
+    shell::ChartDrawIndicators(chart, tev::kBlockGraph, shell::BlockGraphParts(dorv::kGraphStyle, look),
+                               driver);
     EXPECT_TRUE(fe->Finished());
     EXPECT_EQ(chart.chartNextView, tools::CHART_VIEW_LEAVE);
 }
@@ -354,7 +355,8 @@ TEST_F(HistoryGraphTest, CgaShowsOnlyTheBlockGraph) {
     Graphics(pc::AdapterKind::Cga);
     ui::WinDefine(COVER, nullptr, 0, 0, 0, 79, 24, 0, 112, 112);
     pctest::ScriptedFrontEnd* fe = pctest::UseScript({Key(kw::LEFT)});
-    shell::ChartDrawIndicators(chart, dorv::kBlockGraph, shell::BlockGraphParts(dorv::kGraphStyle, look), driver);
+    shell::ChartDrawIndicators(chart, dorv::kBlockGraph, shell::BlockGraphParts(dorv::kGraphStyle, look),
+                               driver);
     EXPECT_TRUE(fe->Finished());
     EXPECT_EQ(chart.chartNextView, tools::CHART_VIEW_OWN);
     EXPECT_EQ(tools::chartBottom, 199 - 68);

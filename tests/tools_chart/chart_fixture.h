@@ -11,6 +11,7 @@
 #include "chart.h"
 #include "chart_trace.h"
 #include "graphics.h"
+#include "graphics_reset.h"
 #include "pc.h"
 #include "text_adapter.h"
 #include "video.h"
@@ -59,13 +60,7 @@ inline std::array<char, 4 * CAPTION> CaptionRecords() {
 }
 
 inline void OpenGraphics(pc::AdapterKind kind, int driver, int mode) {
-    pc::ResetTextAdapter();
-    pc::SetAdapterForTest(kind);
-    pc::GraphicsResetForTest();
-    int d = driver;
-    int m = mode;
-    pc::initgraph(&d, &m, "");
-    ASSERT_EQ(pc::graphresult(), pc::grOk);
+    pctest::GraphicsOpen(kind, driver, mode);
 }
 
 // VGA 640x350 with the investment game's binding and all four rows picked in order.
@@ -88,9 +83,7 @@ protected:
     }
     void TearDown() override {
         tools::altDisplay = 0;
-        pc::GraphicsResetForTest();
-        pc::SetGraphicsCharTable(pc::RomFont8x8() + 128 * 8);
-        pc::SetAdapterForTest(pc::AdapterKind::Vga);
+        pctest::GraphicsPowerOn();
     }
 
     // What the games' start-ups set.

@@ -31,6 +31,7 @@
 #include "frontend.h"
 #include "game_fixture.h"
 #include "graphics.h"
+#include "graphics_reset.h"
 #include "text_adapter.h"
 #include "video.h"
 #include "yal/chart_parts.h"
@@ -108,9 +109,7 @@ protected:
     }
     void TearDown() override {
         tools::altDisplay = 0;
-        pc::GraphicsResetForTest();
-        pc::SetGraphicsCharTable(pc::RomFont8x8() + 128 * 8);
-        pc::SetAdapterForTest(pc::AdapterKind::Vga);
+        pctest::GraphicsPowerOn();
     }
     // Block 1 in play; row r holds rows[r] from column 0, and 5000 in the column after the block.
     void Block(const std::vector<std::vector<float>>& rows) {

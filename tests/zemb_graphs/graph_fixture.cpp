@@ -8,6 +8,7 @@
 #include "font.h"
 #include "frontend.h"
 #include "graphics.h"
+#include "graphics_reset.h"
 #include "pc.h"
 #include "render.h"
 #include "screen.h"
@@ -37,9 +38,7 @@ void GraphTest::SetUp() {
 
 void GraphTest::TearDown() {
     tools::altDisplay = 0;
-    pc::GraphicsResetForTest();
-    pc::SetGraphicsCharTable(pc::RomFont8x8() + 128 * 8);
-    pc::SetAdapterForTest(pc::AdapterKind::Vga);
+    pctest::GraphicsPowerOn();
 }
 
 pctest::ScriptItem K(uint16_t word) {
