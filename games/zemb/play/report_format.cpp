@@ -1,22 +1,10 @@
 #include "zemb/play/report_format.h"
 
-#include <algorithm>
-#include <cstdio>
-
+#include "shell/model/append_format.h"
 #include "zemb/game.h"
 #include "zemb/play/history_view.h"
 
 namespace zemb {
-namespace {
-
-template <typename... Args>
-void Append(std::string& out, const char* format, Args... args) {
-    char text[96];
-    const int n = std::snprintf(text, sizeof text, format, args...);
-    if (n > 0) out.append(text, std::min(static_cast<std::size_t>(n), sizeof text - 1));
-}
-
-}  // namespace
 
 std::string ResultsFormatBlock(Session& s, int16_t block) {
     std::string out = "\n";
@@ -24,19 +12,20 @@ std::string ResultsFormatBlock(Session& s, int16_t block) {
     out += "\n";
     out += " файл конфигурации: ";
     out += s.configName.data();
-    Append(out, "\n                     Результаты игры в блоке  N: %d \n\n", static_cast<int>(block));
+    shell::AppendFormat(out, "\n                     Результаты игры в блоке  N: %d \n\n",
+                        static_cast<int>(block));
     const HistoryView v = HistoryViewOf(s, block);
     const int turns = v.lastTurn + 1;
     for (int start = 0; start < turns; start += REPORT_GROUP_TURNS) {
         const int end = start + REPORT_GROUP_TURNS < turns ? start + REPORT_GROUP_TURNS : turns;
         out += "\n  номера партий:\t";
-        for (int t = start; t < end; ++t) Append(out, "%8d", t + 1);
+        for (int t = start; t < end; ++t) shell::AppendFormat(out, "%8d", t + 1);
         out += "\n";
         for (int row = 0; row < HISTORY_ROWS; ++row) {
             out += "\n";
             out += HISTORY_CAPTIONS[row];
             for (int t = start; t < end; ++t)
-                Append(out, "%8.0f", static_cast<double>(s.HistoryTable[row][v.firstSlot + t]));
+                shell::AppendFormat(out, "%8.0f", static_cast<double>(s.HistoryTable[row][v.firstSlot + t]));
         }
         out += "\n\n";
     }
