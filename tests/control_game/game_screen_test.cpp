@@ -1,8 +1,6 @@
 // The knowledge test's screens: messages, feedback, the tested-game rule, key lines and the exit question.
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "control_shell.h"
 #include "exit_dialog.h"
@@ -10,6 +8,7 @@
 #include "help.h"
 #include "key_legend.h"
 #include "pc.h"
+#include "run_program.h"
 #include "screen_fixture.h"
 #include "test_run.h"
 #include "ui.h"
@@ -285,10 +284,7 @@ TEST_F(ControlScreens, ExitQuestionKeepsTheHelpKeyAndTheViewersLine) {
 }
 
 std::string ShippedHelp() {
-    std::ifstream in(std::string(PC_BIN_DIR) + "/control.hlp", std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return pctest::ReadFileBytes(std::string(PC_BIN_DIR) + "/control.hlp");
 }
 
 TEST_F(ControlScreens, HelpTopicFollowsTheScreen) {

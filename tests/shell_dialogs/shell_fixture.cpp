@@ -8,11 +8,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 #include "all_profiles.h"
 #include "frontend.h"
 #include "help.h"
+#include "run_program.h"
 #include "screen.h"
 #include "window.h"
 #include "yes_no.h"
@@ -112,10 +112,7 @@ void ShellTest::WriteFile(const std::string& name, const std::string& content) {
 }
 
 std::string ShellTest::ReadFile(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return pctest::ReadFileBytes(name);
 }
 
 bool ShellTest::Exists(const std::string& name) {

@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "frontend.h"
 #include "globals.h"
 #include "pc.h"
+#include "run_program.h"
 #include "screen.h"
 #include "window.h"
 #include "zemb/construction/config_description.h"
@@ -49,10 +49,7 @@ std::string ConstructionTest::WriteFile(const std::string& name, const std::stri
 }
 
 std::string ConstructionTest::ReadFile(const std::string& name) const {
-    std::ifstream in(dir + "/" + name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return pctest::ReadFileBytes(dir + "/" + name);
 }
 
 bool ConstructionTest::Exists(const std::string& name) const {

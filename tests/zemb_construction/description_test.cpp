@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <fstream>
 #include <sstream>
 
 #include "construction_fixture.h"
@@ -11,6 +10,7 @@
 #include "globals.h"
 #include "help.h"
 #include "keyreader.h"
+#include "run_program.h"
 #include "window.h"
 #include "zemb/construction/config_description.h"
 #include "zemb/model/config_file.h"
@@ -210,10 +210,7 @@ TEST_F(DescriptionTest, AFileWithoutPagesIsNotFound) {
 // --- the shipped files ---
 
 std::string Shipped(const std::string& name) {
-    std::ifstream in(std::string(PC_SOURCE_DIR) + "/data/zemb/" + name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return pctest::ReadFileBytes(std::string(PC_SOURCE_DIR) + "/data/zemb/" + name);
 }
 
 TEST_F(DescriptionTest, TheShippedDescriptionFitsTheWindow) {

@@ -3,10 +3,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <sstream>
 
 #include "history_fixture.h"
+#include "run_program.h"
 #include "window.h"
 #include "zemb/game.h"
 #include "zemb/play/report_format.h"
@@ -19,13 +18,6 @@ using pc::keyword::ENTER;
 using pc::keyword::ESC;
 using pc::keyword::LEFT;
 using pc::keyword::RIGHT;
-
-std::string ReadAll(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 bool Exists(const std::string& name) {
     return ::access(name.c_str(), F_OK) == 0;
@@ -53,13 +45,13 @@ TEST_F(AppendTest, FirstSaveAsksLaterSavesAppend) {
     EXPECT_EQ(zemb::ResultsAppendBlock(session), shell::ResultsAppend::Written);
     EXPECT_EQ(session.resultsFileChosen, 1);
     const std::string block1 = zemb::ResultsFormatBlock(session, 1);
-    EXPECT_EQ(ReadAll("zemb.rez"), block1);
+    EXPECT_EQ(pctest::ReadFileBytes("zemb.rez"), block1);
 
     Blocks({2, 3});
     Script({});
     EXPECT_EQ(zemb::ResultsAppendBlock(session), shell::ResultsAppend::Written);
     EXPECT_TRUE(frontEnd->waits.empty());
-    EXPECT_EQ(ReadAll("zemb.rez"), block1 + zemb::ResultsFormatBlock(session, 2));
+    EXPECT_EQ(pctest::ReadFileBytes("zemb.rez"), block1 + zemb::ResultsFormatBlock(session, 2));
     EXPECT_FALSE(ui::WindowIsOpen(20));
 }
 
@@ -84,7 +76,7 @@ TEST_F(AppendTest, DecliningLeavesTheFlagClearAndTheNextSaveAsksAgain) {
     Script({K(LEFT), K(ENTER)});
     EXPECT_EQ(zemb::ResultsAppendBlock(session), shell::ResultsAppend::Written);
     EXPECT_EQ(frontEnd->waits.size(), 2u);
-    EXPECT_EQ(ReadAll("zemb.rez"), zemb::ResultsFormatBlock(session, 1));
+    EXPECT_EQ(pctest::ReadFileBytes("zemb.rez"), zemb::ResultsFormatBlock(session, 1));
 }
 
 TEST_F(AppendTest, AFullDiskIsShownAndTheFileAskedForAgain) {
