@@ -8,6 +8,7 @@
 #include "keys.h"
 #include "screen.h"
 #include "window.h"
+#include "window_text.h"
 #include "zemb/game.h"
 #include "zemb/play/statement_panels.h"
 #include "zemb/screens.h"
@@ -20,17 +21,6 @@ constexpr int16_t WIN_OPERATIONS = 49;
 constexpr const char* FINANCE_TITLE = " ФИНАНСЫ ПРЕДПРИЯТИЯ  (выход ESC) ";
 constexpr const char* OPERATIONS_TITLE = " ОПЕРАТИВНАЯ ИНФОРМАЦИЯ (выход ESC) ";
 constexpr uint8_t FINANCE_TITLE_ATTR = 49;  // the backdrop's attribute
-
-void PutAt(int16_t window, int col, int row, const char* text) {
-    ui::WinGotoXY(window, static_cast<int16_t>(col), static_cast<int16_t>(row));
-    ui::WinPuts(window, text);
-}
-
-void PrintAt(int16_t window, int col, int row, const char* format, double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, format, value);
-    PutAt(window, col, row, text);
-}
 
 // Esc closes; F4 shows the history table under its own help topic.
 void WaitForEsc(Session& s, const char* topic) {
@@ -100,7 +90,7 @@ void ShowOperationalInfo(Session& s) {
                    w.y1, OPERATIONS_TITLE, w.winAttr);
     // The goods' columns end under the ends of "товар  1" to "товар  3".
     constexpr int HEADER_COL = 26, GOOD_PITCH = 14, LABEL_WIDTH = 8;
-    PutAt(WIN_OPERATIONS, HEADER_COL, 1, "товар  1      товар  2      товар  3");
+    ui::WinPutsAt(WIN_OPERATIONS, HEADER_COL, 1, "товар  1      товар  2      товар  3");
     struct Row {
         const char* label;
         const char* format;
@@ -121,10 +111,10 @@ void ShowOperationalInfo(Session& s) {
         rows[6].value[g] = st.stock[0][g];
     }
     for (int r = 0; r < 7; ++r) {
-        PutAt(WIN_OPERATIONS, 1, 3 + r, rows[r].label);
+        ui::WinPutsAt(WIN_OPERATIONS, 1, 3 + r, rows[r].label);
         for (int g = 0; g < GOODS; ++g) {
             const int end = HEADER_COL + GOOD_PITCH * g + LABEL_WIDTH;
-            PrintAt(WIN_OPERATIONS, end - rows[r].width, 3 + r, rows[r].format, rows[r].value[g]);
+            ui::WinPrintAt(WIN_OPERATIONS, end - rows[r].width, 3 + r, rows[r].format, rows[r].value[g]);
         }
     }
     WaitForEsc(s, topic::OPERATIONS);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "window.h"
+#include "window_text.h"
 
 namespace zemb {
 namespace {
@@ -17,22 +18,17 @@ struct Line {
     double value;
 };
 
-void PutAt(int16_t window, int col, int row, const char* text) {
-    ui::WinGotoXY(window, static_cast<int16_t>(col), static_cast<int16_t>(row));
-    ui::WinPuts(window, text);
-}
-
 template <std::size_t N>
 void Panel(int16_t window, int headingCol, const char* heading, const Line (&lines)[N], int valueCol) {
     ui::WinOpen(window);
-    PutAt(window, headingCol, 0, heading);
+    ui::WinPutsAt(window, headingCol, 0, heading);
     int row = 1;
     for (const Line& line : lines) {
-        PutAt(window, 1, row, line.first);
-        if (line.second != nullptr) PutAt(window, 1, ++row, line.second);
+        ui::WinPutsAt(window, 1, row, line.first);
+        if (line.second != nullptr) ui::WinPutsAt(window, 1, ++row, line.second);
         char text[32];
         std::snprintf(text, sizeof text, "%10.1f", line.value);
-        PutAt(window, valueCol, row, text);
+        ui::WinPutsAt(window, valueCol, row, text);
         ++row;
     }
 }
