@@ -8,6 +8,7 @@
 #include "pc.h"
 #include "screen.h"
 #include "window.h"
+#include "window_text.h"
 #include "zemb/game.h"
 #include "zemb/play/history_view.h"
 #include "zemb/profile.h"
@@ -34,11 +35,6 @@ constexpr int16_t TURN_NUMBER_COL = 34;
 constexpr int16_t COLUMN_WIDTH = 8;
 constexpr int16_t PLOT_LEFT = 25, PLOT_RIGHT = 489;
 
-void Put(int16_t col, int16_t row, const char* text) {
-    ui::WinGotoXY(WIN_HISTORY, col, row);
-    ui::WinPuts(WIN_HISTORY, text);
-}
-
 void OpenTable(const HistoryView& v) {
     pc::textbackground(1);
     pc::textcolor(15);
@@ -51,21 +47,23 @@ void OpenTable(const HistoryView& v) {
 
 void DrawPage(Session& s, const HistoryView& v) {
     ui::WinClear(WIN_HISTORY);
-    Put(TURNS_LINE_COL, TURNS_ROW, TURNS_LINE);
+    ui::WinPutsAt(WIN_HISTORY, TURNS_LINE_COL, TURNS_ROW, TURNS_LINE);
     char text[48];
     for (int16_t t = v.from; t <= v.to; ++t) {
         std::snprintf(text, sizeof text, "%d", t + 1);
-        Put(static_cast<int16_t>(TURN_NUMBER_COL + COLUMN_WIDTH * (t - v.from)), TURNS_ROW, text);
+        ui::WinPutsAt(WIN_HISTORY, static_cast<int16_t>(TURN_NUMBER_COL + COLUMN_WIDTH * (t - v.from)),
+                      TURNS_ROW, text);
     }
     const int16_t first = HistoryPageFirstRow(v.page);
     for (int16_t i = 0; i < HistoryPageRowCount(v.page); ++i) {
         const int16_t row = static_cast<int16_t>(first + i);
         const auto line = static_cast<int16_t>(FIRST_VALUE_ROW + i);
-        Put(CAPTION_COL, line, HISTORY_CAPTIONS[row]);
+        ui::WinPutsAt(WIN_HISTORY, CAPTION_COL, line, HISTORY_CAPTIONS[row]);
         for (int16_t t = v.from; t <= v.to; ++t) {
             std::snprintf(text, sizeof text, "%8.0f",
                           static_cast<double>(s.HistoryTable[row][v.firstSlot + t]));
-            Put(static_cast<int16_t>(VALUE_COL + COLUMN_WIDTH * (t - v.from)), line, text);
+            ui::WinPutsAt(WIN_HISTORY, static_cast<int16_t>(VALUE_COL + COLUMN_WIDTH * (t - v.from)), line,
+                          text);
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "keys.h"
 #include "screen.h"
 #include "window.h"
+#include "window_text.h"
 #include "zemb/game.h"
 #include "zemb/graphs/graphs.h"
 #include "zemb/screens.h"
@@ -30,15 +31,8 @@ constexpr const char* BLOCK_HEADINGS[MARKET_INDICATORS] = {"Потребност
                                                            "Средняя цена"};
 constexpr const char* GOOD_LABELS[GOODS] = {"товар 1", "товар 2", "товар 3"};
 
-void Put(int col, int row, const char* text) {
-    ui::WinGotoXY(WIN_STATISTICS, static_cast<int16_t>(col), static_cast<int16_t>(row));
-    ui::WinPuts(WIN_STATISTICS, text);
-}
-
 void PutValue(int col, int row, double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%7.0f", value);
-    Put(col, row, text);
+    ui::WinPrintAt(WIN_STATISTICS, col, row, "%7.0f", value);
 }
 
 // Per market, and the total, of indicator i for good g.
@@ -75,12 +69,13 @@ int GoodRow(int block, int good) {
 void DrawStatistics(Session& s) {
     const int markets = MarketsInPlay(s.config);
     for (int m = 0; m < markets; ++m)
-        Put(NAME_COL + COLUMN_PITCH * m, HEADER_ROW, s.config.marketNames[m].data());
-    Put(NAME_COL + COLUMN_PITCH * markets, HEADER_ROW, "     Всего");
+        ui::WinPutsAt(WIN_STATISTICS, NAME_COL + COLUMN_PITCH * m, HEADER_ROW,
+                      s.config.marketNames[m].data());
+    ui::WinPutsAt(WIN_STATISTICS, NAME_COL + COLUMN_PITCH * markets, HEADER_ROW, "     Всего");
     for (int i = 0; i < MARKET_INDICATORS; ++i) {
-        Put(HEADING_COL, GoodRow(i, 0) - 1, BLOCK_HEADINGS[i]);
+        ui::WinPutsAt(WIN_STATISTICS, HEADING_COL, GoodRow(i, 0) - 1, BLOCK_HEADINGS[i]);
         for (int g = 0; g < GOODS; ++g) {
-            Put(LABEL_COL, GoodRow(i, g), GOOD_LABELS[g]);
+            ui::WinPutsAt(WIN_STATISTICS, LABEL_COL, GoodRow(i, g), GOOD_LABELS[g]);
             for (int m = 0; m < markets; ++m)
                 PutValue(VALUE_COL + COLUMN_PITCH * m, GoodRow(i, g), MarketValue(s, i, g, m));
             PutValue(VALUE_COL + COLUMN_PITCH * markets, GoodRow(i, g), TotalValue(s, i, g));

@@ -10,6 +10,7 @@
 #include "pc.h"
 #include "screen.h"
 #include "window.h"
+#include "window_text.h"
 #include "zemb/game.h"
 #include "zemb/graphs/graphs.h"
 #include "zemb/screens.h"
@@ -55,17 +56,6 @@ void MoveWindow(Session& s, TurnWindow& w, int key, int step) {
     }
 }
 
-void Put(int col, int row, const char* text) {
-    ui::WinGotoXY(WIN_TABLE, static_cast<int16_t>(col), static_cast<int16_t>(row));
-    ui::WinPuts(WIN_TABLE, text);
-}
-
-void PutNumber(int col, int row, const char* format, double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, format, value);
-    Put(col, row, text);
-}
-
 double MarketTableValue(Session& s, int indicator, int good, int market, int turn) {
     if (turn < 1 || turn >= TURN_SLOTS) return 0;
     return s.BlockMarketTable[static_cast<std::size_t>(indicator * GOODS * MAX_MARKETS + good * MAX_MARKETS +
@@ -93,7 +83,8 @@ ui::MenuResult AskInMenu(Session& s, const char* prompt, int16_t menu) {
 
 // The turn numbers of the shown columns.
 void PutTurnNumbers(const TurnWindow& w, int col, int pitch, const char* format) {
-    for (int t = w.first; t <= w.last; ++t) PutNumber(col + pitch * (t - w.first), 1, format, t);
+    for (int t = w.first; t <= w.last; ++t)
+        ui::WinPrintAt(WIN_TABLE, col + pitch * (t - w.first), 1, format, t);
 }
 
 // Market table layout (interior of window 10): turn numbers on row 1, the blocks from row 2,
@@ -102,21 +93,21 @@ constexpr int M_TURN_COL = 16, M_VALUE_COL = 10, M_PITCH = 12, M_BLOCK_ROW = 2, 
 
 void DrawMarketTable(Session& s, int market, const TurnWindow& w) {
     ui::WinClear(WIN_TABLE);
-    Put(20, 0, "   Р Ы Н О К     ");
-    Put(37, 0, s.config.marketNames[static_cast<std::size_t>(market)].data());
-    Put(1, 1, "партии  NN:");
+    ui::WinPutsAt(WIN_TABLE, 20, 0, "   Р Ы Н О К     ");
+    ui::WinPutsAt(WIN_TABLE, 37, 0, s.config.marketNames[static_cast<std::size_t>(market)].data());
+    ui::WinPutsAt(WIN_TABLE, 1, 1, "партии  NN:");
     // Right-aligned on column 17 + 12 x column, so that two digits stay inside the frame.
     PutTurnNumbers(w, M_TURN_COL, M_PITCH, "%2.0f");
     for (int i = 0; i < MARKET_INDICATORS; ++i) {
         const int top = M_BLOCK_ROW + M_BLOCK_PITCH * i;
-        Put(1, top, INDICATOR_HEADINGS[i]);
+        ui::WinPutsAt(WIN_TABLE, 1, top, INDICATOR_HEADINGS[i]);
         for (int g = 0; g < GOODS; ++g) {
             char label[16];
             std::snprintf(label, sizeof label, "товар %d", g + 1);
-            Put(2, top + 1 + g, label);
+            ui::WinPutsAt(WIN_TABLE, 2, top + 1 + g, label);
             for (int t = w.first; t <= w.last; ++t) {
-                PutNumber(M_VALUE_COL + M_PITCH * (t - w.first), top + 1 + g, "%7.0f",
-                          MarketTableValue(s, i, g, market, t));
+                ui::WinPrintAt(WIN_TABLE, M_VALUE_COL + M_PITCH * (t - w.first), top + 1 + g, "%7.0f",
+                               MarketTableValue(s, i, g, market, t));
             }
         }
     }
@@ -127,19 +118,19 @@ constexpr int G_TURN_COL = 31, G_VALUE_COL = 25, G_PITCH = 10, G_BLOCK_ROW = 2, 
 
 void DrawGoodTable(Session& s, int good, const TurnWindow& w) {
     ui::WinClear(WIN_TABLE);
-    Put(20, 0, "  Т О В А Р     ");
-    PutNumber(36, 0, "%2.0f", good + 1);
-    Put(13, 1, "партии  NN:");
+    ui::WinPutsAt(WIN_TABLE, 20, 0, "  Т О В А Р     ");
+    ui::WinPrintAt(WIN_TABLE, 36, 0, "%2.0f", good + 1);
+    ui::WinPutsAt(WIN_TABLE, 13, 1, "партии  NN:");
     PutTurnNumbers(w, G_TURN_COL, G_PITCH, "%.0f");
     const int markets = MarketsInPlay(s.config);
     for (int i = 0; i < MARKET_INDICATORS; ++i) {
         const int top = G_BLOCK_ROW + G_BLOCK_PITCH * i;
-        Put(1, top, GOOD_INDICATOR_HEADINGS[i]);
+        ui::WinPutsAt(WIN_TABLE, 1, top, GOOD_INDICATOR_HEADINGS[i]);
         for (int m = 0; m < markets; ++m) {
-            Put(13, top + m, s.config.marketNames[static_cast<std::size_t>(m)].data());
+            ui::WinPutsAt(WIN_TABLE, 13, top + m, s.config.marketNames[static_cast<std::size_t>(m)].data());
             for (int t = w.first; t <= w.last; ++t) {
-                PutNumber(G_VALUE_COL + G_PITCH * (t - w.first), top + m, "%7.0f",
-                          MarketTableValue(s, i, good, m, t));
+                ui::WinPrintAt(WIN_TABLE, G_VALUE_COL + G_PITCH * (t - w.first), top + m, "%7.0f",
+                               MarketTableValue(s, i, good, m, t));
             }
         }
     }
