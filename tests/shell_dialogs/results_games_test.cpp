@@ -60,11 +60,6 @@ protected:
     }
 };
 
-int sirens = 0;
-void CountSiren() {
-    ++sirens;
-}
-
 TEST_F(ResultsGames, TableOfTheNineGames) {
     ASSERT_EQ(pctest::GAME_RESULTS.size(), std::size(kCases));
     for (std::size_t i = 0; i < std::size(kCases); ++i) {
@@ -149,7 +144,8 @@ TEST_F(ResultsGames, MessagesAndCreateQuestion) {
 
 // The drive message of every game; the market-equilibrium game sounds its siren instead of the bell.
 TEST_F(ResultsGames, DriveMessage) {
-    shell::resultsSiren = CountSiren;
+    int sirens = 0;
+    shell::resultsSiren = [&sirens] { ++sirens; };
     for (const GameCase& c : kCases) {
         SCOPED_TRACE(c.game->game);
         UseGame(c);

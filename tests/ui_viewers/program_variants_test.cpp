@@ -20,16 +20,22 @@ struct Variant {
 };
 
 const Variant kVariants[] = {
-    {&control::kFrameworkSettings, false, MissingFileStyle::KeyReaderMessage, 6, 7, 9, 5, true, false, 0, false},
+    {&control::kFrameworkSettings, false, MissingFileStyle::KeyReaderMessage, 6, 7, 9, 5, true, false, 0,
+     false},
     {&zemb::kFrameworkSettings, true, MissingFileStyle::MessageWindow, 24, 25, 25, 7, false, false, 0, true},
     {&kvl::kFrameworkSettings, false, MissingFileStyle::KeyReaderMessage, 6, 7, 9, 5, false, false, 0, true},
-    {&dorv::kFrameworkSettings, false, MissingFileStyle::FileMissingWindows, 40, 41, 42, 43, false, true, 0, true},
-    {&qem::kFrameworkSettings, false, MissingFileStyle::FileMissingWindows, 40, 41, 42, 43, false, true, 0, true},
-    {&klint::kFrameworkSettings, false, MissingFileStyle::FileMissingWindows, 40, 41, 42, 43, false, true, 0, true},
-    {&tev::kFrameworkSettings, false, MissingFileStyle::FileMissingWindows, 40, 41, 42, 43, false, true, 0, true},
+    {&dorv::kFrameworkSettings, false, MissingFileStyle::FileMissingWindows, 40, 41, 42, 43, false, true, 0,
+     true},
+    {&qem::kFrameworkSettings, false, MissingFileStyle::FileMissingWindows, 40, 41, 42, 43, false, true, 0,
+     true},
+    {&klint::kFrameworkSettings, false, MissingFileStyle::FileMissingWindows, 40, 41, 42, 43, false, true, 0,
+     true},
+    {&tev::kFrameworkSettings, false, MissingFileStyle::FileMissingWindows, 40, 41, 42, 43, false, true, 0,
+     true},
     {&yal::kFrameworkSettings, false, MissingFileStyle::ConsoleAtOpen, 101, 61, 88, -1, false, false,
      ui::VIEWER_HELP, true},
-    {&nelb::kFrameworkSettings, false, MissingFileStyle::FileMissingWindows, 40, 41, 42, 43, false, true, 0, true},
+    {&nelb::kFrameworkSettings, false, MissingFileStyle::FileMissingWindows, 40, 41, 42, 43, false, true, 0,
+     true},
     {&firma::kFrameworkSettings, true, MissingFileStyle::MessageWindow, 14, 15, 17, 4, false, false,
      ui::VIEWER_HELP | ui::VIEWER_ASSIGNMENT | ui::VIEWER_DESCRIPTION, true},
 };
@@ -58,15 +64,13 @@ TEST(ViewerSettings, EachProgramsVariant) {
 
 class VariantTest : public ViewerTest {};
 
-int stateSaves = 0, stateRestores = 0;
-
 TEST_F(VariantTest, ViewersOfEveryProgram) {
     for (const Variant& v : kVariants) {
         SCOPED_TRACE(v.s->baseName);
         Use(*v.s);
-        stateSaves = stateRestores = 0;
-        ui::hooks.helpViewerSaveState = [] { ++stateSaves; };
-        ui::hooks.helpViewerRestoreState = [] { ++stateRestores; };
+        int stateSaves = 0, stateRestores = 0;
+        ui::hooks.helpViewerSaveState = [&stateSaves] { ++stateSaves; };
+        ui::hooks.helpViewerRestoreState = [&stateRestores] { ++stateRestores; };
         ui::HelpOpen(WriteFile("p.hlp", "< 1      \nhelp text\n").c_str());
         if (v.pages) {
             ui::AssignmentOpen(WriteFile("p.za", "<\nassignment text\n").c_str());
@@ -178,7 +182,8 @@ TEST_F(VariantTest, MessageWindowReports) {
         const ui::FrameworkSettings* s;
         std::vector<uint32_t> openDelays;
     };
-    for (const Case& c : {Case{&zemb::kFrameworkSettings, {100, 2000}}, Case{&firma::kFrameworkSettings, {2000}}}) {
+    for (const Case& c :
+         {Case{&zemb::kFrameworkSettings, {100, 2000}}, Case{&firma::kFrameworkSettings, {2000}}}) {
         const ui::FrameworkSettings& s = *c.s;
         SCOPED_TRACE(s.baseName);
         Use(s);
