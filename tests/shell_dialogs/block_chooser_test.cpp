@@ -36,9 +36,9 @@ TEST_F(BlockChooser, OneBlockShowsItsMessageForOneSecond) {
     int16_t chosen = 7;
     shell::BlockChoose(zemb, 1, chosen);
     EXPECT_EQ(chosen, 7);
-    ASSERT_EQ(fe->shots.size(), 1u);
-    EXPECT_EQ(fe->shots[0].ms, 1000u);
-    EXPECT_EQ(InteriorRow(fe->shots[0].cells, zemb.window, 1), "     Сейчас идет первый блок      ");
+    ASSERT_EQ(fe->delays.size(), 1u);
+    EXPECT_EQ(fe->delays[0].ms, 1000u);
+    EXPECT_EQ(InteriorRow(fe->delays[0].screen, zemb.window, 1), "     Сейчас идет первый блок      ");
     EXPECT_FALSE(AnyWindowOpen());
 }
 
@@ -183,11 +183,11 @@ TEST_F(BlockChooser, TableOfTheNineGames) {
         chosen = 5;
         shell::BlockChoose(g, 1, chosen);
         EXPECT_EQ(chosen, 5);
-        ASSERT_EQ(fe->shots.size(), 1u);
+        ASSERT_EQ(fe->delays.size(), 1u);
         const shell::WindowSpec& w = g.firstBlockWindow.number >= 0 ? g.firstBlockWindow : g.window;
         EXPECT_EQ(w.number, g.game == std::string("yal") ? 8 : g.window.number);
-        EXPECT_EQ(fe->shots[0].ms, 1000u);
-        EXPECT_TRUE(Contains(RowText(fe->shots[0].cells, c.y1 + 2, c.x1 + 1, c.x2 - c.x1 - 1),
+        EXPECT_EQ(fe->delays[0].ms, 1000u);
+        EXPECT_TRUE(Contains(RowText(fe->delays[0].screen, c.y1 + 2, c.x1 + 1, c.x2 - c.x1 - 1),
                              "     Сейчас идет первый блок      "));
     }
 }

@@ -200,13 +200,14 @@ TEST_F(ResultsScreens, OwnFilesAreRefusedInTheEntry) {
             SnapFrontEnd* fe = Script(std::vector<ScriptItem>{K(RIGHT), K(ENTER)} + Line(name));
             if (refused) {
                 EXPECT_THROW(shell::ResultsAskFileName(report), pctest::ScriptEnded);
-                ASSERT_EQ(fe->shots.size(), 1u);
-                EXPECT_TRUE(Contains(InteriorRow(fe->shots[0].cells, c.game->messageBox, c.game->messageRow2),
-                                     " Неверно задано имя. "));
+                ASSERT_EQ(fe->delays.size(), 1u);
+                EXPECT_TRUE(
+                    Contains(InteriorRow(fe->delays[0].screen, c.game->messageBox, c.game->messageRow2),
+                             " Неверно задано имя. "));
                 EXPECT_EQ(ReadFile(name), "own");
             } else {
                 EXPECT_EQ(shell::ResultsAskFileName(report), shell::ResultsFileAnswer::Ready);
-                EXPECT_TRUE(fe->shots.empty());
+                EXPECT_TRUE(fe->delays.empty());
             }
             std::remove(name);
         }

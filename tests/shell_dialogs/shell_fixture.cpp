@@ -19,11 +19,6 @@
 
 namespace shelltest {
 
-void SnapFrontEnd::Delay(uint32_t milliseconds) {
-    shots.push_back({milliseconds, ScreenCells()});
-    ScriptedFrontEnd::Delay(milliseconds);
-}
-
 Cells ScreenCells() {
     const uint8_t* base = pc::TextMemory();
     return {base, base + pc::TEXT_VISIBLE_BYTES};
@@ -97,13 +92,8 @@ void ShellTest::Use(const ui::FrameworkSettings& settings) {
 }
 
 SnapFrontEnd* ShellTest::Script(std::vector<pctest::ScriptItem> items) {
-    auto fe = std::make_unique<SnapFrontEnd>();
-    fe->items = std::move(items);
-    SnapFrontEnd* raw = fe.get();
-    pc::KeyboardClear();
-    pc::SetFrontEnd(std::move(fe));
-    frontEnd = raw;
-    return raw;
+    frontEnd = pctest::UseRecordingScript(std::move(items));
+    return frontEnd;
 }
 
 void ShellTest::WriteFile(const std::string& name, const std::string& content) {

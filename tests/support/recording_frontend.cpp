@@ -68,6 +68,18 @@ std::map<std::size_t, TextScreen> RecordingFrontEnd::ScreensAtKeys() const {
     return out;
 }
 
+std::vector<TextScreen> RecordingFrontEnd::DelayScreens() const {
+    std::vector<TextScreen> out;
+    for (const Shown& d : delays) out.push_back(d.screen);
+    return out;
+}
+
+std::vector<uint32_t> RecordingFrontEnd::DelayLengths() const {
+    std::vector<uint32_t> out;
+    for (const Shown& d : delays) out.push_back(d.ms);
+    return out;
+}
+
 RecordingFrontEnd* UseRecordingScript(std::vector<ScriptItem> items) {
     auto frontEnd = std::make_unique<RecordingFrontEnd>();
     frontEnd->items = std::move(items);

@@ -31,6 +31,9 @@ public:
     // and the same by the keys' item numbers.
     std::vector<TextScreen> KeyScreens() const;
     std::map<std::size_t, TextScreen> ScreensAtKeys() const;
+    // The screens shown during the delays, and the delays' lengths, in order.
+    std::vector<TextScreen> DelayScreens() const;
+    std::vector<uint32_t> DelayLengths() const;
 
     // One entry per script item the program waited at, in order: the screen at its first wait (the
     // one a key is handed over at), and the item's index; the last entry, at the index past the

@@ -221,11 +221,12 @@ TEST_F(ProgramBehaviour, MissingHelpFileOnF1) {
         if (p.missingFileMessage) {
             EXPECT_EQ(key, 187);
             EXPECT_EQ(viewer, 0);
-            ASSERT_EQ(fe->shots.size(), 1u);
+            ASSERT_EQ(fe->delays.size(), 1u);
             EXPECT_EQ(fe->DelayedMs(), 3000u);
             EXPECT_EQ(fe->Bells(), 1);
             std::string row;
-            for (int i = 0; i < 27; ++i) row += static_cast<char>(fe->shots[0][(10 * 80 + 28 + i) * 2]);
+            for (int i = 0; i < 27; ++i)
+                row += static_cast<char>(fe->delays[0].screen[(10 * 80 + 28 + i) * 2]);
             EXPECT_EQ(row, "Не могу открыть файл помощи");
         } else {
             EXPECT_EQ(key, 27);

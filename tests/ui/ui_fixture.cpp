@@ -5,18 +5,8 @@
 
 namespace uitest {
 
-void SnapFrontEnd::Delay(uint32_t milliseconds) {
-    shots.push_back(ScreenBytes());
-    ScriptedFrontEnd::Delay(milliseconds);
-}
-
 SnapFrontEnd* UseSnapScript(std::vector<pctest::ScriptItem> items) {
-    auto frontEnd = std::make_unique<SnapFrontEnd>();
-    frontEnd->items = std::move(items);
-    SnapFrontEnd* raw = frontEnd.get();
-    pc::KeyboardClear();
-    pc::SetFrontEnd(std::move(frontEnd));
-    return raw;
+    return pctest::UseRecordingScript(std::move(items));
 }
 
 void UiTest::SetUp() {

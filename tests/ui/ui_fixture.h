@@ -6,18 +6,15 @@
 #include <vector>
 
 #include "pc.h"
+#include "recording_frontend.h"
 #include "screen_text.h"
 #include "scripted_frontend.h"
 #include "ui.h"
 
 namespace uitest {
 
-// A scripted front end that keeps a copy of the screen at every delay (messages shown for a time).
-class SnapFrontEnd : public pctest::ScriptedFrontEnd {
-public:
-    void Delay(uint32_t milliseconds) override;
-    std::vector<std::vector<uint8_t>> shots;
-};
+// The screen at every delay (messages shown for a time) and at every wait.
+using SnapFrontEnd = pctest::RecordingFrontEnd;
 SnapFrontEnd* UseSnapScript(std::vector<pctest::ScriptItem> items);
 
 class UiTest : public ::testing::Test {

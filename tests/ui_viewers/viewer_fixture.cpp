@@ -12,18 +12,10 @@
 
 namespace vt {
 
-void SnapFrontEnd::WaitForKey() {
-    if (next < items.size() && items[next].keyWord != 0) {
-        if (onKey) onKey();
-        keyShots.push_back(ScreenBytes());
-    }
-    ScriptedFrontEnd::WaitForKey();
-}
-
-void SnapFrontEnd::Delay(uint32_t milliseconds) {
-    delayShots.push_back(ScreenBytes());
-    delays.push_back(milliseconds);
-    ScriptedFrontEnd::Delay(milliseconds);
+SnapFrontEnd::SnapFrontEnd() {
+    onWait = [this](std::size_t item) {
+        if (item < items.size() && items[item].keyWord != 0 && onKey) onKey();
+    };
 }
 
 void ViewerTest::SetUp() {

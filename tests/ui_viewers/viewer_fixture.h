@@ -9,23 +9,18 @@
 
 #include "help.h"
 #include "pc.h"
+#include "recording_frontend.h"
 #include "screen_text.h"
 #include "scripted_frontend.h"
 #include "ui.h"
 
 namespace vt {
 
-class SnapFrontEnd : public pctest::ScriptedFrontEnd {
+// The recording front end, with a call before each key is handed over.
+class SnapFrontEnd : public pctest::RecordingFrontEnd {
 public:
-    void WaitForKey() override;
-    void Delay(uint32_t milliseconds) override;
-    std::vector<std::vector<uint8_t>> keyShots;    // the screen at each key handed over
-    std::vector<std::vector<uint8_t>> delayShots;  // the screen at each delay
-    std::vector<uint32_t> delays;
-    std::function<void()> onKey;  // called before each key is handed over
-
-private:
-    std::size_t handed_ = 0;
+    SnapFrontEnd();
+    std::function<void()> onKey;
 };
 
 class ViewerTest : public ::testing::Test {
