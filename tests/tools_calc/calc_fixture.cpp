@@ -6,21 +6,13 @@
 
 namespace calctest {
 
-void RecordingFrontEnd::Snap() {
-    const tools::CalcState& s = tools::calcState;
-    if (!s.open) return;
-    displays.push_back(RowText(s.y + 1, s.x + 4, tools::CALC_DISPLAY_CELLS));
-    if (onWait) onWait();
-}
-
-void RecordingFrontEnd::WaitForKey() {
-    Snap();
-    ScriptedFrontEnd::WaitForKey();
-}
-
-void RecordingFrontEnd::EmptyPoll(uint32_t run) {
-    if (run == 1000) Snap();
-    ScriptedFrontEnd::EmptyPoll(run);
+RecordingFrontEnd::RecordingFrontEnd() {
+    onWait = [this](std::size_t) {
+        const tools::CalcState& s = tools::calcState;
+        if (!s.open) return;
+        displays.push_back(RowText(s.y + 1, s.x + 4, tools::CALC_DISPLAY_CELLS));
+        if (whileOpen) whileOpen();
+    };
 }
 
 std::vector<pctest::ScriptItem> CalcKeys(const std::string& text) {

@@ -8,6 +8,7 @@
 
 #include "calc.h"
 #include "pc.h"
+#include "recording_frontend.h"
 #include "screen_text.h"
 #include "scripted_frontend.h"
 #include "ui.h"
@@ -15,15 +16,11 @@
 namespace calctest {
 
 // Keeps the calculator's display each time the calculator waits for a key.
-class RecordingFrontEnd : public pctest::ScriptedFrontEnd {
+class RecordingFrontEnd : public pctest::RecordingFrontEnd {
 public:
-    void WaitForKey() override;
-    void EmptyPoll(uint32_t run) override;
+    RecordingFrontEnd();
     std::vector<std::string> displays;  // 18 cells from the sign cell
-    std::function<void()> onWait;       // called at each wait while the calculator is open
-
-private:
-    void Snap();
+    std::function<void()> whileOpen;    // called at each wait while the calculator is open
 };
 
 // Keys of a sequence: digits, ".", "+-*/" as typed; "=" Enter, "^" F2, "~" Tab, "S" F6, "R" F7,
