@@ -4,6 +4,7 @@
 #include "block_chooser_families.h"
 #include "framework_families.h"
 #include "keys.h"
+#include "nelb/topics.h"
 #include "results_families.h"
 
 namespace nelb {
@@ -30,21 +31,35 @@ const tools::ChartGameSpec kChartSpec{
     .maxSlots = 5,
 };
 
-extern constinit const shell::ResultsGame kResults = shell::ResultsRecord(
-    "nelb", "nelb.rez", 18, 19, shell::ResultsRedBox(4), {5, 30, 10, 0x74, 0x1E}, {3, 30, 13, 0x4E, 0x1E});
+namespace {
+
+// The common record with the enterprise game's topic keys.
+constexpr shell::ResultsGame NelbResults() {
+    shell::ResultsGame g = shell::ResultsRecord("nelb", "nelb.rez", 18, 19, shell::ResultsRedBox(4),
+                                                {5, 30, 10, 0x74, 0x1E}, {3, 30, 13, 0x4E, 0x1E});
+    g.topicAsk = topic::RESULTS_ASK;
+    g.topicOverwrite = topic::RESULTS_OVERWRITE;
+    g.topicEntry = topic::RESULTS_ENTRY;
+    g.topicCreate = topic::RESULTS_CREATE;
+    return g;
+}
+
+}  // namespace
+
+extern constinit const shell::ResultsGame kResults = NelbResults();
 
 extern constinit const shell::BlockChooserGame kBlockChooser =
     shell::CentreBlockChooser("nelb", 16, 0x31, 0x30, nullptr, false, shell::BLOCK_LABEL_SHORT, 0x3E);
 
-const shell::RestartQuestion kRestartQuestion{.topic = "9", .window = 4, .bar = 3};
+const shell::RestartQuestion kRestartQuestion{.topic = topic::RESTART, .window = 4, .bar = 3};
 const shell::ExitQuestion kExitQuestion{.window = 20,
                                         .bar = 4,
                                         .question = "   Вы хотите выйти из игры? ",
                                         .saveQuestion = "   Сохранить результаты ? ",
                                         .windowUpWhileSaving = true};
 
-const shell::IndicatorPicker kPicker{.topicEachKey = "12"};
-const shell::IndicatorPicker kBlockPicker{.limit = 5, .topicEachKey = "13"};
+const shell::IndicatorPicker kPicker{.topicEachKey = topic::PICKER_DYNAMICS};
+const shell::IndicatorPicker kBlockPicker{.limit = 5, .topicEachKey = topic::PICKER_BLOCK};
 
 // Drawn behind the page shown; no keys dropped before the wait.
 const shell::DynamicsGraph kDynamicsGraph{

@@ -73,8 +73,10 @@ TEST_F(ResultsGames, TableOfTheNineGames) {
         EXPECT_EQ(c.game->createDefinedAfresh, c.game == &yal::kResults);
         EXPECT_EQ(c.game->driveSignal == shell::DriveSignal::Siren, c.game == &dorv::kResults);
         // The manager game's " 34     " is its calculator's topic: its create question has " 35     ".
-        EXPECT_STREQ(c.game->topicCreate, c.game == &yal::kResults     ? " 19     "
-                                          : c.game == &zemb::kResults  ? " 34     "
+        // The competition game takes the enterprise game's keys.
+        EXPECT_STREQ(c.game->topicCreate, c.game == &yal::kResults ? " 19     "
+                                          : c.game == &zemb::kResults || c.game == &nelb::kResults
+                                              ? " 34     "
                                           : c.game == &firma::kResults ? " 35     "
                                                                        : "rezmake");
         for (int16_t k = 0; k < c.game->reportCount; ++k) {

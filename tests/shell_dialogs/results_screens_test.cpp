@@ -70,7 +70,7 @@ const Screens kGames[] = {
     {&yal::kResults, &yal::kFrameworkSettings, kNameBox, {30, 10}, 0x1F, kInputLine,
      "rezask", "rezover", "rezname", kEntry1, kEntry2, false, {}, {28, 10, 60, 13}, {36, 12}},
     {&nelb::kResults, &nelb::kFrameworkSettings, kNameBox, {30, 10}, 0x1E, kInputLine,
-     "rezask", "rezover", "rezname", kEntry1, kEntry2, false, {}, kBox, kBar},
+     " 31     ", " 33     ", " 32     ", kEntry1, kEntry2, false, {}, kBox, kBar},
     {&firma::kResults, &firma::kFrameworkSettings, kNameBox, {33, 10}, 0x1E, kInputLine,
      " 31     ", " 33     ", " 32     ", kEntry1, kEntry2, false, {}, {22, 12, 57, 16}, {33, 15}},
 };

@@ -26,7 +26,7 @@ void FillPattern() {
 
 std::string RowOf(const TextScreen& screen, int y, int x, int n) {
     std::string s;
-    for (int i = 0; i < n && x + i < COLUMNS; ++i) {
+    for (int i = 0; i < n; ++i) {
         const auto at = static_cast<std::size_t>(y * ROW_BYTES + (x + i) * 2);
         if (at >= screen.size()) break;
         s += static_cast<char>(screen[at]);

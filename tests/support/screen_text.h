@@ -14,7 +14,9 @@ using TextScreen = std::vector<uint8_t>;
 TextScreen TextScreenNow();
 // Every cell a different character and attribute, so that a misplaced restore shows.
 void FillPattern();
-// Characters of row y from column x, n cells, cut at the row's end; one cell's attribute.
+// Characters of row y from column x, n cells, running on into the next rows up to the screen's end;
+// one cell's attribute.
+// end); one cell's attribute.
 std::string RowOf(const TextScreen& screen, int y, int x = 0, int n = 80);
 std::string RowNow(int y, int x = 0, int n = 80);
 uint8_t AttrOf(const TextScreen& screen, int x, int y);

@@ -74,6 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         StayCase{"k1 parcel 2 above half", 1, 12000, 7, 7, 0, 2, 6001, 0},
         StayCase{"k1 parcel 3 at k2", 1, 12000, 7, 7, 0, 3, 10800, 1},
         StayCase{"k1 parcel 3 above k2", 1, 12000, 7, 7, 0, 3, 10801, 0},
+        StayCase{"k1 parcel 5 at k2", 1, 12000, 7, 7, 0, 5, 10800, 1},
         StayCase{"k1 parcel 5 above k2", 1, 12000, 7, 7, 0, 5, 10801, 0},
         StayCase{"k1 parcel 6 whole budget", 1, 12000, 7, 7, 0, 6, 12000, 1},
         StayCase{"k1 parcel 6 above budget", 1, 12000, 7, 7, 0, 6, 12001, 0},
@@ -82,11 +83,17 @@ INSTANTIATE_TEST_SUITE_P(
         StayCase{"k2 parcel 2 above share", 2, 20000, 7, 7, 0, 2, 9001, 0},
         StayCase{"k2 parcel 3 at k2", 2, 20000, 7, 7, 0, 3, 17000, 1},
         StayCase{"k2 parcel 5 above k2", 2, 20000, 7, 7, 0, 5, 17001, 0},
+        StayCase{"k2 parcel 3 above k2", 2, 20000, 7, 7, 0, 3, 17001, 0},
         StayCase{"k2 parcel 6 whole budget", 2, 20000, 7, 7, 0, 6, 20000, 1},
+        StayCase{"k2 parcel 6 above budget", 2, 20000, 7, 7, 0, 6, 20001, 0},
+        // 19999 x 0.45 = 8999.55: the share is cut to 8999.
+        StayCase{"k2 share cut", 2, 19999, 7, 7, 0, 2, 9000, 0},
         // Kind 3, 24000: 9600 and 19200.
         StayCase{"k3 parcel 1 at share", 3, 24000, 7, 7, 0, 1, 9600, 1},
         StayCase{"k3 parcel 1 above share", 3, 24000, 7, 7, 0, 1, 9601, 0},
         StayCase{"k3 parcel 3 at k2", 3, 24000, 7, 7, 0, 3, 19200, 1},
+        StayCase{"k3 parcel 5 at k2", 3, 24000, 7, 7, 0, 5, 19200, 1},
+        StayCase{"k3 parcel 6 whole budget", 3, 24000, 7, 7, 0, 6, 24000, 1},
         StayCase{"k3 parcel 6 above budget", 3, 24000, 7, 7, 0, 6, 24001, 0},
         // Disliked firms.
         StayCase{"two equal disliked firms refuse that firm", 1, 12000, 3, 3, 3, 2, 1, 0},

@@ -161,16 +161,48 @@ TEST(HistoryCapacity, TheLastSlotIsRecordedTheNextTurnRefused) {
     EXPECT_TRUE(HistoryHasRoom(state));
 }
 
-TEST(HistoryCapacity, NoBlockPastTheTwentieth) {
-    // Block 20 saved with slots to spare: block 21 cannot play.
+TEST(HistoryCapacity, ASaveWithoutRoomForTheNextBlockPlaysTheBlockAgain) {
+    struct Case {
+        const char* name;
+        int16_t block, firstSlot, turns;
+        BlockSaveOutcome outcome;
+        int16_t blockAfter, turnIndexAfter;
+    };
+    const Case cases[] = {
+        // Block 19 in slots 100..101: block 20 follows from slot 103.
+        {"block 19 saved", 19, 100, 2, BlockSaveOutcome::NextBlock, 20, 103},
+        // Block 20 in slots 100..101 with slots to spare: no 21st block, 20 again from slot 100.
+        {"block 20 saved", 20, 100, 2, BlockSaveOutcome::Replayed, 20, 100},
+        // Block 5 ends in slot 318: the next one would start in 320, past the table.
+        {"no slot for the next block's first turn", 5, 310, 9, BlockSaveOutcome::Replayed, 5, 310},
+        // Block 5 ends in slot 317: the next one has slot 319 for its first turn.
+        {"the last slot left for the next block", 5, 310, 8, BlockSaveOutcome::NextBlock, 6, 319},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TevModelState state;
+        state.blockNumber = c.block;
+        state.blockTable[static_cast<std::size_t>(c.block)] = static_cast<int16_t>(c.firstSlot - 1);
+        state.turnIndex = static_cast<int16_t>(c.firstSlot + c.turns);
+        state.blockTable[static_cast<std::size_t>(c.block + 1)] = state.turnIndex;
+        state.turnsInBlock = c.turns;
+        EXPECT_EQ(BlockEndSaved(state), c.outcome);
+        EXPECT_EQ(state.blockNumber, c.blockAfter);
+        EXPECT_EQ(state.turnIndex, c.turnIndexAfter);
+        EXPECT_EQ(state.turnsInBlock, 0);
+        EXPECT_TRUE(HistoryHasRoom(state));  // the block in play can always play its first turn
+        if (c.outcome == BlockSaveOutcome::Replayed) {
+            EXPECT_EQ(state.blockTable[static_cast<std::size_t>(c.block + 1)], c.firstSlot);
+        }
+    }
+}
+
+TEST(HistoryCapacity, NoTurnPastTheTwentiethBlock) {
+    // Unreachable through the block's end, guarded all the same: block 21 plays no turn.
     TevModelState state;
-    state.blockNumber = HISTORY_BLOCKS;
-    state.blockTable[20] = 99;
-    state.turnIndex = 101;
+    state.blockNumber = HISTORY_BLOCKS + 1;
     state.blockTable[21] = 101;
-    state.turnsInBlock = 1;
-    BlockEndSaved(state);
-    EXPECT_EQ(state.blockNumber, 21);
+    state.turnIndex = 102;
     EXPECT_FALSE(HistoryHasRoom(state));
 
     tev_test::TakeOrder(state, 0, 25000, 5, 1);

@@ -38,11 +38,17 @@ bool HistoryRecordTurn(TevModelState& state) {
     return true;
 }
 
-void BlockEndSaved(TevModelState& state) {
-    if (state.turnsInBlock == 0) return;
+BlockSaveOutcome BlockEndSaved(TevModelState& state) {
+    if (state.turnsInBlock == 0) return BlockSaveOutcome::NextBlock;
+    // The next block's first turn goes into the slot after the empty one.
+    if (state.blockNumber >= HISTORY_BLOCKS || state.turnIndex + 1 >= HISTORY_SLOTS) {
+        BlockEndReplayed(state);
+        return BlockSaveOutcome::Replayed;
+    }
     ++state.turnIndex;
     ++state.blockNumber;
     state.turnsInBlock = 0;
+    return BlockSaveOutcome::NextBlock;
 }
 
 void BlockEndReplayed(TevModelState& state) {

@@ -54,15 +54,24 @@ bool HistoryHasRoom(const TevModelState& state);
 // first) and adds its orders to the block totals. Writes nothing and returns false without room.
 bool HistoryRecordTurn(TevModelState& state);
 
-// The end of a block with turns played (a block without turns is left as it is). Saved: one
-// empty slot follows it and the next block number begins (called after the report was
-// appended). Not saved: the block is played again over its own slots.
-void BlockEndSaved(TevModelState& state);
+enum class BlockSaveOutcome {
+    NextBlock,  // one empty slot, then the next block number
+    Replayed,   // no further block fits: the saved block is played again over its own slots
+};
+
+// The end of a block with turns played (a block without turns is left as it is). Saved (called
+// after the report was appended): the next block, unless it would be the 21st or would find no
+// slot for its first turn. Not saved: the block is played again over its own slots.
+BlockSaveOutcome BlockEndSaved(TevModelState& state);
 void BlockEndReplayed(TevModelState& state);
 
-// The kind menu refuses a turn without room, in window 21 (text at (1, 0) and (1, 1)) after the
-// bell for 2000 ms; F4, F9 and F10 stay open to the player.
+// Messages of the full history in window 21 (text at (1, 0) and (1, 1)) after the bell, for
+// 2000 ms. The kind menu refuses a turn without room (the block in play has turns then, so F9
+// ends it); F4, F9 and F10 stay open to the player:
 constexpr std::array<const char*, 2> HISTORY_FULL_LINES = {" Места для партий больше нет.",
                                                            " F9-начало блока, F10-выход"};
+// A saved block that no further block can follow (BlockSaveOutcome::Replayed):
+constexpr std::array<const char*, 2> HISTORY_REPLAY_LINES = {" Места для нового блока нет.",
+                                                             " Блок будет сыгран заново."};
 
 }  // namespace tev

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cursor.h"
+#include "file_list.h"
 #include "files.h"
 #include "keyreader.h"
 #include "keys.h"
@@ -138,13 +139,7 @@ int ChooserMove(int cell, int key) {
 }
 
 std::vector<std::string> ConfigListFiles(Session& s) {
-    std::vector<std::string> names;
-    pc::ffblk block;
-    for (int r = pc::findfirst(s.configMask.c_str(), &block, 0);
-         r == 0 && names.size() < static_cast<std::size_t>(CHOOSER_CELLS); r = pc::findnext(&block)) {
-        names.emplace_back(block.ff_name);
-    }
-    return names;
+    return shell::FilesMatching(s.configMask.c_str(), CHOOSER_CELLS);
 }
 
 void ConfigTakeChosenFile(Session& s, const std::string& path) {

@@ -1,0 +1,23 @@
+// The screens later steps build: the auction on its trading-day screens, the history table and
+// the results report. Until they are written they stand in screens_pending.cpp and return at once.
+#pragma once
+#include <cstdint>
+
+#include "tev/session.h"
+
+namespace tev {
+
+// The auction over the chosen orders on the game's screens (the model's AuctionRunAmerican and
+// AuctionRunDutch with the screens as the player); a confirmed F9 inside sets
+// blockRestartRequested after the block's end.
+void AuctionRunAmerican(Session& s);
+void AuctionRunDutch(Session& s);
+
+// F4: the history table of the block in play; returns on Esc.
+void HistoryShowTable(Session& s);
+
+// Appends the block in play to the results report: 1 when written, -1 when there was nothing to
+// write or the player declined a file.
+int16_t ResultsAppendBlock(Session& s);
+
+}  // namespace tev

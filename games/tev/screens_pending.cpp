@@ -1,0 +1,16 @@
+// The screens of screens.h that are not built yet: each returns at once and changes nothing. A
+// screen that is built moves out of this file into its own.
+#include "tev/screens.h"
+
+namespace tev {
+
+void AuctionRunAmerican(Session&) {}
+void AuctionRunDutch(Session&) {}
+
+void HistoryShowTable(Session&) {}
+
+int16_t ResultsAppendBlock(Session&) {
+    return -1;
+}
+
+}  // namespace tev

@@ -1,0 +1,21 @@
+#include "tev/session.h"
+
+#include "tev/profile.h"
+
+namespace tev {
+
+Session::Session() : report(kResults) {}
+
+void Session::Reset() {
+    model = TevModelState{};
+    graphDriver = 0;
+    graphMode = 0;
+    seriesColors = SERIES_COLORS;
+    menuItem = 0;
+    chosenOrders = {};
+    report = shell::ResultsReport(kResults);
+    programDir.clear();
+    random = &programRandom_;
+}
+
+}  // namespace tev
