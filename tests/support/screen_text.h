@@ -16,7 +16,6 @@ TextScreen TextScreenNow();
 void FillPattern();
 // Characters of row y from column x, n cells, running on into the next rows up to the screen's end;
 // one cell's attribute.
-// end); one cell's attribute.
 std::string RowOf(const TextScreen& screen, int y, int x = 0, int n = 80);
 std::string RowNow(int y, int x = 0, int n = 80);
 uint8_t AttrOf(const TextScreen& screen, int x, int y);
