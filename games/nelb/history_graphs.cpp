@@ -51,7 +51,7 @@ void HistoryBindChart(Session& s) {
     b.captions = CHART_CAPTIONS;
     b.blockTable = s.shownBlockTable;
     b.blockNumber = &s.shownBlock;
-    tools::ChartBind(b);
+    tools::ChartBind(s.chart, b);
 }
 
 void HistoryDrawDynamics(Session& s) {
@@ -63,7 +63,7 @@ void HistoryDrawDynamics(Session& s) {
         .axes = [](shell::GraphPicture&) { shell::GraphDrawAxesTurn(kAxesTurn, shell::GraphAreaOfChart()); },
         .lines = [look](shell::GraphPicture& p) { shell::GraphDrawLines(p, look, shell::GraphScale::Own); },
         .legend = [look](shell::GraphPicture& p) { shell::GraphDrawLegend(p, look, kGraphStyle.legend); }};
-    shell::ChartDrawDynamics(kDynamicsGraph, parts, s.graphDriver);
+    shell::ChartDrawDynamics(s.chart, kDynamicsGraph, parts, s.graphDriver);
 }
 
 void HistoryDrawBlockGraph(Session& s) {
@@ -71,7 +71,7 @@ void HistoryDrawBlockGraph(Session& s) {
     const shell::GraphLook look{.colors = SERIES_COLORS, .lineStyles = s.graphDriver == pc::CGA};
     shell::GraphParts parts = shell::BlockGraphParts(kGraphStyle, look);
     parts.frame = [&s](shell::GraphPicture&) { GraphFrame(s); };
-    shell::ChartDrawIndicators(kBlockGraph, parts, s.graphDriver);
+    shell::ChartDrawIndicators(s.chart, kBlockGraph, parts, s.graphDriver);
 }
 
 }  // namespace nelb

@@ -45,7 +45,8 @@ const shell::TurnPagedTable HISTORY_TABLE = [] {
 
 void HistoryShowTable(Session& s) {
     HistoryBindChart(s);
-    shell::TurnPagedTableShow(HISTORY_TABLE, {.captions = SHOWN_CAPTIONS,
+    shell::TurnPagedTableShow(HISTORY_TABLE, {.chart = &s.chart,
+                                              .captions = SHOWN_CAPTIONS,
                                               .currentBlock = s.history.blockCount,
                                               .chosenBlock = &s.shownBlock,
                                               .drawGraph =

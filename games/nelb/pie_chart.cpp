@@ -71,13 +71,13 @@ void Text(int x, int y, int color, const char* text) {
 // The part of the pie a slice takes: of the sum of demand and offer, or a share in percent.
 double SliceFraction(const Session& s, const PieRows& rows, int k) {
     const int column = s.pieColumn;
-    const double v = tools::ChartValueOf(rows.rows[static_cast<std::size_t>(k)], column);
+    const double v = tools::ChartValueOf(s.chart, rows.rows[static_cast<std::size_t>(k)], column);
     double fraction = 0;
     if (rows.mode == PIE_SHARES) {
         fraction = v / 100.0;
     } else {
-        const double sum = static_cast<double>(tools::ChartValueOf(ROW_DEMAND_UNITS, column)) +
-                           tools::ChartValueOf(ROW_TOTAL_OFFER, column);
+        const double sum = static_cast<double>(tools::ChartValueOf(s.chart, ROW_DEMAND_UNITS, column)) +
+                           tools::ChartValueOf(s.chart, ROW_TOTAL_OFFER, column);
         if (sum > 0) fraction = v / sum;  // nothing to share: no slice
     }
     if (!(fraction > 0)) return 0;
@@ -110,7 +110,7 @@ void DrawLegend(const Session& s, const PieRows& rows) {
         Text(LEGEND_TEXT_X, y, SLICE_COLORS[i], CHART_CAPTIONS[static_cast<std::size_t>(rows.rows[i])]);
         y += d;
         std::snprintf(text, sizeof text, "%.2f",
-                      static_cast<double>(tools::ChartValueOf(rows.rows[i], s.pieColumn)));
+                      static_cast<double>(tools::ChartValueOf(s.chart, rows.rows[i], s.pieColumn)));
         Text(LEGEND_VALUE_X, y, SLICE_COLORS[i], text);
         y += d + 5;
     }

@@ -13,6 +13,7 @@ void Session::Reset() {
     graphMode = 0;
     shownBlock = 1;
     shownBlockTable = {};
+    chart.Reset();
     pieMode = 0;
     pieColumn = 0;
     pieTurn = 0;

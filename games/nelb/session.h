@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "chart.h"
 #include "nelb/model/history.h"
 #include "nelb/model/model_state.h"
 #include "random.h"
@@ -32,6 +33,7 @@ struct Session {
     // The block table as the history screens and the chart read it: the block in play ends after
     // its turns so far (HistoryBindChart fills it).
     std::array<int16_t, HISTORY_BLOCKS + 2> shownBlockTable{};
+    tools::ChartState chart;   // the dynamics chart's binding, slots, ranges and next view
     int16_t pieMode = 0;       // PIE_DEMAND_OFFER or PIE_SHARES
     int16_t pieColumn = 0;     // the history column of the pie diagram's turn
     int16_t pieTurn = 0;       // its turn number within the block

@@ -37,9 +37,9 @@ void HistoryGraphs::Graphics(pc::AdapterKind kind) {
 }
 
 void HistoryGraphs::Pick(const std::vector<int16_t>& rows) {
-    tools::ChartSlotTable = {};
-    tools::ChartSlotTable.count = static_cast<int16_t>(rows.size());
-    for (std::size_t s = 0; s < rows.size(); ++s) tools::ChartSlotTable.indicator[s] = rows[s];
+    session->chart.ChartSlotTable = {};
+    session->chart.ChartSlotTable.count = static_cast<int16_t>(rows.size());
+    for (std::size_t s = 0; s < rows.size(); ++s) session->chart.ChartSlotTable.indicator[s] = rows[s];
 }
 
 int HistoryGraphs::Pixel(int x, int y) {

@@ -22,7 +22,7 @@ protected:
     void SetUp() override;
     // Graphics of the adapter as the start-up finds them, then the text screen.
     void Graphics(pc::AdapterKind kind);
-    static void Pick(const std::vector<int16_t>& rows);
+    void Pick(const std::vector<int16_t>& rows);
     static int Pixel(int x, int y);
     // Whether any pixel of the rectangle has the colour (0 to 15).
     static bool AnyOf(int color, int x1, int y1, int x2, int y2);

@@ -61,11 +61,11 @@ TEST_F(Graphs, BlockRangesAlikeInGraphsPieAndChart) {
         EXPECT_EQ(span.count, c.count);
         // The chart and the graphs read the same range.
         nelb::HistoryBindChart(*session);
-        tools::ChartComputeBlockRange();
-        EXPECT_EQ(tools::chartFirstColumn, c.first);
-        EXPECT_EQ(tools::chartTurnCount, c.count);
+        tools::ChartComputeBlockRange(session->chart);
+        EXPECT_EQ(session->chart.chartFirstColumn, c.first);
+        EXPECT_EQ(session->chart.chartTurnCount, c.count);
         Pick({0});
-        shell::GraphPicture picture;
+        shell::GraphPicture picture{session->chart};
         shell::GraphComputeRanges(picture);
         EXPECT_EQ(picture.block.first, c.first);
         EXPECT_EQ(picture.block.count, c.count);
@@ -93,7 +93,7 @@ TEST_F(Graphs, OwnRangesOfTheShownBlock) {
     Pick({2, 3, 9, 11});
     tools::chartTop = 10;
     tools::chartBottom = 281;
-    shell::GraphPicture p;
+    shell::GraphPicture p{session->chart};
     shell::GraphComputeRanges(p);
     const std::array<std::array<float, 3>, 4> expected = {
         {{0, 0, 27.1F}, {400, 400, 271.0F / 400}, {2, 4, 135.5F}, {-1, -1, 0}}};
@@ -115,7 +115,7 @@ TEST_F(Graphs, OneWindowGraphOnEachSeriesOwnScale) {
     EXPECT_TRUE(ui::WindowIsOpen(nelb::WIN_GRAPH_COVER));
     EXPECT_EQ(tools::chartTop, 10);
     EXPECT_EQ(tools::chartBottom, 281);
-    EXPECT_EQ(tools::chartTurnStep, 154);
+    EXPECT_EQ(session->chart.chartTurnStep, 154);
     // Price, all 0: M = 10, scale 27.1, every point at the top: y = 10 + 0.
     EXPECT_EQ(Pixel(100, 10), 10);
     // Type-1 price 2..4, scale 271 / 2 = 135.5: y = 10 + floor((4 - v) x 135.5) = 281, -, 145, 10;
@@ -174,7 +174,7 @@ TEST_F(Graphs, BlockGraphOnTheCommonScale) {
     Pick({9, 6, 2, 11, 1});
     ShowBlockGraph();
     EXPECT_EQ(tools::chartLeft, 70);
-    EXPECT_EQ(tools::chartTurnStep, 139);
+    EXPECT_EQ(session->chart.chartTurnStep, 139);
     // Type-1 price: 225, -, 224, 223; joined only from turn 3.
     EXPECT_FALSE(AnyOf(10, 72, 200, 345, 250));
     EXPECT_EQ(Pixel(420, 224), 10);
@@ -200,7 +200,7 @@ TEST_F(Graphs, AfterABlockGraphTheLineGraphStartsAt70) {
     ShowBlockGraph();
     ShowDynamics();
     EXPECT_EQ(tools::chartLeft, 70);
-    EXPECT_EQ(tools::chartTurnStep, (489 - 70) / 3);
+    EXPECT_EQ(session->chart.chartTurnStep, (489 - 70) / 3);
     EXPECT_EQ(Pixel(70, 150), 1);
 }
 
@@ -227,13 +227,13 @@ std::vector<std::vector<std::array<int, 8>>> Drawings(tools::ChartTraceKind kind
 TEST_F(Graphs, FiveSeriesThroughBothViewsWithTheFifthSlotsColours) {
     Pick({9, 6, 2, 11, 1});
     traced.clear();
-    tools::chartTraceHook = Record;
+    session->chart.trace = Record;
     // Bars; Up rotates; Left back to the graph; Left to the lines; Esc leaves.
     Script({K(RIGHT), K(UP), K(LEFT), K(LEFT), K(ESC)});
     nelb::HistoryDrawBlockGraph(*session);
-    tools::chartTraceHook = nullptr;
+    session->chart.trace = nullptr;
     EXPECT_TRUE(frontEnd->Finished());
-    EXPECT_EQ(tools::chartNextView, tools::CHART_VIEW_LEAVE);
+    EXPECT_EQ(session->chart.chartNextView, tools::CHART_VIEW_LEAVE);
 
     const auto bars = Drawings(tools::ChartTraceKind::Box);
     ASSERT_EQ(bars.size(), 3U);  // bars, bars rotated, lines
@@ -260,8 +260,8 @@ TEST_F(Graphs, FiveSeriesThroughBothViewsWithTheFifthSlotsColours) {
     ASSERT_EQ(ribbons.size(), 3U);
     ASSERT_FALSE(ribbons[2].empty());
     EXPECT_EQ(ribbons[2][0], (std::array<int, 8>{170, 92, 243, 35, 20, 20, 56, 7}));
-    EXPECT_EQ(tools::ChartSlotTable.indicator[0], 9);
-    EXPECT_EQ(tools::ChartSlotTable.indicator[4], 1);
+    EXPECT_EQ(session->chart.ChartSlotTable.indicator[0], 9);
+    EXPECT_EQ(session->chart.ChartSlotTable.indicator[4], 1);
     EXPECT_FALSE(ui::WindowIsOpen(nelb::WIN_GRAPH_COVER));
     EXPECT_EQ(RowOf(pctest::TextScreenNow(), 5, 0, 26), "the screen under the graph");
 }

@@ -125,7 +125,7 @@ TEST_F(HistoryTable, GraphAndPieKeysGiveTheTableBack) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        tools::ChartSlotTable = {};
+        session->chart.ChartSlotTable = {};
         TopicRecorder* fe = Script(std::vector<pctest::ScriptItem>{K(F(4)), K(LEFT), K(ENTER)} + c.keys +
                                    std::vector<pctest::ScriptItem>{K(ESC)});
         nelb::HistoryShowTable(*session);
@@ -136,7 +136,7 @@ TEST_F(HistoryTable, GraphAndPieKeysGiveTheTableBack) {
         for (int row = 0; row < 25; ++row)
             EXPECT_EQ(RowOf(fe->waits[3], row), RowOf(fe->waits[n - 1], row)) << row;
         for (std::size_t i = 0; i < c.topics.size(); ++i) EXPECT_EQ(fe->topics[3 + i], c.topics[i]) << i;
-        EXPECT_EQ(tools::ChartSlotTable.count, c.slots);
+        EXPECT_EQ(session->chart.ChartSlotTable.count, c.slots);
         EXPECT_FALSE(pc::GraphicsShown());
     }
     EXPECT_EQ(session->pieMode, nelb::PIE_SHARES);
