@@ -105,6 +105,11 @@ int16_t WinInputNumber(int16_t window, char* buffer, std::size_t bufferSize, int
     return NumberDigits(window, buffer, bufferSize, maxDigits, integerOnly != 0, s.numberKeys);
 }
 
+int16_t WinInputNumberKeys(int16_t window, char* buffer, std::size_t bufferSize, int16_t maxDigits,
+                           bool integerOnly, const KeySet& keys) {
+    return NumberDigits(window, buffer, bufferSize, maxDigits, integerOnly, keys);
+}
+
 int16_t WinInputNumberFixed(int16_t window, char* buffer, std::size_t bufferSize, int16_t integerOnly) {
     const FrameworkSettings& s = Settings();
     return NumberDigits(window, buffer, bufferSize, s.fixedNumberDigits, integerOnly != 0, s.fixedNumberKeys);

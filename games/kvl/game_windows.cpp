@@ -51,6 +51,7 @@ constexpr WindowRow WINDOWS[] = {
     {33, 9, 16, 70, 22, 0, 1, 63, 116, nullptr},
     {34, 14, 9, 63, 17, 1, 1, 127, 127, nullptr},
     {35, 12, 8, 69, 16, 0, 1, 127, 127, nullptr},
+    {36, 0, 0, 79, 24, 0, 0, 7, 7, nullptr},  // the graphs keep the text screen under it
     {37, 6, 5, 73, 20, 0, 1, 127, 127, nullptr},
     {38, 14, 13, 66, 15, 1, 1, 62, 63, nullptr},
     {39, 10, 7, 70, 11, 1, 1, 127, 113, nullptr},

@@ -4,6 +4,8 @@
 #include "block_chooser_families.h"
 #include "framework_families.h"
 #include "keys.h"
+#include "kvl/session.h"
+#include "kvl/topics.h"
 #include "results_families.h"
 
 namespace kvl {
@@ -66,7 +68,32 @@ extern constinit const shell::BlockChooserGame kBlockChooser =
     shell::CentreBlockChooser("kvl", 16, 32, 32, "BLOK", true, shell::BLOCK_LABEL_LONG, 0x2E);
 
 const shell::GraphAxesStyle kGraphAxes{.xCaption = "N биржевого дня"};
+const shell::GraphLegendStyle kDynamicsLegend{.valueFormat = "%.0f",
+                                              .noteAltDy = 30,
+                                              .noteColor = 6,
+                                              .noteAltColor = 5,
+                                              .titleX = 150,
+                                              .titleBlock = false};
 const shell::GraphLegendIntStyle kGraphLegendInt{};
+// Both draw over window 36, which keeps the text screen; the one-window graph on the hidden page.
+const shell::DynamicsGraph kDynamicsGraph{
+    .screen = {.backdrop = 36, .page = shell::GraphPage::Behind, .flushOnLeave = false}};
+const shell::BlockGraph kBlockGraph{.screen = {.backdrop = 36, .flushOnLeave = false},
+                                    .views = shell::GraphViews::Always};
+
+const shell::PasswordPrompt kPasswordPrompt{.window = 3,
+                                            .topic = topic::PASSWORD,
+                                            .prompt = "ВВЕДИТЕ ПАРОЛЬ",
+                                            .promptCol = 10,
+                                            .fieldX = 35,
+                                            .fieldY = 11,
+                                            .fieldLength = PASSWORD_LENGTH,
+                                            .fieldAttr = 0x34,
+                                            .wrongText = "ПАРОЛЬ НЕВЕРНЫЙ",
+                                            .wrongCol = 9,
+                                            .wrongRow = 1,
+                                            .wrongMs = 1000,
+                                            .cursorHiddenBeforeAnswer = true};
 
 const shell::ProgramProfile kProfile{
     .framework = kFrameworkSettings, .title = &kTitle, .calc = &kCalcSettings};

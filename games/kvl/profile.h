@@ -6,6 +6,8 @@
 #include "chart.h"
 #include "graph_axes.h"
 #include "graph_legend.h"
+#include "history_graph_screens.h"
+#include "password_prompt.h"
 #include "program_profile.h"
 #include "results_game.h"
 #include "settings.h"
@@ -19,9 +21,14 @@ extern const tools::CalcSettings kCalcSettings;
 extern const tools::ChartGameSpec kChartSpec;
 extern const shell::ResultsGame kResults;
 extern const shell::BlockChooserGame kBlockChooser;
-// The axes of the one-window graph and the legend of the multi-view graph.
+// The axes of both graphs, the legends of the one-window and the multi-view graph, and their screens.
 extern const shell::GraphAxesStyle kGraphAxes;
+extern const shell::GraphLegendStyle kDynamicsLegend;
 extern const shell::GraphLegendIntStyle kGraphLegendInt;
+extern const shell::DynamicsGraph kDynamicsGraph;
+extern const shell::BlockGraph kBlockGraph;
+// The password question on the way into the construction mode.
+extern const shell::PasswordPrompt kPasswordPrompt;
 // The records InstallProgram takes.
 extern const shell::ProgramProfile kProfile;
 

@@ -22,8 +22,8 @@ void CreditEntry(Session& s);
 // F4: the statistics menu over the history table.
 void HistoryShowMenu(Session& s);
 
-// The password question's outcome.
-enum class PasswordAnswer : int16_t { Right = 3, Wrong = 77, NoPassword = 78 };
+// The password question's outcome (Cancelled: Esc, nothing compared).
+enum class PasswordAnswer : int16_t { Right = 3, Wrong = 77, NoPassword = 78, Cancelled = 27 };
 PasswordAnswer ConfigAskPassword(Session& s);
 // The construction mode, until "Переход к игре".
 void ConfigMenuRun(Session& s);

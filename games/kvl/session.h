@@ -13,7 +13,6 @@ namespace kvl {
 
 constexpr std::size_t PASSWORD_LENGTH = 15;  // characters of the argument kept as the password
 
-
 struct Session {
     // Configuration, its file path, the portfolio, the history table and its block counters.
     KvlModelState model;
@@ -34,6 +33,13 @@ struct Session {
     int16_t graphicsMaxX = 639;
     int16_t graphicsMaxY = 349;
     std::array<int16_t, 4> lineColors = {10, 12, 1, 13};  // the one-window graph's lines
+
+    // The statistics: the block they show (the block in play outside them; the block in play stays
+    // currentBlock), the chart's common-scale flag, and the block table bound to the chart's views,
+    // whose entries around shownBlock give the views the shown block's columns.
+    int16_t shownBlock = 1;
+    int16_t commonScaleFlag = 0;
+    std::array<int16_t, BLOCK_TABLE_SIZE + 1> viewBlockTable{};
 
     // The results report of the run (the file's name and whether it has been chosen).
     shell::ResultsReport report;

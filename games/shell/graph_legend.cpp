@@ -27,10 +27,11 @@ void DrawValue(int x, int y, const char* format, float value) {
     tools::VideoDrawText(x, y, text);
 }
 
-// "Динамика деловой игры -  блок N:" and the shown block's number.
-void DrawTitle() {
+// "Динамика деловой игры" at x, and " -  блок N:" with the shown block's number.
+void DrawTitle(int x = 100, bool withBlock = true) {
     const int y = tools::screenMaxY - 70 * tools::altDisplay - 30;
-    GraphText(100, y, TITLE_COLOR, "Динамика деловой игры");
+    GraphText(x, y, TITLE_COLOR, "Динамика деловой игры");
+    if (!withBlock) return;
     GraphText(280, y, TITLE_COLOR, " -  блок N:");
     const int16_t* block = tools::ChartBound().blockNumber;
     char number[16];
@@ -61,9 +62,10 @@ void GraphDrawLegend(const GraphPicture& picture, const GraphLook& look, const G
         DrawValue(style.valueX, y, style.valueFormat, r.max);
         y += d + 5;
     }
-    DrawTitle();
+    DrawTitle(style.titleX, style.titleBlock);
+    const int noteColor = a == 1 && style.noteAltColor >= 0 ? style.noteAltColor : style.noteColor;
     GraphText(style.noteX + style.noteAltDx * a, tools::screenMaxY - style.noteAltDy * a - style.noteDy,
-              style.noteColor, "( Для выхода нажмите любую клавишу )");
+              noteColor, "( Для выхода нажмите любую клавишу )");
 }
 
 void GraphDrawLegendInt(const GraphPicture& picture, const GraphLook& look,

@@ -18,6 +18,9 @@ struct GraphLegendStyle {
     int16_t noteX = 100, noteAltDx = 0;   // the note at noteX + noteAltDx x alt,
     int16_t noteDy = 15, noteAltDy = 40;  // maxY - noteDy - noteAltDy x alt
     int noteColor = 5;
+    int noteAltColor = -1;   // on the alternate display (-1: noteColor)
+    int16_t titleX = 100;    // "Динамика деловой игры"
+    bool titleBlock = true;  // followed by " -  блок N:" and the shown block's number
 };
 void GraphDrawLegend(const GraphPicture& picture, const GraphLook& look, const GraphLegendStyle& style);
 

@@ -25,14 +25,15 @@ int ValueY(double value, double min, double max, double scale) {
 
 }  // namespace
 
-void GraphDrawLines(const GraphPicture& picture, const GraphLook& look, GraphScale scale) {
+void GraphDrawLines(const GraphPicture& picture, const GraphLook& look, GraphScale scale,
+                    GraphTurnStep step) {
     const int first = picture.block.first;
     const int turns = picture.block.count;
     GraphText(tools::chartLeft, tools::chartBottom + 5, LABEL_COLOR, "1");
     pc::setcolor(1);
     const int labelStep = LabelStep(turns);
-    tools::chartTurnStep =
-        static_cast<int16_t>(turns > 1 ? (tools::chartRight - tools::chartLeft) / (turns - 1) : 0);
+    const int gaps = step == GraphTurnStep::PerTurn ? turns : turns - 1;
+    tools::chartTurnStep = static_cast<int16_t>(gaps > 0 ? (tools::chartRight - tools::chartLeft) / gaps : 0);
     char label[16];
     for (int s = 0; s < GraphSeriesCount(); ++s) {
         if (!GraphSeriesShown(picture, s)) continue;

@@ -9,11 +9,18 @@ enum class GraphScale : uint8_t {
     Common,  // every series on the common range
 };
 
-// "1" under the left end of the x axis; the turn step (right - left) / (turns - 1) into
-// tools::chartTurnStep; for each series that holds a value its line, a segment only between two
-// values that are not the marker, and under the first series' points their turn numbers (every
-// turn, or every tenth, eighth or sixth part of the turns beyond 10, 100 or 200 turns). A value's
-// y: bottom - (v - min) x scale when min is below 0, else top + (max - v) x scale.
-void GraphDrawLines(const GraphPicture& picture, const GraphLook& look, GraphScale scale);
+// The pixels between two turns: the plot's width over the gaps between the turns (the last turn at
+// the right edge), or over the turns (one step left over at the right).
+enum class GraphTurnStep : uint8_t {
+    BetweenEnds,  // (right - left) / (turns - 1)
+    PerTurn,      // (right - left) / turns
+};
+
+// "1" under the left end of the x axis; the turn step into tools::chartTurnStep; for each series that holds a
+// value its line, a segment only between two values that are not the marker, and under the first series'
+// points their turn numbers (every turn, or every tenth, eighth or sixth part of the turns beyond 10, 100 or
+// 200 turns). A value's y: bottom - (v - min) x scale when min is below 0, else top + (max - v) x scale.
+void GraphDrawLines(const GraphPicture& picture, const GraphLook& look, GraphScale scale,
+                    GraphTurnStep step = GraphTurnStep::BetweenEnds);
 
 }  // namespace shell

@@ -27,8 +27,8 @@ void GraphSetSeriesLine(const GraphLook& look, int slot) {
     pc::setcolor(GraphSeriesColor(look, slot));
     if (!look.lineStyles) {
         pc::setlinestyle(pc::SOLID_LINE, 0, pc::THICK_WIDTH);
-    } else if (slot < pc::USERBIT_LINE) {
-        pc::setlinestyle(slot, 0, pc::THICK_WIDTH);
+    } else if (slot + look.lineStyleBase < pc::USERBIT_LINE) {
+        pc::setlinestyle(slot + look.lineStyleBase, 0, pc::THICK_WIDTH);
     } else {
         pc::setlinestyle(pc::SOLID_LINE, 0, pc::NORM_WIDTH);
     }

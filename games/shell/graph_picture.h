@@ -23,11 +23,12 @@ struct GraphPicture {
     GraphCommon common;
 };
 
-// How the series lines look: a colour by slot, and on CGA a line style by slot (slot 0 solid, 1
-// dotted, 2 centre, 3 dashed, 4 solid and thin) so that they differ.
+// How the series lines look: a colour by slot, and on CGA a line style by slot (slot + the base as
+// the style: 0 solid, 1 dotted, 2 centre, 3 dashed, 4 and on solid and thin) so that they differ.
 struct GraphLook {
     std::span<const int16_t> colors;
     bool lineStyles = false;
+    int16_t lineStyleBase = 0;
 };
 
 using GraphPart = std::function<void(GraphPicture&)>;

@@ -7,6 +7,7 @@
 
 #include "construction.h"
 #include "cursor.h"
+#include "file_list.h"
 #include "files.h"
 #include "game.h"
 #include "keyreader.h"
@@ -138,13 +139,7 @@ int ChooserMove(int cell, int key) {
 }
 
 std::vector<std::string> ConfigListFiles() {
-    std::vector<std::string> names;
-    pc::ffblk block;
-    for (int r = pc::findfirst(configMask.c_str(), &block, 0);
-         r == 0 && names.size() < static_cast<std::size_t>(CHOOSER_CELLS); r = pc::findnext(&block)) {
-        names.emplace_back(block.ff_name);
-    }
-    return names;
+    return shell::FilesMatching(configMask.c_str(), CHOOSER_CELLS);
 }
 
 void ConfigTakeChosenFile(const std::string& path) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "file_names.h"
+
 namespace zemb {
 
 int EnterprisesInPlay(const EnterpriseConfig& config) {
@@ -64,16 +66,7 @@ bool ConfigMarketNameValid(const char* name) {
 }
 
 bool ConfigFileNameValid(const char* name) {
-    const std::size_t length = std::strlen(name);
-    if (length == 0 || length > CONFIG_FILE_NAME_LEN) return false;
-    for (std::size_t i = 0; i < length; ++i) {
-        const auto c = static_cast<unsigned char>(name[i]);
-        const bool latin = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-        const bool digit = c >= '0' && c <= '9';
-        const bool cyrillic = (c >= 0x80 && c <= 0xAF) || (c >= 0xE0 && c <= 0xF1);  // code page 866
-        if (!latin && !digit && !cyrillic && c != '_' && c != '-') return false;
-    }
-    return true;
+    return shell::FileBaseNameValid(name, CONFIG_FILE_NAME_LEN);
 }
 
 }  // namespace zemb

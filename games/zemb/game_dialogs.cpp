@@ -7,20 +7,19 @@
 #include "help.h"
 #include "keys.h"
 #include "menu.h"
+#include "password_prompt.h"
 #include "pc.h"
 #include "screens.h"
 #include "topics.h"
 #include "window.h"
 #include "yes_no.h"
+#include "zemb/profile.h"
 
 namespace zemb {
 namespace {
 
 // The results report dialogs' windows and choosers.
 constexpr int16_t WIN_RESULTS_NAME = 20, WIN_RESULTS_INPUT = 19;
-constexpr int16_t WIN_PASSWORD = 3;
-constexpr int16_t PASSWORD_FIELD_X = 41, PASSWORD_FIELD_Y = 14;
-constexpr uint8_t PASSWORD_FIELD_ATTR = 52;
 
 bool NothingPlayed() {
     return lastSlot == blockTable[currentBlock] + 1;
@@ -74,28 +73,15 @@ RestartAnswer GameConfirmRestart(RestartKind kind) {
 PasswordAnswer ConfigAskPassword() {
     hMenuItem = 0;
     if (password[0] == '\0') return PasswordAnswer::Wrong;
-    GameSetTopic(topic::PASSWORD);
-    ui::WinOpen(WIN_PASSWORD);
-    ui::WinGotoXY(WIN_PASSWORD, 0, 1);
-    ui::WinPuts(WIN_PASSWORD, "  Введите пароль ");
-    ui::CursorShow();
-    std::array<char, PASSWORD_INPUT_LEN + 1> typed{};
-    int16_t endKey = 0;
-    InputAtXY(PASSWORD_FIELD_X, PASSWORD_FIELD_Y, PASSWORD_INPUT_LEN, typed.data(), PASSWORD_FIELD_ATTR, 1,
-              &endKey);
-    PasswordAnswer result = PasswordAnswer::Wrong;
-    if (endKey == ui::KEY_ESC) {
-        result = PasswordAnswer::Cancelled;
-    } else if (std::strcmp(typed.data(), password.data()) == 0) {
-        result = PasswordAnswer::Right;
-    } else {
-        ui::WinGotoXY(WIN_PASSWORD, 7, 2);
-        ui::WinPuts(WIN_PASSWORD, "  ПАРОЛЬ НЕВЕРНЫЙ  ");
-        pc::delay(800);
+    switch (shell::PasswordAsk(kPasswordPrompt, password.data())) {
+        case shell::PasswordCheck::Right:
+            return PasswordAnswer::Right;
+        case shell::PasswordCheck::Cancelled:
+            return PasswordAnswer::Cancelled;
+        case shell::PasswordCheck::Wrong:
+            break;
     }
-    ui::WinClose(WIN_PASSWORD);
-    ui::CursorHide();
-    return result;
+    return PasswordAnswer::Wrong;
 }
 
 void GameConfirmExit() {

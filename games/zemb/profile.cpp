@@ -3,6 +3,7 @@
 
 #include "block_chooser_families.h"
 #include "framework_families.h"
+#include "game.h"
 #include "key_lines.h"
 #include "keys.h"
 #include "results_families.h"
@@ -72,6 +73,19 @@ extern constinit const shell::ResultsGame kResults = [] {
 
 extern constinit const shell::BlockChooserGame kBlockChooser =
     shell::LowerBlockChooser("zemb", 127, 113, topic::BLOCK_CHOOSER, 0x74);
+
+const shell::PasswordPrompt kPasswordPrompt{.window = 3,
+                                            .topic = topic::PASSWORD,
+                                            .prompt = "  Введите пароль ",
+                                            .promptRow = 1,
+                                            .fieldX = 41,
+                                            .fieldY = 14,
+                                            .fieldLength = PASSWORD_INPUT_LEN,
+                                            .fieldAttr = 52,
+                                            .wrongText = "  ПАРОЛЬ НЕВЕРНЫЙ  ",
+                                            .wrongCol = 7,
+                                            .wrongRow = 2,
+                                            .wrongMs = 800};
 
 const shell::ProgramProfile kProfile{
     .framework = kFrameworkSettings, .title = &kTitle, .calc = &kCalcSettings};

@@ -4,6 +4,7 @@
 #include "block_chooser.h"
 #include "calc.h"
 #include "chart.h"
+#include "password_prompt.h"
 #include "program_profile.h"
 #include "results_game.h"
 #include "settings.h"
@@ -17,6 +18,8 @@ extern const tools::CalcSettings kCalcSettings;
 extern const tools::ChartGameSpec kChartSpec;
 extern const shell::ResultsGame kResults;
 extern const shell::BlockChooserGame kBlockChooser;
+// The password question on the way back into the construction mode.
+extern const shell::PasswordPrompt kPasswordPrompt;
 // The records InstallProgram takes.
 extern const shell::ProgramProfile kProfile;
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "results_report.h"
+#include "short_input.h"
 
 namespace zemb {
 
@@ -47,11 +48,8 @@ void PlanMenu();
 // and arms Alt-F7.
 void ConfigDescriptionOpen(const char* path);
 
-// Short-string input (short_input.cpp): reads at most maxLen characters at screen (x, y), echoing
-// stars with maskFlag 1; buffer holds maxLen + 1 bytes. 1 when at least one character was taken.
-// endKey, when given, receives the key that ended the input (Enter, Esc, or 0 when the field filled).
-int16_t InputAtXY(int16_t x, int16_t y, int16_t maxLen, char* buffer, uint8_t attr, int16_t maskFlag,
-                  int16_t* endKey = nullptr);
+// Short-string input: the shell's (stars with maskFlag 1; 1 when at least one character was taken).
+using shell::InputAtXY;
 // flag 0 keeps the console cursor position, any other value puts it back.
 void CursorPosKeep(int16_t flag);
 

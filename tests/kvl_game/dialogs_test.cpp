@@ -13,6 +13,7 @@ namespace kvltest {
 namespace {
 
 using pc::keyword::CTRL_Q;
+using pc::keyword::DOWN;
 using pc::keyword::ENTER;
 using pc::keyword::ESC;
 using pc::keyword::F;
@@ -155,9 +156,11 @@ TEST_F(Dialogs, StartupTakesTheArguments) {
 TEST_F(Dialogs, ConstructionModeRunsOnceAtTheStart) {
     session->constructionAllowed = 1;
     session->password = "word";
-    Script({K(F(2)), K(F(9)), K(ENTER), K(RIGHT), K(ENTER)});
+    // The construction menu: "Переход к игре", НЕТ to a new file (temp.ifk is written); then play.
+    Script({K(DOWN), K(DOWN), K(ENTER), K(ENTER), K(F(2)), K(F(9)), K(ENTER), K(RIGHT), K(ENTER)});
     RunLoop();
     EXPECT_EQ(session->constructionDone, 1);
+    EXPECT_EQ(session->model.configPath, "temp.ifk");
     EXPECT_EQ(session->model.history.lastSlot, 0);
     EXPECT_EQ(session->model.portfolio.currentAccount, 50000) << "the configuration applied again";
     EXPECT_EQ(RowOf(frontEnd->waits.back(), 2, 50, 12), "ПАРТИЯ :   1");

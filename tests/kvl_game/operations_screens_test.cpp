@@ -591,17 +591,18 @@ TEST_F(OperationScreens, F2DoesNothingOnTheTradingScreens) {
 TEST_F(OperationScreens, F4RecordsTheCurrentState) {
     const kvl::InvestmentHistory& h = session->model.history;
     EXPECT_EQ(h.HistoryTable[0][0], 50000);
-    Run(kvl::OperationDeposit, Type("5000") + Keys{K(F(4))} + Type("1000"));
+    // F4 shows the statistics menu, which Esc leaves.
+    Run(kvl::OperationDeposit, Type("5000") + Keys{K(F(4)), K(ESC)} + Type("1000"));
     EXPECT_EQ(h.HistoryTable[0][0], 45000) << "the current account";
     EXPECT_EQ(h.HistoryTable[1][0], 15000) << "the deposit";
     EXPECT_EQ(P().deposit, 15000) << "the entry after F4 is typed into the same field";
     EXPECT_EQ(Trim(RowOf(frontEnd->waits.back(), 24, 0, 80)),
               "F1-помощь F3-задания F4-история F5-описание             ESC-возврат  F10-выход");
 
-    Run(kvl::OperationLoans, Type("2000") + Keys{K(F(4))});
+    Run(kvl::OperationLoans, Type("2000") + Keys{K(F(4)), K(ESC)});
     EXPECT_EQ(Trim(RowOf(frontEnd->waits.back(), 24, 0, 80)),
               "F1-помощь F3-задания F4-история F5-описание F2-расчет   ESC-возврат  F10-выход");
-    Run(kvl::OperationCredit, Type("3000") + Keys{K(F(4)), K(ESC)});
+    Run(kvl::OperationCredit, Type("3000") + Keys{K(F(4)), K(ESC), K(ESC)});
     EXPECT_EQ(h.HistoryTable[53][0], 3000) << "bank 0's credit";
     EXPECT_EQ(h.HistoryTable[75][0], 3000) << "the debt to banks";
 }

@@ -121,10 +121,11 @@ TEST(KvlProgram, FirstStartMakesTheBaseConfigurationBesideTheProgram) {
     EXPECT_EQ(s[24], "F1-помощь F3-задания F4-история F5-описание F7-конфигурация F9-начало F10-выход ");
 }
 
-// A given configuration is read, not rewritten; with an argument the game starts as well.
+// A given configuration is read, not rewritten; with an argument the construction mode comes first
+// ("Переход к игре", НЕТ to a new file: the working file "temp.ifk") and the game starts from it.
 TEST(KvlProgram, GivenConfigurationIsPlayed) {
     const std::string file = "70000 10000 5000\r\n100 10 10\r\n200 15 20\r\n0 0 0 0 0 0 50\r\n2000\r\n";
-    const KvlRun run = RunKvl(START + "dump start\n" + EXIT_YES + EXIT_SCREEN_KEY,
+    const KvlRun run = RunKvl(START + "Down Down Enter Enter dump start\n" + EXIT_YES + EXIT_SCREEN_KEY,
                               {.programFiles = {{"base.ifk", file}}, .args = {"word"}});
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     EXPECT_EQ(run.ProgramFile("base.ifk"), file);
@@ -259,7 +260,7 @@ std::string ReportRow(const std::string& captionUtf8, std::vector<std::string> v
 
 // A user's block: a trade on every screen (10000 on the deposit, 50 DM sold, 20 shares of
 // СТРЕЛЕЦ bought, 1000 of credit from КОМБАНК, the loan conditions' F2 and a client granted), F4 on
-// the credit screen, two turns, F10 with saving to the report offered.
+// the credit screen (the statistics left with Esc), two turns, F10 with saving to the report offered.
 TEST(KvlProgram, TradesOnEveryScreenAndTheReport) {
     const std::string script =
         START +
@@ -267,7 +268,7 @@ TEST(KvlProgram, TradesOnEveryScreenAndTheReport) {
         "Down Down Enter Right Down dump currency \"50\" Enter dump sold Esc\n"
         "Down Down Down Down Enter dump securities Enter Right \"20\" Enter dump bought Esc Esc\n"
         "Down Down Down Enter dump loans F2 dump applications Enter dump granted Esc Esc\n"
-        "Enter dump credit \"1000\" Enter F4 dump taken Esc\n"
+        "Enter dump credit \"1000\" Enter F4 Esc dump taken Esc\n"
         "F2 F2 dump main\n"
         "F10 Right Enter Enter dump name Enter\n" +
         EXIT_SCREEN_KEY;
@@ -326,3 +327,34 @@ TEST(KvlProgram, ReportToAFullDiskThenAReadOnlyDirectory) {
 }
 
 }  // namespace
+
+// The construction mode as an instructor uses it: at start-up the first value and the first name
+// edited and saved as a new file; a day; F7 with the password (an argument of 20 characters keeps
+// 15), the block not saved, the file chosen again and play going on from it through "temp.ifk".
+TEST(KvlProgram, ConstructionEditsSavesChoosesAgainAndPlays) {
+    const std::string script =
+        START +
+        "dump menu Down Enter dump balance Right Enter \"123456\" Enter dump edited Esc\n"
+        "\"STAR\" Enter Esc dump back Down Down Enter Right Enter \"mine\" Enter dump main\n"
+        "F2 F7 \"abcdefghijklmno\" Right Enter dump again Enter dump chooser Enter\n"
+        "Down Down Enter Enter dump main2\n" +
+        EXIT_YES + EXIT_SCREEN_KEY;
+    const KvlRun run = RunKvl(script, {.args = {"abcdefghijklmnopqrst"}});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_TRUE(Has(run, "menu", "КОНСТРУИРОВАНИЕ ДЕЛОВОЙ ИГРЫ"));
+    EXPECT_TRUE(Has(run, "balance", " БАЛАНС КАПИТАЛОВ "));
+    EXPECT_TRUE(Has(run, "balance", "ИТОГО АКТИВОВ             :       1124607.6 руб."));
+    EXPECT_TRUE(Has(run, "edited", "              123456 руб."));
+    EXPECT_TRUE(Has(run, "back", "КОНСТРУИРОВАНИЕ ДЕЛОВОЙ ИГРЫ"));
+    EXPECT_TRUE(Has(run, "main", "РАСЧЕТНЫЙ СЧЕТ            :        123456.0 руб."));
+    EXPECT_TRUE(Has(run, "again", "КОНСТРУИРОВАНИЕ ДЕЛОВОЙ ИГРЫ")) << "the password was right";
+    EXPECT_TRUE(Has(run, "chooser", " Имя файла "));
+    EXPECT_TRUE(Has(run, "chooser", "mine.ifk"));
+    EXPECT_TRUE(Has(run, "main2", "РАСЧЕТНЫЙ СЧЕТ            :        123456.0 руб."));
+    EXPECT_EQ(Cells(run.Screen("main2")[2], 50, 12), "ПАРТИЯ :   1");
+    const std::string mine = run.File("mine.ifk");
+    EXPECT_EQ(mine.rfind("123456 10000 5000\r\n", 0), 0u) << mine;
+    EXPECT_NE(mine.find("\r\nSTAR#\r\n"), std::string::npos) << mine;
+    EXPECT_FALSE(run.HasFile("temp.ifk")) << "the working file goes at the end";
+    EXPECT_EQ(run.ProgramFile("base.ifk"), To866(DEFAULT_FILE_UTF8)) << "the base configuration untouched";
+}

@@ -49,7 +49,8 @@ const std::vector<int> OPENING_DRAWS = {0,     32767, 16384, 16384, 0,     16384
 //     at 1100 (68750; the volumes 5600 and 2200); 10 bonds sold at 10000 (168750, 40 bonds);
 //   credit: 100000 from bank 0 (268750, due at turn 2);
 //   loans: maximum 60000; the six clients draw 100 each: 60000 x 1.57 x 100 / 600 = 15700, cut to
-//     10000, x 1.4 x 1.3 = 18200; client 1 granted (250550); F4 writes this state into column 1.
+//     10000, x 1.4 x 1.3 = 18200; client 1 granted (250550); F4 writes this state into column 1
+//     (Esc leaves the statistics, then the screen).
 const Keys TRADES = Keys{K(DOWN), K(ENTER)} + Type("10000") + Keys{K(ESC)} +                           //
                     Keys{K(DOWN), K(DOWN), K(ENTER), K(RIGHT), K(DOWN)} + Type("50") + Keys{K(ESC)} +  //
                     Keys{K(DOWN), K(DOWN), K(DOWN), K(DOWN), K(ENTER)} +                               //
@@ -58,7 +59,7 @@ const Keys TRADES = Keys{K(DOWN), K(ENTER)} + Type("10000") + Keys{K(ESC)} +    
                     Keys{K(DOWN), K(DOWN), K(ENTER)} + Type("10") + Keys{K(ESC), K(ESC)} +  //
                     Keys{K(ENTER)} + Type("100000") + Keys{K(ESC)} +                        //
                     Keys{K(DOWN), K(DOWN), K(DOWN), K(ENTER), K(DOWN)} + Type("60000") +    //
-                    Keys{K(F(2)), K(ENTER), K(ESC), K(F(4)), K(ESC)};
+                    Keys{K(F(2)), K(ENTER), K(ESC), K(F(4)), K(ESC), K(ESC)};  // F4, the statistics left
 const Keys TWO_TURNS = {K(F(2)), K(F(2))};
 // F10, ДА; the save question ДА.
 const Keys EXIT_SAVING = {K(F(10)), K(RIGHT), K(ENTER), K(ENTER)};

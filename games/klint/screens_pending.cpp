@@ -1,0 +1,16 @@
+// The screens of screens.h that are not built yet: each returns at once and changes nothing. A
+// screen that is built moves out of this file into its own.
+#include "klint/screens.h"
+
+namespace klint {
+
+void HistoryShowTable(Session&) {}
+void PlanModeRun(Session&) {}
+
+bool PlanRunUnsaved(const Session&) {
+    return false;
+}
+
+void ResultsAppendPlan(Session&) {}
+
+}  // namespace klint

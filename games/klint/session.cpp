@@ -1,0 +1,23 @@
+#include "klint/session.h"
+
+#include "klint/profile.h"
+
+namespace klint {
+
+Session::Session() : researchReport(kResults, 0), planReport(kResults, 1) {}
+
+void Session::Reset() {
+    model.costValue = COST_VALUE_DEFAULT;
+    model.research = ResearchRun{};
+    model.researchHistory = ResearchHistory{};
+    gameMode = GameMode::MainMenu;
+    graphDriver = 0;
+    graphMode = 0;
+    graphArea = GraphArea{};
+    menuItem = 0;
+    researchReport = shell::ResultsReport(kResults, 0);
+    planReport = shell::ResultsReport(kResults, 1);
+    programDir.clear();
+}
+
+}  // namespace klint
