@@ -1,6 +1,5 @@
 // The day report: the orders taken, left and filled, the day's revenue and penalties, the cash
 // (or the debt) at the day's start and end; Enter goes on.
-#include <cstdio>
 #include <cstdlib>
 
 #include "help.h"
@@ -9,6 +8,7 @@
 #include "keys.h"
 #include "screen.h"
 #include "tev/auction_screens.h"
+#include "tev/formatted_text.h"
 #include "tev/game.h"
 #include "tev/key_lines.h"
 #include "tev/model/auction_texts.h"
@@ -27,13 +27,6 @@ constexpr uint8_t DAY_ATTR = 0x70;
 constexpr int16_t DAY_ROW = 5, DAY_COL = 27;
 constexpr int16_t VALUE_COL = 31;
 
-template <typename... Args>
-void PutValue(int row, const char* format, Args... args) {
-    char text[32];
-    std::snprintf(text, sizeof text, format, args...);
-    ui::WinPutsAt(WIN_DAY_REPORT, VALUE_COL, row, text);
-}
-
 void Show(const Session& s, const DayReport& r) {
     AuctionShowTurnBox(s);
     ui::KeyBufferFlush();
@@ -44,20 +37,18 @@ void Show(const Session& s, const DayReport& r) {
         ui::WinPutsAt(WIN_DAY_REPORT, 0, i + 1, DAY_REPORT_ORDER_LINES[static_cast<std::size_t>(i)]);
     }
     ui::WinPutsAttrAt(WIN_DAY_REPORT, 0, DAY_ROW, DAY_REPORT_DAY_LINE, DAY_LINE_ATTR);
-    char day[8];
-    std::snprintf(day, sizeof day, "%2d", r.day);
-    ui::WinPutsAttrAt(WIN_DAY_REPORT, DAY_COL, DAY_ROW, day, DAY_ATTR);
+    WinPutfAttr(WIN_DAY_REPORT, DAY_COL, DAY_ROW, DAY_ATTR, "%2d", r.day);
     ui::WinPutsAt(WIN_DAY_REPORT, 0, 7, DAY_REPORT_MONEY_LINES[0]);
     ui::WinPutsAt(WIN_DAY_REPORT, 0, 8, DAY_REPORT_MONEY_LINES[1]);
     ui::WinPutsAt(WIN_DAY_REPORT, 0, 9, DayReportStartLabel(r));
     ui::WinPutsAt(WIN_DAY_REPORT, 0, 10, DayReportEndLabel(r));
-    PutValue(1, "%8d", r.ordersTaken);
-    PutValue(2, "%8d", r.ordersLeft);
-    PutValue(3, "%8d", r.ordersFilled);
-    PutValue(7, "%8ld", static_cast<long>(r.revenue));
-    PutValue(8, "%8ld", static_cast<long>(r.penalties));
-    PutValue(9, "%8ld", std::labs(static_cast<long>(r.dayStartCash)));
-    PutValue(10, "%8ld", std::labs(static_cast<long>(r.cash)));
+    WinPutf(WIN_DAY_REPORT, VALUE_COL, 1, "%8d", r.ordersTaken);
+    WinPutf(WIN_DAY_REPORT, VALUE_COL, 2, "%8d", r.ordersLeft);
+    WinPutf(WIN_DAY_REPORT, VALUE_COL, 3, "%8d", r.ordersFilled);
+    WinPutf(WIN_DAY_REPORT, VALUE_COL, 7, "%8ld", static_cast<long>(r.revenue));
+    WinPutf(WIN_DAY_REPORT, VALUE_COL, 8, "%8ld", static_cast<long>(r.penalties));
+    WinPutf(WIN_DAY_REPORT, VALUE_COL, 9, "%8ld", std::labs(static_cast<long>(r.dayStartCash)));
+    WinPutf(WIN_DAY_REPORT, VALUE_COL, 10, "%8ld", std::labs(static_cast<long>(r.cash)));
 }
 
 void CloseReport() {

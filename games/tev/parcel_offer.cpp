@@ -1,9 +1,9 @@
 // The parcel offer: the order's header (window 2) and the parcel with its start price (window
 // 15), then the participation or the part-parcel question.
-#include <cstdio>
 
 #include "screen.h"
 #include "tev/auction_screens.h"
+#include "tev/formatted_text.h"
 #include "tev/windows.h"
 #include "window.h"
 #include "window_text.h"
@@ -29,35 +29,21 @@ constexpr const char* PARCEL_ROWS[] = {
     "  Ценные бумаги компании          :", "  Количество                      :          ",
     "  Стартовая цена лота             :          "};
 
-template <typename... Args>
-void Put(int16_t window, int col, int row, uint8_t attr, const char* format, Args... args) {
-    char text[32];
-    std::snprintf(text, sizeof text, format, args...);
-    ui::WinPutsAttrAt(window, col, row, text, attr);
-}
-
-template <typename... Args>
-void PutScreen(int16_t x, int16_t y, uint8_t attr, const char* format, Args... args) {
-    char text[32];
-    std::snprintf(text, sizeof text, format, args...);
-    ui::ScrPutText(x, y, text, attr);
-}
-
 void ShowOrder(const Session& s, const ParcelOffer& offer) {
     const ClientOrder& o = offer.order;
     ui::WinOpen(WIN_OFFER_DAY);
     ui::ScrPutText(DAY_TITLE_X, DAY_TITLE_Y, DAY_TITLE, TITLE_ATTR);
-    PutScreen(DAY_X, DAY_TITLE_Y, NUMBER_ATTR, "%2d", offer.day);
+    ScrPutf(DAY_X, DAY_TITLE_Y, NUMBER_ATTR, "%2d", offer.day);
     for (int row = 0; row < 4; ++row) ui::WinPutsAt(WIN_OFFER_DAY, 0, row + 1, ORDER_ROWS[row]);
     ui::WinPutsAttrAt(WIN_OFFER_DAY, 21, 0, "ЗАЯВКА  N", HEADING_ATTR);
-    Put(WIN_OFFER_DAY, 31, 0, NUMBER_ATTR, "%2d", o.number);
-    Put(WIN_OFFER_DAY, VALUE_COL, 1, FIRM_ATTR, "%8s",
-        s.model.sellerNames[static_cast<std::size_t>(o.firm)].data());
-    Put(WIN_OFFER_DAY, VALUE_COL, 2, VALUE_ATTR, "%8ld", static_cast<long>(o.quantityPlanned) * 1000);
-    Put(WIN_OFFER_DAY, 47, 2, VALUE_ATTR, "%7ld", static_cast<long>(o.quantityLeft) * 1000);
-    Put(WIN_OFFER_DAY, VALUE_COL, 3, VALUE_ATTR, "%8ld", static_cast<long>(o.sumPlanned));
-    Put(WIN_OFFER_DAY, 47, 3, VALUE_ATTR, "%7ld", static_cast<long>(o.sumLeft));
-    Put(WIN_OFFER_DAY, VALUE_COL, 4, VALUE_ATTR, "%8d", o.term);
+    WinPutfAttr(WIN_OFFER_DAY, 31, 0, NUMBER_ATTR, "%2d", o.number);
+    WinPutfAttr(WIN_OFFER_DAY, VALUE_COL, 1, FIRM_ATTR, "%8s",
+                s.model.sellerNames[static_cast<std::size_t>(o.firm)].data());
+    WinPutfAttr(WIN_OFFER_DAY, VALUE_COL, 2, VALUE_ATTR, "%8ld", static_cast<long>(o.quantityPlanned) * 1000);
+    WinPutfAttr(WIN_OFFER_DAY, 47, 2, VALUE_ATTR, "%7ld", static_cast<long>(o.quantityLeft) * 1000);
+    WinPutfAttr(WIN_OFFER_DAY, VALUE_COL, 3, VALUE_ATTR, "%8ld", static_cast<long>(o.sumPlanned));
+    WinPutfAttr(WIN_OFFER_DAY, 47, 3, VALUE_ATTR, "%7ld", static_cast<long>(o.sumLeft));
+    WinPutfAttr(WIN_OFFER_DAY, VALUE_COL, 4, VALUE_ATTR, "%8d", o.term);
 }
 
 void ShowParcel(const Session& s, const ParcelOffer& offer) {
@@ -67,12 +53,13 @@ void ShowParcel(const Session& s, const ParcelOffer& offer) {
         ui::WinOpen(WIN_PARCEL_OFFER);
     }
     ui::ScrPutText(PARCEL_TITLE_X, PARCEL_TITLE_Y, PARCEL_TITLE, TITLE_ATTR);
-    PutScreen(PARCEL_X, PARCEL_TITLE_Y, NUMBER_ATTR, "%2d", offer.parcelNumber);
+    ScrPutf(PARCEL_X, PARCEL_TITLE_Y, NUMBER_ATTR, "%2d", offer.parcelNumber);
     for (int row = 0; row < 3; ++row) ui::WinPutsAt(WIN_PARCEL_OFFER, 0, row, PARCEL_ROWS[row]);
-    Put(WIN_PARCEL_OFFER, VALUE_COL, 0, FIRM_ATTR, "%8s",
-        s.model.sellerNames[static_cast<std::size_t>(offer.order.firm)].data());
-    Put(WIN_PARCEL_OFFER, VALUE_COL, 1, VALUE_ATTR, "%8ld", static_cast<long>(offer.parcelSize) * 1000);
-    Put(WIN_PARCEL_OFFER, VALUE_COL, 2, VALUE_ATTR, "%8ld", static_cast<long>(offer.startPrice));
+    WinPutfAttr(WIN_PARCEL_OFFER, VALUE_COL, 0, FIRM_ATTR, "%8s",
+                s.model.sellerNames[static_cast<std::size_t>(offer.order.firm)].data());
+    WinPutfAttr(WIN_PARCEL_OFFER, VALUE_COL, 1, VALUE_ATTR, "%8ld",
+                static_cast<long>(offer.parcelSize) * 1000);
+    WinPutfAttr(WIN_PARCEL_OFFER, VALUE_COL, 2, VALUE_ATTR, "%8ld", static_cast<long>(offer.startPrice));
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 // F6 during the auction: the orders taken this turn, one page each, their plan and fact.
-#include <cstdio>
 #include <vector>
 
 #include "help.h"
@@ -7,6 +6,7 @@
 #include "keys.h"
 #include "screen.h"
 #include "tev/auction_screens.h"
+#include "tev/formatted_text.h"
 #include "tev/key_lines.h"
 #include "tev/screens.h"
 #include "tev/topics.h"
@@ -37,20 +37,6 @@ constexpr uint8_t DOUBLE_LINE = 205;
 constexpr const char* PAGE_DOWN = "PgDn-следующая страница";
 constexpr const char* PAGE_UP = "PgUp-предыдущая страница";
 
-template <typename... Args>
-void Put(int col, int row, uint8_t attr, const char* format, Args... args) {
-    char text[32];
-    std::snprintf(text, sizeof text, format, args...);
-    ui::WinPutsAttrAt(WIN_PLAYER_ORDERS, col, row, text, attr);
-}
-
-template <typename... Args>
-void PutText(int col, int row, const char* format, Args... args) {
-    char text[32];
-    std::snprintf(text, sizeof text, format, args...);
-    ui::WinPutsAt(WIN_PLAYER_ORDERS, col, row, text);
-}
-
 void PutMark(int16_t x, const char* text) {
     if (text != nullptr) {
         ui::ScrPutText(x, MARK_ROW, text, MARK_TEXT_ATTR);
@@ -68,22 +54,24 @@ void ShowMarks(std::size_t page, std::size_t pages) {
 
 void ShowOrder(const Session& s, const ClientOrder& o) {
     ui::WinPutsAttrAt(WIN_PLAYER_ORDERS, 0, 0, "                  Заявка N ", HEADING_ATTR);
-    Put(27, 0, NUMBER_ATTR, "%2d", o.number);
+    WinPutfAttr(WIN_PLAYER_ORDERS, 27, 0, NUMBER_ATTR, "%2d", o.number);
     ui::WinPutsAt(WIN_PLAYER_ORDERS, 0, 2, "                                план      факт");
     for (int i = 0; i < 7; ++i) ui::WinPutsAt(WIN_PLAYER_ORDERS, 0, FIRST_ROW + i, ROWS[i]);
-    Put(PLAN_COL, 4, FIRM_ATTR, "%8s", s.model.sellerNames[static_cast<std::size_t>(o.firm)].data());
-    PutText(PLAN_COL, 5, "%8ld", static_cast<long>(o.sumPlanned));
-    PutText(FACT_COL, 5, "%8ld", static_cast<long>(o.sumLeft));
-    PutText(PLAN_COL, 6, "%8ld", static_cast<long>(o.quantityPlanned) * 1000);
-    PutText(FACT_COL, 6, "%8ld", static_cast<long>(o.quantityPlanned - o.quantityLeft) * 1000);
-    PutText(PLAN_COL, 7, "%8d", o.term);
-    PutText(FACT_COL, 7, "%8d", s.model.auction.day);
-    PutText(PLAN_COL, 8, "%8.2f", static_cast<double>(o.commissionRate));
-    PutText(FACT_COL, 8, "%8ld", static_cast<long>(OrderCommissionFact(o)));
-    PutText(PLAN_COL, 9, "%8.2f", static_cast<double>(o.premiumRate));
-    PutText(FACT_COL, 9, "%8ld", static_cast<long>(OrderPremiumFact(o)));
-    PutText(PLAN_COL, 10, "%8.2f", static_cast<double>(o.penaltyRate));
-    PutText(FACT_COL, 10, "%8ld", static_cast<long>(OrderPenaltyFact(o)));
+    WinPutfAttr(WIN_PLAYER_ORDERS, PLAN_COL, 4, FIRM_ATTR, "%8s",
+                s.model.sellerNames[static_cast<std::size_t>(o.firm)].data());
+    WinPutf(WIN_PLAYER_ORDERS, PLAN_COL, 5, "%8ld", static_cast<long>(o.sumPlanned));
+    WinPutf(WIN_PLAYER_ORDERS, FACT_COL, 5, "%8ld", static_cast<long>(o.sumLeft));
+    WinPutf(WIN_PLAYER_ORDERS, PLAN_COL, 6, "%8ld", static_cast<long>(o.quantityPlanned) * 1000);
+    WinPutf(WIN_PLAYER_ORDERS, FACT_COL, 6, "%8ld",
+            static_cast<long>(o.quantityPlanned - o.quantityLeft) * 1000);
+    WinPutf(WIN_PLAYER_ORDERS, PLAN_COL, 7, "%8d", o.term);
+    WinPutf(WIN_PLAYER_ORDERS, FACT_COL, 7, "%8d", s.model.auction.day);
+    WinPutf(WIN_PLAYER_ORDERS, PLAN_COL, 8, "%8.2f", static_cast<double>(o.commissionRate));
+    WinPutf(WIN_PLAYER_ORDERS, FACT_COL, 8, "%8ld", static_cast<long>(OrderCommissionFact(o)));
+    WinPutf(WIN_PLAYER_ORDERS, PLAN_COL, 9, "%8.2f", static_cast<double>(o.premiumRate));
+    WinPutf(WIN_PLAYER_ORDERS, FACT_COL, 9, "%8ld", static_cast<long>(OrderPremiumFact(o)));
+    WinPutf(WIN_PLAYER_ORDERS, PLAN_COL, 10, "%8.2f", static_cast<double>(o.penaltyRate));
+    WinPutf(WIN_PLAYER_ORDERS, FACT_COL, 10, "%8ld", static_cast<long>(OrderPenaltyFact(o)));
 }
 
 }  // namespace

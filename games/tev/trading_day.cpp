@@ -1,10 +1,10 @@
 // The trading-day screen: the turn box, the parcel at its current price (window 3) and the
 // competitors' answers (window 16).
-#include <cstdio>
 #include <cstdlib>
 
 #include "screen.h"
 #include "tev/auction_screens.h"
+#include "tev/formatted_text.h"
 #include "tev/windows.h"
 #include "window.h"
 #include "window_text.h"
@@ -36,30 +36,19 @@ constexpr const char* COMPETITORS_TITLE = "РЕШЕНИЯ КОНКУРЕНТОВ
 constexpr int16_t COMPETITORS_X = 56, COMPETITORS_Y = 4;
 constexpr const char* TURN_BOX_TEXT = "         ПАРТИЯ";
 
-template <typename... Args>
-void Put(int16_t window, int col, int row, uint8_t attr, const char* format, Args... args) {
-    char text[32];
-    std::snprintf(text, sizeof text, format, args...);
-    ui::WinPutsAttrAt(window, col, row, text, attr);
-}
-
 }  // namespace
 
 void AuctionShowTurnBox(const Session& s) {
     ui::WinOpen(WIN_TURN_BOX);
     ui::WinPutsAt(WIN_TURN_BOX, 0, 0, TURN_BOX_TEXT);
-    char text[8];
-    std::snprintf(text, sizeof text, "%2d", s.model.turnsInBlock + 1);
-    ui::WinPutsAt(WIN_TURN_BOX, 18, 0, text);
+    WinPutf(WIN_TURN_BOX, 18, 0, "%2d", s.model.turnsInBlock + 1);
 }
 
 void AuctionShowDay(Session& s, const TradingDayView& view) {
     AuctionShowTurnBox(s);
     ui::WinOpen(WIN_TRADING_DAY);
     ui::ScrPutText(DAY_TITLE_X, DAY_TITLE_Y, DAY_TITLE, TITLE_ATTR);
-    char day[8];
-    std::snprintf(day, sizeof day, "%2d", view.day);
-    ui::ScrPutText(DAY_X, DAY_TITLE_Y, day, NUMBER_ATTR);
+    ScrPutf(DAY_X, DAY_TITLE_Y, NUMBER_ATTR, "%2d", view.day);
     ui::WinPutsAt(WIN_TRADING_DAY, 0, 4, FIRM_ROW);
     ui::WinPutsAt(WIN_TRADING_DAY, 0, 5, SIZE_ROW);
     ui::WinPutsAt(WIN_TRADING_DAY, 0, 6, view.priceFactor > 1.0f ? PART_PRICE_ROW : PRICE_ROW);
@@ -67,20 +56,20 @@ void AuctionShowDay(Session& s, const TradingDayView& view) {
     ui::WinPutsAt(WIN_TRADING_DAY, 0, 8, view.cash < 0 ? DEBT_ROW : CASH_ROW);
     ui::WinPutsAttrAt(WIN_TRADING_DAY, 10, 1, "Выполнение  заявки  N", HEADING_ATTR);
     ui::WinPutsAttrAt(WIN_TRADING_DAY, 10, 2, "   Торг  за  лот  N", HEADING_ATTR);
-    Put(WIN_TRADING_DAY, 32, 1, NUMBER_ATTR, "%2d", view.order.number);
-    Put(WIN_TRADING_DAY, 30, 2, NUMBER_ATTR, "%2d", view.parcelNumber);
-    Put(WIN_TRADING_DAY, VALUE_COL, 4, FIRM_ATTR, "%8s",
-        s.model.sellerNames[static_cast<std::size_t>(view.order.firm)].data());
-    Put(WIN_TRADING_DAY, VALUE_COL, 5, VALUE_ATTR, "%8ld", static_cast<long>(view.parcelSize) * 1000);
-    Put(WIN_TRADING_DAY, VALUE_COL, 6, PRICE_ATTR, "%8ld", static_cast<long>(view.parcelPrice));
-    Put(WIN_TRADING_DAY, VALUE_COL, 7, VALUE_ATTR, "%8ld", static_cast<long>(view.order.sumLeft));
-    Put(WIN_TRADING_DAY, VALUE_COL, 8, VALUE_ATTR, "%8ld", std::labs(static_cast<long>(view.cash)));
+    WinPutfAttr(WIN_TRADING_DAY, 32, 1, NUMBER_ATTR, "%2d", view.order.number);
+    WinPutfAttr(WIN_TRADING_DAY, 30, 2, NUMBER_ATTR, "%2d", view.parcelNumber);
+    WinPutfAttr(WIN_TRADING_DAY, VALUE_COL, 4, FIRM_ATTR, "%8s",
+                s.model.sellerNames[static_cast<std::size_t>(view.order.firm)].data());
+    WinPutfAttr(WIN_TRADING_DAY, VALUE_COL, 5, VALUE_ATTR, "%8ld", static_cast<long>(view.parcelSize) * 1000);
+    WinPutfAttr(WIN_TRADING_DAY, VALUE_COL, 6, PRICE_ATTR, "%8ld", static_cast<long>(view.parcelPrice));
+    WinPutfAttr(WIN_TRADING_DAY, VALUE_COL, 7, VALUE_ATTR, "%8ld", static_cast<long>(view.order.sumLeft));
+    WinPutfAttr(WIN_TRADING_DAY, VALUE_COL, 8, VALUE_ATTR, "%8ld", std::labs(static_cast<long>(view.cash)));
 
     ui::WinOpen(WIN_COMPETITORS);
     ui::ScrPutText(COMPETITORS_X, COMPETITORS_Y, COMPETITORS_TITLE, TITLE_ATTR);
     for (int row = 0; row < BROKER_COUNT; ++row) {
         ui::WinPutsAttrAt(WIN_COMPETITORS, 0, row, " Брокер     :", BROKER_ATTR);
-        Put(WIN_COMPETITORS, 9, row, BROKER_ATTR, "%1d", row + 1);
+        WinPutfAttr(WIN_COMPETITORS, 9, row, BROKER_ATTR, "%1d", row + 1);
     }
     BrokerShowDecisions(view.brokers);
 }
