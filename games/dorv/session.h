@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <string>
 
+#include "chart.h"
+#include "dorv/model/firm_costs.h"
 #include "dorv/model/model_state.h"
+#include "random.h"
 #include "results_report.h"
 
 namespace dorv {
@@ -43,12 +46,24 @@ struct Session {
 
     // The history shown: the firm block chosen in the block chooser.
     int16_t chosenBlock = 1;
+    tools::ChartState dynamicsChart;  // the dynamics chart's binding, slots, ranges and next view
+
+    // The firm mode's plan form: the field typed into (0 price, 1 output) and the preview under it.
+    int16_t planField = 0;
+    FirmPreview preview;
 
     // The results report and the forecast report of the run.
     shell::ResultsReport report;
     shell::ResultsReport forecastReport;
 
     std::string programDir;  // the program's directory (DOS form, with its '\' or ':')
+
+    // Where the model's draws come from: a test's source, or the program's generator.
+    pc::RandomSource* draws = nullptr;
+    pc::RandomSource& Random();
+
+private:
+    pc::ProgramRandom programRandom_;
 };
 
 }  // namespace dorv
