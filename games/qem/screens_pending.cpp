@@ -4,11 +4,6 @@
 
 namespace qem {
 
-void TaxEditRates(Session&) {}
 void HistoryShowTable(Session&) {}
-
-int16_t ResultsAppendBlock(Session&) {
-    return -1;
-}
 
 }  // namespace qem

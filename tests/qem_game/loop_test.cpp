@@ -85,7 +85,7 @@ TEST_F(LoopTest, BlockCountersAfterSavingAndNotSaving) {
         std::array<int16_t, 3> blockEndTurn, blockEndQuarter;
     };
     const Case cases[] = {
-        {"ДА", {ENTER}, 2, 2, 1, {-1, 1, 2}, {-1, 0, 1}},
+        {"ДА (no report file: Esc, НЕТ)", {ENTER, ESC, RIGHT, ENTER}, 2, 2, 1, {-1, 1, 2}, {-1, 0, 1}},
         {"НЕТ", {RIGHT, ENTER}, 1, 0, 0, {-1, 0, 0}, {-1, 0, 0}},
         {"Esc rings, then НЕТ", {ESC, RIGHT, ENTER}, 1, 0, 0, {-1, 0, 0}, {-1, 0, 0}},
     };
@@ -134,7 +134,7 @@ TEST_F(LoopTest, NoBlockAfterTheTwentieth) {
     }
     h.turnSlots.index = h.turnSlots.blockEnd[20] = 38;  // block 20 starts in slot 38
     h.quarterSlots.index = 19;
-    Run(MONTH + Keys{F9, ENTER, ENTER});
+    Run(MONTH + Keys{F9, ENTER, ENTER, ESC, RIGHT, ENTER});  // no report file: Esc, НЕТ
     const auto shown = Messages();
     ASSERT_EQ(shown.size(), 2u);  // "Расчет произведен", then
     EXPECT_EQ(shown[1].ms, 2500u);
