@@ -7,9 +7,6 @@
 
 namespace qem {
 
-const shell::GraphNumberedStyle kMonthGraph{};
-const shell::GraphNumberedStyle kQuarterGraph{.xCaption = "N квартала"};
-
 void HistoryDrawGraph(Session& s, HistoryKind kind, int16_t commonScale) {
     s.commonScaleFlag = commonScale;
     HistoryBind(s, kind, HistoryUse::Chart);

@@ -9,10 +9,6 @@
 
 namespace qem {
 
-// The month and the quarter graph's parts.
-extern const shell::GraphNumberedStyle kMonthGraph;
-extern const shell::GraphNumberedStyle kQuarterGraph;
-
 // The chart bound for the views; the viewed block's graph of the picked indicators, its kind the
 // common-scale flag (0 or 1).
 void HistoryDrawGraph(Session& s, HistoryKind kind, int16_t commonScale);

@@ -110,6 +110,10 @@ const shell::TurnPagedTable kMonthTable = HistoryTable("             парти�
 const shell::TurnPagedTable kQuarterTable = HistoryTable(
     "            кварталы NN:   ", topic::HISTORY_QUARTERS, KeyLine::HistoryQuarters, 5 + QUARTER_ROWS - 1);
 
+// The graphs' parts: a start-state slot numbered 0, the x caption under the axis.
+const shell::GraphNumberedStyle kMonthGraph{};
+const shell::GraphNumberedStyle kQuarterGraph{.xCaption = "N квартала"};
+
 const shell::ProgramProfile kProfile{
     .framework = kFrameworkSettings, .title = &kTitle, .calc = &kCalcSettings};
 

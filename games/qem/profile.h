@@ -6,6 +6,7 @@
 #include "calc.h"
 #include "chart.h"
 #include "confirm_exit.h"
+#include "graph_numbered.h"
 #include "history_graph_screens.h"
 #include "indicator_picker.h"
 #include "menu_select_help.h"
@@ -35,6 +36,8 @@ extern const shell::ExitQuestion kExitQuestion;
 // The month and the quarter picker, and their graphs.
 extern const shell::IndicatorPicker kPicker;
 extern const shell::BlockGraph kBlockGraph;
+extern const shell::GraphNumberedStyle kMonthGraph;
+extern const shell::GraphNumberedStyle kQuarterGraph;
 // F4: the month table and, PgDn, the quarter table.
 extern const shell::TurnPagedTable kMonthTable;
 extern const shell::TurnPagedTable kQuarterTable;
