@@ -38,7 +38,7 @@ protected:
 };
 
 TEST_F(LoopTest, MainMenuKeyLinesAndTopics) {
-    Run(Keys{DOWN, SPACE, ESC, K(kw::F(4))} + MONTH);
+    Run(Keys{DOWN, SPACE, ESC, K(kw::F(4)), ESC} + MONTH);
     const auto& w = frontEnd->waits;
     ASSERT_GE(w.size(), 7u);
     EXPECT_EQ(RowOf(w[0], 24), LINE_AT_START);
@@ -46,8 +46,9 @@ TEST_F(LoopTest, MainMenuKeyLinesAndTopics) {
     EXPECT_EQ(RowOf(w[0], 12, 27, 20), " Бухгалтерский учет ");
     EXPECT_EQ(AttrOf(w[0], 27, 11), 0x70);  // the first item, highlighted
     const std::vector<std::string> topics(frontEnd->topics.begin(), frontEnd->topics.begin() + 5);
-    // Down: "1"; Space is not served: the menu runs again from its first item, as Esc and F4 do.
-    EXPECT_EQ(topics, (std::vector<std::string>{"0", "1", "0", "0", "0"}));
+    // Down: "1"; Space is not served: the menu runs again from its first item, as Esc does; F4
+    // shows the month table ("2"), Esc leaves it.
+    EXPECT_EQ(topics, (std::vector<std::string>{"0", "1", "0", "0", "2"}));
     EXPECT_EQ(session->model.month.monthsInBlock, 1);
     EXPECT_EQ(RowOf(w.back(), 24), LINE_AFTER_A_MONTH);
 }
