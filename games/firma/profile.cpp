@@ -60,6 +60,11 @@ const shell::IndicatorPicker kPicker{.cursorAttr = 0x44, .markedAttr = 0x34, .en
 const shell::BlockGraph kBlockGraph{.screen = {.backdrop = 6, .flushOnLeave = false},
                                     .views = shell::GraphViews::WithCommonScale};
 
+// Turn numbers in the line's colour; the caption at 456, the title 100 pixels higher on the
+// alternate display, no x caption.
+const shell::GraphNumberedStyle kGraphStyle{
+    .xCaption = nullptr, .captionX = 456, .titleAltDy = 100, .numbersInLineColor = true};
+
 const shell::ProgramProfile kProfile{
     .framework = kFrameworkSettings, .title = &kTitle, .calc = &kCalcSettings};
 

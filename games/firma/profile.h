@@ -4,6 +4,7 @@
 #include "block_chooser.h"
 #include "calc.h"
 #include "chart.h"
+#include "graph_numbered.h"
 #include "history_graph_screens.h"
 #include "indicator_picker.h"
 #include "program_profile.h"
@@ -22,6 +23,8 @@ extern const shell::BlockChooserGame kBlockChooser;
 extern const shell::IndicatorPicker kPicker;
 // The views by the graph kind (the chart's common-scale flag).
 extern const shell::BlockGraph kBlockGraph;
+// The history graph's parts (the shell's numbered graph parts in this game's form).
+extern const shell::GraphNumberedStyle kGraphStyle;
 // The records InstallProgram takes.
 extern const shell::ProgramProfile kProfile;
 

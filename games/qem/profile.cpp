@@ -4,6 +4,10 @@
 #include "block_chooser_families.h"
 #include "framework_families.h"
 #include "keys.h"
+#include "qem/key_lines.h"
+#include "qem/model/history.h"
+#include "qem/topics.h"
+#include "qem/windows.h"
 #include "results_families.h"
 
 namespace qem {
@@ -32,6 +36,10 @@ const tools::ChartGameSpec kChartQuarters{
     .xCaption = "N квартала",
 };
 
+const tools::ChartGameSpec kTableMonths{.blockRule = tools::ChartBlockRule::ToNextEntry};
+const tools::ChartGameSpec kTableQuarters{.blockRule = tools::ChartBlockRule::ToNextEntry,
+                                          .xCaption = "N квартала"};
+
 extern constinit const shell::ResultsGame kResults = shell::ResultsRecord(
     "qem", "qem.rez", 18, 19, shell::ResultsRedBox(7), {8, 30, 10, 0x74, 0x1E}, {10, 30, 13, 0x4E, 0x1E});
 
@@ -51,9 +59,60 @@ const shell::ExitQuestion kExitQuestion{.window = 25, .bar = 10};
 const shell::IndicatorPicker kPicker{.cursorAttr = 0x44, .markedAttr = 0x34, .enterNeedsPick = true};
 
 // The views only on the common scale; the text mode of the graphics library back.
-const shell::BlockGraph kBlockGraph{
-    .screen = {.backdrop = 12, .flushOnLeave = false, .textReturn = shell::GraphTextReturn::CrtMode},
-    .views = shell::GraphViews::WithCommonScale};
+const shell::BlockGraph kBlockGraph{.screen = {.backdrop = WIN_GRAPH_COVER,
+                                               .flushOnLeave = false,
+                                               .textReturn = shell::GraphTextReturn::CrtMode},
+                                    .views = shell::GraphViews::WithCommonScale};
+
+namespace {
+
+// The month table: window 10 with the block number in its title's gap; the heading and the month
+// numbers on row 4, the captions and the values ("%8.0f", 8 columns apart) from row 5; six columns
+// from month 0, the start state.
+constexpr shell::TurnPagedTable HistoryTable(const char* heading, const char* topicKey, KeyLine line,
+                                             int16_t lastRow) {
+    const shell::TurnTableGraphKey graph{.topic = topic::GRAPH_PICKER,
+                                         .keyLine = KeyLineContext(KeyLine::IndicatorPicker),
+                                         .picker = &kPicker};
+    shell::TurnTableGraphKey f6 = graph, f7 = graph;
+    f6.key = ui::KEY_F6;
+    f7.key = ui::KEY_F7;
+    return {.window = WIN_HISTORY,
+            .blockNumber = {61, 0},
+            .attr = 0x1E,
+            .heading = {0, 4},
+            .headingText = heading,
+            .captions = {1, 5},
+            .numberCol = 26,
+            .columnWidth = 8,
+            .numberFormat = "%8d",
+            .numberBase = 0,
+            .valueFormat = "%8.0f",
+            .clearCol = 24,
+            .clearFirstRow = 4,
+            .clearLastRow = lastRow,
+            .topic = topicKey,
+            .keyLine = KeyLineContext(line),
+            .chooserKeyLine = KeyLineContext(KeyLine::BlockChooser),
+            .chooser = &kBlockChooser,
+            .leaveBackground = 7,
+            .leaveText = 0,
+            .tooFewWindow = WIN_GRAPH_MESSAGE,
+            .tooFewText = "   Недостаточно точек для графика ",
+            .pickPlace = {2, 6},
+            .graphs = {f6, f7}};
+}
+
+}  // namespace
+
+const shell::TurnPagedTable kMonthTable = HistoryTable("             партии  NN:   ", topic::HISTORY_MONTHS,
+                                                       KeyLine::HistoryMonths, 5 + MONTH_ROWS - 1);
+const shell::TurnPagedTable kQuarterTable = HistoryTable(
+    "            кварталы NN:   ", topic::HISTORY_QUARTERS, KeyLine::HistoryQuarters, 5 + QUARTER_ROWS - 1);
+
+// The graphs' parts: a start-state slot numbered 0, the x caption under the axis.
+const shell::GraphNumberedStyle kMonthGraph{};
+const shell::GraphNumberedStyle kQuarterGraph{.xCaption = "N квартала"};
 
 const shell::ProgramProfile kProfile{
     .framework = kFrameworkSettings, .title = &kTitle, .calc = &kCalcSettings};

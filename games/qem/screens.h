@@ -1,5 +1,5 @@
-// The accounting exercise, the history, the tax editor and the results report, which later steps
-// build: until then they stand in screens_pending.cpp and return at once.
+// The accounting exercise, the history, the tax editor and the results report: the screens the
+// game loop and the ledger screens call.
 #pragma once
 #include <cstdint>
 
@@ -30,6 +30,8 @@ void LedgerShowBalanceView(Session& s);
 void TaxEditRates(Session& s);
 // F4: the history tables and graphs.
 void HistoryShowTable(Session& s);
+// PgDn from the month table: 0 for PgUp (back to the months), 1 for Esc.
+int16_t HistoryShowQuarters(Session& s);
 
 // The block appended to qem.rez: 1 when written, -1 when nothing was written.
 int16_t ResultsAppendBlock(Session& s);

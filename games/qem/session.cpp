@@ -16,6 +16,10 @@ void Session::Reset() {
     graphDriver = 0;
     graphMode = 0;
     seriesColors = SERIES_COLORS;
+    viewedBlock = 1;
+    commonScaleFlag = 0;
+    tableBlocks = {};
+    chartBlocks = {};
     report = shell::ResultsReport(kResults);
     programDir.clear();
     random = nullptr;

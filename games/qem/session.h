@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "qem/history_blocks.h"
 #include "qem/model/journal.h"
 #include "qem/model/model_state.h"
 #include "random.h"
@@ -44,6 +45,13 @@ struct Session {
     int graphDriver = 0;  // pc::CGA, pc::EGA or pc::VGA
     int graphMode = 0;
     std::array<int16_t, 4> seriesColors = SERIES_COLORS;
+
+    // The history screens: the block viewed, the block tables the chart is bound to (history_binding.h),
+    // the graph kind (0 after F6: a scale per line, 1 after F7: one common scale, the chart's views).
+    int16_t viewedBlock = 1;
+    int16_t commonScaleFlag = 0;
+    HistoryBlockTable tableBlocks{};
+    HistoryBlockTable chartBlocks{};
 
     shell::ResultsReport report;  // qem.rez: its name and whether it has been chosen
     std::string programDir;       // the program's directory (DOS form, with its '\' or ':')

@@ -21,6 +21,7 @@ constexpr shell::WindowSpec WINDOWS[] = {
     {WIN_BALANCE, 1, 2, 78, 21, 1, 1, BLUE_BOX, BLUE_TEXT, " БАЛАНС ПРЕДПРИЯТИЯ "},
     {WIN_WORK, 0, 1, 79, 23, 0, 1, 31, 30},
     {WIN_HISTORY, 0, 0, 79, 24, 0, 1, 30, 30, " Результаты работы за пpедыдущие партии (блок N:   ) "},
+    {WIN_GRAPH_COVER, 0, 0, 79, 24, 0, 0, 0x07, 0x07},
     {WIN_MENU_FRAME, 24, 9, 55, 14, 1, 1, BLUE_BOX, BLUE_TEXT},
     {WIN_POSTING_REMINDER, 20, 15, 59, 18, 1, 1, RED_BOX, RED_TEXT},
     {WIN_PLAN, 6, 13, 73, 19, 1, 1, BLUE_BOX, BLUE_TEXT},

@@ -11,6 +11,7 @@ constexpr int16_t WIN_WORK = 2;           // journal, T-accounts, turnover sheet
 constexpr int16_t WIN_GRAPH_MESSAGE = 3;  // also the block chooser's
 constexpr int16_t WIN_MESSAGE = 7;        // the game's message box, also the results dialogs'
 constexpr int16_t WIN_HISTORY = 10;       // the history tables, the block number in the title's gap
+constexpr int16_t WIN_GRAPH_COVER = 12;   // over the text screen while a graph is shown
 constexpr int16_t WIN_MENU_FRAME = 14;    // behind the main menu
 constexpr int16_t WIN_POSTING_REMINDER = 15;
 constexpr int16_t WIN_PLAN = 16;

@@ -42,7 +42,7 @@ void ShowPage(const tools::ChartState& chart, const TurnPagedTable& t, std::size
     char text[32];
     for (int i = page.first; i <= page.last; ++i) {
         const int col = t.numberCol + t.columnWidth * (i - page.first);
-        std::snprintf(text, sizeof text, t.numberFormat, i);
+        std::snprintf(text, sizeof text, t.numberFormat, i - 1 + t.numberBase);
         ui::WinPutsAttrAt(t.window, col, t.heading.row, text, t.attr);
         for (std::size_t k = 0; k < rows; ++k) {
             const float v = tools::ChartValueOf(chart, static_cast<int>(k), span.first + i - 1);
@@ -116,14 +116,20 @@ void TurnPagedTableShowCaptions(const TurnPagedTable& t, std::span<const char* c
     }
 }
 
-void TurnPagedTableShow(const TurnPagedTable& t, const TurnPagedTableHooks& h) {
+void TurnPagedTableShowAgain(const TurnPagedTable& t, std::span<const char* const> captions, int16_t block) {
+    ShowBlockNumber(t, block, true);
+    ui::WinPutsAttrAt(t.window, t.heading.col, t.heading.row, t.headingText, t.attr);
+    TurnPagedTableShowCaptions(t, captions);
+}
+
+int16_t TurnPagedTableShow(const TurnPagedTable& t, const TurnPagedTableHooks& h) {
     int16_t localBlock = h.currentBlock;
     int16_t& chosen = h.chosenBlock != nullptr ? *h.chosenBlock : localBlock;
-    chosen = h.currentBlock;
+    chosen = h.firstBlock != 0 ? h.firstBlock : h.currentBlock;
     tools::ChartBlockSpan span = SpanOf(*h.chart, chosen);
     if (span.count == 0 && h.emptyBlock) {
         h.emptyBlock();
-        return;
+        return ui::KEY_ESC;
     }
     ui::WinOpen(t.window);
     ShowBlockNumber(t, chosen, false);
@@ -144,7 +150,7 @@ void TurnPagedTableShow(const TurnPagedTable& t, const TurnPagedTableHooks& h) {
             pc::normvideo();
             pc::textbackground(t.leaveBackground);
             pc::textcolor(t.leaveText);
-            return;
+            return key;
         }
         if (key == ui::KEY_LEFT) {
             page = TurnPageLeft(t, page, span.count);
@@ -163,6 +169,8 @@ void TurnPagedTableShow(const TurnPagedTable& t, const TurnPagedTableHooks& h) {
                              [key](const TurnTableGraphKey& g) { return g.key != 0 && g.key == key; });
             if (graph != t.graphs.end()) {
                 ShowGraph(t, h, *graph, span.count);
+            } else if (h.endKey && h.endKey(key)) {
+                return key;
             } else if (h.otherKey) {
                 h.otherKey(key);
             }

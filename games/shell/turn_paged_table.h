@@ -39,6 +39,7 @@ struct TurnPagedTable {
     int16_t numberCol = 26;
     int16_t columnWidth = 8;
     const char* numberFormat = "%8d ";
+    int16_t numberBase = 1;  // the number shown over a block's first column (0: its start state)
     const char* valueFormat = "%8.1f";
     const char* missingText = "      - ";
     int16_t pageTurns = 6;  // turns on a page; the pages overlap by one
@@ -64,8 +65,9 @@ struct TurnPagedTable {
 struct TurnPagedTableHooks {
     tools::ChartState* chart = nullptr;  // the bound chart the values are read from
     std::span<const char* const> captions;
-    int16_t currentBlock = 1;
-    int16_t* chosenBlock = nullptr;  // set to currentBlock first, then by the chooser
+    int16_t currentBlock = 1;        // the block in play: the chooser's last
+    int16_t firstBlock = 0;          // the block shown first (0: currentBlock)
+    int16_t* chosenBlock = nullptr;  // set to the block shown first, then by the chooser
     // After the window opened and after another block was chosen: the game's own lines of the block.
     std::function<void()> showBlock;
     std::function<void()> leave;       // before the window closes
@@ -73,6 +75,8 @@ struct TurnPagedTableHooks {
     // The graph of the indicators picked after a graph key.
     std::function<void(int16_t key)> drawGraph;
     std::function<void(int16_t key)> otherKey;  // keys the table does not serve (empty: ignored)
+    // Before otherKey: true ends the table at once with the key, its window left as the hook left it.
+    std::function<bool(int16_t key)> endKey;
 };
 
 // The turns first .. last (from 1) of the block shown on a page.
@@ -86,8 +90,12 @@ TurnPage TurnPageFirst(const TurnPagedTable& table, int count);
 TurnPage TurnPageLeft(const TurnPagedTable& table, TurnPage page, int count);
 TurnPage TurnPageRight(const TurnPagedTable& table, TurnPage page, int count);
 
-// Returns on Esc.
-void TurnPagedTableShow(const TurnPagedTable& table, const TurnPagedTableHooks& hooks);
+// Returns on Esc (the window closed), or with the key endKey ended on.
+int16_t TurnPagedTableShow(const TurnPagedTable& table, const TurnPagedTableHooks& hooks);
+// The block number (over the one shown before), the heading and the captions again, over a window
+// another screen has used.
+void TurnPagedTableShowAgain(const TurnPagedTable& table, std::span<const char* const> captions,
+                             int16_t block);
 // The captions again (the picker's marks gone).
 void TurnPagedTableShowCaptions(const TurnPagedTable& table, std::span<const char* const> captions);
 

@@ -53,6 +53,9 @@ const shell::BlockGraph kBlockGraph{
     .screen = {.backdrop = 9, .flushOnLeave = false, .textReturn = shell::GraphTextReturn::CrtMode},
     .views = shell::GraphViews::WithCommonScale};
 
+// No start-state slot: the block's n turns numbered from 1.
+const shell::GraphNumberedStyle kGraphStyle{.startState = false};
+
 const shell::ProgramProfile kProfile{
     .framework = kFrameworkSettings, .title = &kTitle, .calc = &kCalcSettings};
 

@@ -6,6 +6,7 @@
 #include "calc.h"
 #include "chart.h"
 #include "confirm_exit.h"
+#include "graph_numbered.h"
 #include "history_graph_screens.h"
 #include "indicator_picker.h"
 #include "menu_select_help.h"
@@ -29,6 +30,8 @@ extern const shell::ExitQuestion kExitQuestion;
 // Row 0 (the auction kind) cannot be picked.
 extern const shell::IndicatorPicker kPicker;
 extern const shell::BlockGraph kBlockGraph;
+// The history graph's parts (the shell's numbered graph parts in this game's form).
+extern const shell::GraphNumberedStyle kGraphStyle;
 // The records InstallProgram takes.
 extern const shell::ProgramProfile kProfile;
 

@@ -261,8 +261,9 @@ TEST_F(JournalTest, DriverResults) {
         {"role menu left", 0, {ESC}, qem::JOURNAL_LEFT, 0, 1},
         {"third month", 2, {ENTER}, qem::JOURNAL_QUARTER_COMPLETE, 0, 0},
         {"second month", 1, {ENTER}, qem::JOURNAL_POSTED, 2, 0},
-        // ДА and ДА: the block ends; the next block's start clears the posting flag.
-        {"restart asked", 0, {K(kw::F(9)), ENTER, ENTER}, qem::JOURNAL_RESTART, 0, 1},
+        // ДА and ДА: the block ends (no report file: Esc, НЕТ); the next block's start clears the
+        // posting flag.
+        {"restart asked", 0, {K(kw::F(9)), ENTER, ENTER, ESC, RIGHT, ENTER}, qem::JOURNAL_RESTART, 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

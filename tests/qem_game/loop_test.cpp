@@ -38,7 +38,7 @@ protected:
 };
 
 TEST_F(LoopTest, MainMenuKeyLinesAndTopics) {
-    Run(Keys{DOWN, SPACE, ESC, K(kw::F(4))} + MONTH);
+    Run(Keys{DOWN, SPACE, ESC, K(kw::F(4)), ESC} + MONTH);
     const auto& w = frontEnd->waits;
     ASSERT_GE(w.size(), 7u);
     EXPECT_EQ(RowOf(w[0], 24), LINE_AT_START);
@@ -46,8 +46,9 @@ TEST_F(LoopTest, MainMenuKeyLinesAndTopics) {
     EXPECT_EQ(RowOf(w[0], 12, 27, 20), " Бухгалтерский учет ");
     EXPECT_EQ(AttrOf(w[0], 27, 11), 0x70);  // the first item, highlighted
     const std::vector<std::string> topics(frontEnd->topics.begin(), frontEnd->topics.begin() + 5);
-    // Down: "1"; Space is not served: the menu runs again from its first item, as Esc and F4 do.
-    EXPECT_EQ(topics, (std::vector<std::string>{"0", "1", "0", "0", "0"}));
+    // Down: "1"; Space is not served: the menu runs again from its first item, as Esc does; F4
+    // shows the month table ("2"), Esc leaves it.
+    EXPECT_EQ(topics, (std::vector<std::string>{"0", "1", "0", "0", "2"}));
     EXPECT_EQ(session->model.month.monthsInBlock, 1);
     EXPECT_EQ(RowOf(w.back(), 24), LINE_AFTER_A_MONTH);
 }
@@ -85,7 +86,7 @@ TEST_F(LoopTest, BlockCountersAfterSavingAndNotSaving) {
         std::array<int16_t, 3> blockEndTurn, blockEndQuarter;
     };
     const Case cases[] = {
-        {"ДА", {ENTER}, 2, 2, 1, {-1, 1, 2}, {-1, 0, 1}},
+        {"ДА (no report file: Esc, НЕТ)", {ENTER, ESC, RIGHT, ENTER}, 2, 2, 1, {-1, 1, 2}, {-1, 0, 1}},
         {"НЕТ", {RIGHT, ENTER}, 1, 0, 0, {-1, 0, 0}, {-1, 0, 0}},
         {"Esc rings, then НЕТ", {ESC, RIGHT, ENTER}, 1, 0, 0, {-1, 0, 0}, {-1, 0, 0}},
     };
@@ -134,7 +135,7 @@ TEST_F(LoopTest, NoBlockAfterTheTwentieth) {
     }
     h.turnSlots.index = h.turnSlots.blockEnd[20] = 38;  // block 20 starts in slot 38
     h.quarterSlots.index = 19;
-    Run(MONTH + Keys{F9, ENTER, ENTER});
+    Run(MONTH + Keys{F9, ENTER, ENTER, ESC, RIGHT, ENTER});  // no report file: Esc, НЕТ
     const auto shown = Messages();
     ASSERT_EQ(shown.size(), 2u);  // "Расчет произведен", then
     EXPECT_EQ(shown[1].ms, 2500u);
