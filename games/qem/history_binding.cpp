@@ -26,7 +26,7 @@ void HistoryBind(Session& s, HistoryKind kind, HistoryUse use) {
     b.blockTable = blocks;
     b.blockNumber = &s.viewedBlock;
     b.commonScaleFlag = &s.commonScaleFlag;
-    tools::ChartBind(b);
+    tools::ChartBind(s.historyChart, b);
 }
 
 tools::ChartBlockSpan HistoryViewedBlock(const Session& s, HistoryKind kind) {

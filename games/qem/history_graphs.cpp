@@ -15,7 +15,7 @@ void HistoryDrawGraph(Session& s, HistoryKind kind, int16_t commonScale) {
     const shell::GraphParts parts =
         shell::NumberedGraphParts(kind == HistoryKind::Months ? kMonthGraph : kQuarterGraph, look,
                                   HistoryViewedBlock(s, kind), common, common && s.graphDriver != pc::CGA);
-    shell::ChartDrawIndicators(kBlockGraph, parts, s.graphDriver);
+    shell::ChartDrawIndicators(s.historyChart, kBlockGraph, parts, s.graphDriver);
     ui::CursorHide();
 }
 

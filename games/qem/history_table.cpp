@@ -17,6 +17,7 @@ namespace {
 shell::TurnPagedTableHooks HooksOf(Session& s, HistoryKind kind, int16_t* viewed) {
     const bool months = kind == HistoryKind::Months;
     shell::TurnPagedTableHooks h;
+    h.chart = &s.historyChart;
     if (months) {
         h.captions = MONTH_CAPTION;
     } else {

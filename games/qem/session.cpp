@@ -20,6 +20,7 @@ void Session::Reset() {
     commonScaleFlag = 0;
     tableBlocks = {};
     chartBlocks = {};
+    historyChart.Reset();
     report = shell::ResultsReport(kResults);
     programDir.clear();
     random = nullptr;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "chart.h"
 #include "qem/history_blocks.h"
 #include "qem/model/journal.h"
 #include "qem/model/model_state.h"
@@ -52,6 +53,7 @@ struct Session {
     int16_t commonScaleFlag = 0;
     HistoryBlockTable tableBlocks{};
     HistoryBlockTable chartBlocks{};
+    tools::ChartState historyChart;  // the chart the tables and graphs are bound to
 
     shell::ResultsReport report;  // qem.rez: its name and whether it has been chosen
     std::string programDir;       // the program's directory (DOS form, with its '\' or ':')

@@ -44,12 +44,12 @@ void DrawValue(int x, int y, const char* format, float value) {
 }  // namespace
 
 void GraphComputeBlockRanges(GraphPicture& p, const GraphNumberedStyle& style, bool common) {
-    const tools::ChartBinding& bound = tools::ChartBound();
+    const tools::ChartBinding& bound = p.chart.binding;
     const GraphValues table{bound.values, bound.rowStride, std::nullopt};
     const int height = tools::chartBottom - tools::chartTop;
-    const int count = GraphSeriesCount();
+    const int count = GraphSeriesCount(p.chart);
     for (int s = 0; s < count; ++s) {
-        const int row = tools::ChartSlotTable.indicator[static_cast<std::size_t>(s)];
+        const int row = p.chart.ChartSlotTable.indicator[static_cast<std::size_t>(s)];
         p.ranges[static_cast<std::size_t>(s)] =
             GraphSeriesRange(table, row, p.block.first, PointsOf(p, style), height);
     }
@@ -75,19 +75,19 @@ void GraphDrawLinesNumbered(const GraphPicture& p, const GraphLook& look, const 
     const int gaps = points - 1;
     const int firstNumber = style.startState ? 0 : 1;
     const int left = tools::chartLeft, bottom = tools::chartBottom;
-    tools::chartTurnStep = static_cast<int16_t>(gaps > 0 ? (tools::chartRight - left) / gaps : 0);
-    const int step = tools::chartTurnStep;
+    p.chart.chartTurnStep = static_cast<int16_t>(gaps > 0 ? (tools::chartRight - left) / gaps : 0);
+    const int step = p.chart.chartTurnStep;
     const int labelStep = LabelStep(n);
     const int firstColor = style.numbersInLineColor ? GraphSeriesColor(look, 0) : LABEL_COLOR;
     DrawNumber(left, bottom + 5, firstColor, firstNumber);
-    for (int s = 0; s < GraphSeriesCount(); ++s) {
+    for (int s = 0; s < GraphSeriesCount(p.chart); ++s) {
         const GraphRange& own = p.ranges[static_cast<std::size_t>(s)];
         const double base = common ? p.common.min : own.min;
         const double scale = common ? p.common.scale : own.scale;
-        const int16_t row = tools::ChartSlotTable.indicator[static_cast<std::size_t>(s)];
+        const int16_t row = p.chart.ChartSlotTable.indicator[static_cast<std::size_t>(s)];
         const auto y = [&](int j) {
             return GraphPixel(bottom -
-                              std::floor((tools::ChartValueOf(row, p.block.first + j) - base) * scale));
+                              std::floor((tools::ChartValueOf(p.chart, row, p.block.first + j) - base) * scale));
         };
         GraphSetSeriesLine(look, s);
         const int color = GraphSeriesColor(look, s);
@@ -112,14 +112,14 @@ void GraphDrawLegendKeys(const GraphPicture& p, const GraphLook& look, const Gra
     const int a = tools::altDisplay;
     const int rowStep = (tools::screenMaxX / 50) * (1 + a);
     int y = tools::screenMaxX <= ROW_WIDE ? 2 : 10;
-    for (int s = 0; s < GraphSeriesCount(); ++s) {
+    for (int s = 0; s < GraphSeriesCount(p.chart); ++s) {
         const GraphRange& r = p.ranges[static_cast<std::size_t>(s)];
         GraphSetSeriesLine(look, s);
         pc::line(500, y, 550, y);
         y += rowStep / 2;
         tools::VideoDrawText(
             style.captionX, y,
-            tools::ChartCaptionOf(tools::ChartSlotTable.indicator[static_cast<std::size_t>(s)]));
+            tools::ChartCaptionOf(p.chart, p.chart.ChartSlotTable.indicator[static_cast<std::size_t>(s)]).c_str());
         y += rowStep;
         tools::VideoDrawText(500, y, "min=");
         DrawValue(540, y, style.minMaxFormat, r.min);
@@ -132,7 +132,7 @@ void GraphDrawLegendKeys(const GraphPicture& p, const GraphLook& look, const Gra
     const int titleY = tools::screenMaxY - style.titleAltDy * a - 30;
     GraphText(100, titleY, TEXT_COLOR, "Динамика деловой игры");
     GraphText(280, titleY, TEXT_COLOR, " -  блок N:");
-    const int16_t* block = tools::ChartBound().blockNumber;
+    const int16_t* block = p.chart.binding.blockNumber;
     DrawNumber(370, titleY, LABEL_COLOR, block != nullptr ? *block : 0);
     if (style.xCaption != nullptr) GraphText(500, tools::chartBottom + 10, TEXT_COLOR, style.xCaption);
     if (!viewKeys) {

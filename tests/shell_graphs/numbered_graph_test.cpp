@@ -65,7 +65,7 @@ protected:
         b.blockTable = blockTable;
         b.blockNumber = &block;
         b.commonScaleFlag = &flag;
-        tools::ChartBind(b);
+        tools::ChartBind(chart, b);
         Pick({3, 2});
     }
     void TearDown() override {
@@ -91,13 +91,13 @@ protected:
         tools::chartBottom = shell::GraphFrameBottom(tools::screenMaxY);
         pc::cleardevice();
     }
-    static void Pick(std::vector<int16_t> rows) {
-        tools::ChartSlotTable = {};
-        tools::ChartSlotTable.count = static_cast<int16_t>(rows.size());
-        for (std::size_t s = 0; s < rows.size(); ++s) tools::ChartSlotTable.indicator[s] = rows[s];
+    void Pick(std::vector<int16_t> rows) {
+        chart.ChartSlotTable = {};
+        chart.ChartSlotTable.count = static_cast<int16_t>(rows.size());
+        for (std::size_t s = 0; s < rows.size(); ++s) chart.ChartSlotTable.indicator[s] = rows[s];
     }
-    shell::GraphPicture Picture(int n) const {
-        shell::GraphPicture p;
+    shell::GraphPicture Picture(int n) {
+        shell::GraphPicture p{.chart = chart};
         p.block = {FIRST, n};
         return p;
     }
@@ -134,6 +134,7 @@ protected:
     }
 
     int driver = 0;
+    tools::ChartState chart;
     std::array<float, 4 * STRIDE> values{};
     std::array<int16_t, 4> blockTable = {-1, 0, 3, 3};
     int16_t block = 1;
@@ -195,7 +196,7 @@ TEST_F(NumberedGraphTest, PolylinePointsAndNumbers) {
     EXPECT_EQ(Pixel(257, 146), 12);
     EXPECT_EQ(Pixel(489, 10), 12);
     EXPECT_EQ(Pixel(25, 281), 12);
-    EXPECT_EQ(tools::chartTurnStep, 232);
+    EXPECT_EQ(chart.chartTurnStep, 232);
     // "0" under the left end, "1" and "2" under the first line's points, in colour 4
     {
         const std::string cell = Cell(25, 286);
@@ -214,7 +215,7 @@ TEST_F(NumberedGraphTest, PolylinePointsAndNumbers) {
 // 291) = 263; the x step (489 - 70) / 2 = 209.
 TEST_F(NumberedGraphTest, CommonScalePoints) {
     Lines(qem::kMonthGraph, 2, true);
-    EXPECT_EQ(tools::chartTurnStep, 209);
+    EXPECT_EQ(chart.chartTurnStep, 209);
     EXPECT_EQ(Pixel(70, 263), 10);
     EXPECT_EQ(Pixel(70, 281), 12);  // row 2's -20
 }
@@ -270,7 +271,7 @@ TEST_F(NumberedGraphTest, AxesGridAndValueLabels) {
 // points as the accounting form's n = 2, numbered 1, 2, 3.
 TEST_F(NumberedGraphTest, AuctionForm) {
     Lines(tev::kGraphStyle, 3);
-    EXPECT_EQ(tools::chartTurnStep, 232);
+    EXPECT_EQ(chart.chartTurnStep, 232);
     EXPECT_EQ(Pixel(257, 10), 10);
     EXPECT_EQ(Pixel(489, 181), 10);
     EXPECT_FALSE(AnyOf(10, 495, 0, 639, 281));  // no fourth point
@@ -341,7 +342,7 @@ TEST_F(NumberedGraphTest, MonthAndQuarterGraphsMatchTheExpectedPictures) {
         flag = g.common ? 1 : 0;
         pctest::UseScript({});
         EXPECT_THROW(shell::ChartDrawIndicators(
-                         qem::kBlockGraph,
+                         chart, qem::kBlockGraph,
                          shell::NumberedGraphParts(*g.style, look, {FIRST, 2}, g.common, g.common), driver),
                      pctest::ScriptEnded);
         pctest::ExpectShownAs(std::string(PC_TEST_DATA_DIR) + g.png);
