@@ -10,6 +10,8 @@ void Session::Reset() {
     model.costValue = COST_VALUE_DEFAULT;
     model.research = ResearchRun{};
     model.researchHistory = ResearchHistory{};
+    model.plan = PlanSheet{};
+    model.planHistory = PlanHistory{};
     gameMode = GameMode::MainMenu;
     graphDriver = 0;
     graphMode = 0;
