@@ -5,12 +5,6 @@
 namespace klint {
 
 void HistoryShowTable(Session&) {}
-void PlanModeRun(Session&) {}
-
-bool PlanRunUnsaved(const Session&) {
-    return false;
-}
-
-void ResultsAppendPlan(Session&) {}
+void HistoryShowPlan(Session&) {}
 
 }  // namespace klint
