@@ -44,9 +44,29 @@ int BlankCells(const FieldForm& form, const NumberField& f) {
     return std::min<int>(std::max<int>(f.width, static_cast<int>(Shown(f).size())), MAX_BLANK);
 }
 
-void Blank(const FieldForm& form, const NumberField& f, int16_t col) {
-    ui::WinPutsAt(f.window, col, f.row,
-                  std::string(static_cast<std::size_t>(BlankCells(form, f)), ' ').c_str());
+// Text of a field in its attribute (0: the window's text attribute).
+void Put(const NumberField& f, int16_t col, const std::string& text, uint8_t attr) {
+    if (attr != 0) {
+        ui::WinPutsAttrAt(f.window, col, f.row, text.c_str(), attr);
+    } else {
+        ui::WinPutsAt(f.window, col, f.row, text.c_str());
+    }
+}
+
+void Blank(const FieldForm& form, const NumberField& f, int16_t col, uint8_t attr) {
+    Put(f, col, std::string(static_cast<std::size_t>(BlankCells(form, f)), ' '), attr);
+}
+
+// The value at its place in an attribute.
+void ShowValue(const FieldForm& form, const NumberField& f, uint8_t attr) {
+    if (f.real == nullptr && f.whole == nullptr) return;
+    int16_t col = f.col;
+    if (f.shownCol >= 0) {
+        Put(f, f.col, std::string(static_cast<std::size_t>(f.width), ' '), attr);
+        col = f.shownCol;
+    }
+    if (form.blank == FieldBlank::WidthOrValue) Blank(form, f, col, attr);
+    Put(f, col, Shown(f), attr);
 }
 
 void Store(const NumberField& f, double value) {
@@ -59,11 +79,11 @@ void Store(const NumberField& f, double value) {
 }
 
 // The range, then the form's check.
-FieldOutcome Check(const FieldForm& form, const NumberField& f, double& value) {
+FieldOutcome Check(const FieldForm& form, const NumberField& f, double& value, bool loneZero) {
     if (f.range) {
         const FieldRange& r = *f.range;
         const double typed = f.whole != nullptr ? std::trunc(value) : value;
-        if (typed < r.low || typed > r.high) {
+        if (typed < r.low || typed > r.high || (r.zeroOnlyAlone && typed == 0 && !loneZero)) {
             const char* text = typed < r.low || r.above == nullptr ? r.below : r.above;
             if (text != nullptr && form.message) form.message(text);
             return {r.outcome};
@@ -124,14 +144,7 @@ void FieldFormLinkByPlace(FieldForm& form) {
 }
 
 void FieldFormShowField(const FieldForm& form, const NumberField& f) {
-    if (f.real == nullptr && f.whole == nullptr) return;
-    int16_t col = f.col;
-    if (f.shownCol >= 0) {
-        ui::WinPutsAt(f.window, f.col, f.row, std::string(static_cast<std::size_t>(f.width), ' ').c_str());
-        col = f.shownCol;
-    }
-    if (form.blank == FieldBlank::WidthOrValue) Blank(form, f, col);
-    ui::WinPutsAt(f.window, col, f.row, Shown(f).c_str());
+    ShowValue(form, f, f.valueAttr);
 }
 
 void FieldFormShowAll(const FieldForm& form) {
@@ -148,9 +161,9 @@ FormResult FieldFormRun(const FieldForm& form, int first) {
         if (form.onEnter) form.onEnter(f);
         if (f.topic != nullptr) HelpSetTopic(f.topic);
         if (form.entry == FieldEntry::ValueShown) {
-            FieldFormShowField(form, f);
+            ShowValue(form, f, f.enteredAttr != 0 ? f.enteredAttr : f.valueAttr);
         } else {
-            Blank(form, f, f.col);
+            Blank(form, f, f.col, f.valueAttr);
         }
         WinGotoXY(f.window, f.col, f.row);
         if (form.cursorWhileTyping) CursorShow();
@@ -158,12 +171,13 @@ FormResult FieldFormRun(const FieldForm& form, int first) {
         const int16_t r =
             EscAsKey(WinInputNumber(f.window, buffer, sizeof buffer, f.width, f.integerOnly ? 1 : 0));
         if (form.cursorWhileTyping) CursorHide();
+        if (form.afterTyping) form.afterTyping(f);
 
         FormStep step;
         const bool typed = r == EDIT_INTEGER || r == EDIT_REAL || (r == EDIT_LONE_ZERO && form.loneZeroTyped);
         if (typed) {
             double value = std::atof(buffer);
-            const FieldOutcome outcome = Check(form, f, value);
+            const FieldOutcome outcome = Check(form, f, value, r == EDIT_LONE_ZERO);
             if (outcome.check == FieldCheck::Refuse) continue;
             if (outcome.check != FieldCheck::Keep) Store(f, value);
             FieldFormShowField(form, f);

@@ -85,6 +85,7 @@ struct FieldRange {
     const char* below = nullptr;  // the message below low (nullptr: none)
     const char* above = nullptr;  // above high (nullptr: below's)
     FieldCheck outcome = FieldCheck::Refuse;
+    bool zeroOnlyAlone = false;  // 0 lies inside only typed as a lone "0" ("00" lies below)
 };
 
 struct NumberField {
@@ -100,6 +101,8 @@ struct NumberField {
     bool enabled = true;
     int up = -1, down = -1;  // the fields Above and Below lead to (-1: none)
     std::optional<FieldRange> range;
+    uint8_t valueAttr = 0;        // the value shown in this attribute (0: the window's text attribute)
+    uint8_t enteredAttr = 0;      // FieldEntry::ValueShown: the value as the field is entered (0: valueAttr)
     const char* topic = nullptr;  // help topic selected while the field is typed into (nullptr: none)
     int16_t kind = 0;             // the form's own tags: the row kind, and the item and part of the row
     int16_t item = 0;
@@ -114,6 +117,8 @@ struct FieldForm {
     std::function<void()> refresh;
     // Before a field is typed into.
     std::function<void(const NumberField& field)> onEnter;
+    // As the editor returns, before what it gave is dealt with.
+    std::function<void(const NumberField& field)> afterTyping;
     // The leave rule: -1 lets the form be left, else the field to type again (it showed its message).
     std::function<int()> leave;
     // A key handed back that the key table does not name (empty: Stay).

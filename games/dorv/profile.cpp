@@ -62,6 +62,34 @@ const shell::BlockGraph kBlockGraph{.screen = {.backdrop = WIN_GRAPH_COVER, .flu
                                     .views = shell::GraphViews::Always};
 const shell::HistoryGraphStyle kGraphStyle{.legendInt = {.sampleAltDy = 7}};
 
+const shell::TurnPagedTable kHistoryTable{
+    .window = WIN_HISTORY,
+    .blockNumber = {61, 0},
+    .attr = 0x1F,
+    .heading = {12, 6},
+    .headingText = "         NN:   ",
+    .captions = {1, 7},
+    .clearCol = 29,
+    .clearFirstRow = 6,
+    .clearLastRow = 20,
+    .topic = topic::FIRM_HISTORY,
+    .keyLine = KeyLineContext(KeyLine::FirmHistory),
+    .chooserKeyLine = KeyLineContext(KeyLine::BlockChooser),
+    .chooser = &kBlockChooser,
+    .leaveBackground = 7,
+    .leaveText = 1,
+    .tooFewWindow = WIN_GRAPH_NOTICE,
+    .pickPlace = {2, 8},
+    .graphs = {{{.key = ui::KEY_F6,
+                 .topic = topic::GRAPH_DYNAMICS,
+                 .keyLine = KeyLineContext(KeyLine::IndicatorPicker),
+                 .picker = &kPicker},
+                {.key = ui::KEY_F7,
+                 .topic = topic::GRAPH_BLOCK,
+                 .keyLine = KeyLineContext(KeyLine::IndicatorPicker),
+                 .picker = &kPicker}}},
+};
+
 const shell::ProgramProfile kProfile{
     .framework = kFrameworkSettings, .title = &kTitle, .calc = &kCalcSettings};
 

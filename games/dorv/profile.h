@@ -15,6 +15,7 @@
 #include "results_game.h"
 #include "settings.h"
 #include "title.h"
+#include "turn_paged_table.h"
 
 namespace dorv {
 
@@ -35,6 +36,8 @@ extern const shell::IndicatorPicker kForecastPicker;
 extern const shell::DynamicsGraph kDynamicsGraph;
 extern const shell::BlockGraph kBlockGraph;
 extern const shell::HistoryGraphStyle kGraphStyle;
+// The firm history's table.
+extern const shell::TurnPagedTable kHistoryTable;
 // The records InstallProgram takes.
 extern const shell::ProgramProfile kProfile;
 

@@ -1,20 +1,31 @@
-// The two modes the start menu leads to and their reports. The modes are built by later steps:
-// until then they stand in screens_pending.cpp and return at once.
+// The two modes the start menu leads to and their reports. What a later step builds stands in
+// screens_pending.cpp until then, and returns at once.
 #pragma once
+#include <cstdint>
+
 #include "dorv/session.h"
+#include "results_report.h"
 
 namespace dorv {
 
-// "УПРАВЛЕНИЕ  ПРЕДПРИЯТИЕМ": returns to the start menu when its block has ended.
+// "УПРАВЛЕНИЕ  ПРЕДПРИЯТИЕМ": returns to the start menu when its block has ended; ends the program
+// when the player gives up after bankruptcy.
 void FirmModeRun(Session& s);
 // "ПРОГНОЗ  ДОРВАЛЯ": returns to the start menu, with forecastExitCode FORECAST_TO_FIRM when the
 // player switched to the firm mode.
 void ForecastModeRun(Session& s);
 
+// F7 in the firm mode's key loop: a visit of the forecast mode. Gives the key the firm mode goes on
+// with as the visit ended (F9 or F6), or 0 to wait for the next key.
+int16_t FirmVisitForecastMode(Session& s);
+// Ctrl-F4 in the firm mode: the last completed forecast block, or the no-history notice.
+void FirmShowForecastHistory(Session& s);
+
 // Whether the forecast block in play holds a forecast not saved yet.
 bool ForecastBlockUnsaved(const Session& s);
-// Appends the firm block in play to the results report, the forecast block to the forecast report.
-void ResultsAppendBlock(Session& s);
+// Appends the firm block in play to the results report: Written only when the block is on disk.
+shell::ResultsAppend ResultsAppendBlock(Session& s);
+// Appends the forecast block in play to the forecast report.
 void ResultsAppendForecastBlock(Session& s);
 
 }  // namespace dorv

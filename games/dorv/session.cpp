@@ -10,4 +10,8 @@ void Session::Reset() {
     *this = Session{};
 }
 
+pc::RandomSource& Session::Random() {
+    return draws != nullptr ? *draws : programRandom_;
+}
+
 }  // namespace dorv

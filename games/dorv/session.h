@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include "dorv/model/firm_costs.h"
 #include "dorv/model/model_state.h"
+#include "random.h"
 #include "results_report.h"
 
 namespace dorv {
@@ -44,11 +46,22 @@ struct Session {
     // The history shown: the firm block chosen in the block chooser.
     int16_t chosenBlock = 1;
 
+    // The firm mode's plan form: the field typed into (0 price, 1 output) and the preview under it.
+    int16_t planField = 0;
+    FirmPreview preview;
+
     // The results report and the forecast report of the run.
     shell::ResultsReport report;
     shell::ResultsReport forecastReport;
 
     std::string programDir;  // the program's directory (DOS form, with its '\' or ':')
+
+    // Where the model's draws come from: a test's source, or the program's generator.
+    pc::RandomSource* draws = nullptr;
+    pc::RandomSource& Random();
+
+private:
+    pc::ProgramRandom programRandom_;
 };
 
 }  // namespace dorv

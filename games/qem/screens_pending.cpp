@@ -4,23 +4,6 @@
 
 namespace qem {
 
-int16_t LedgerRunJournal(Session&) {
-    return JOURNAL_LEFT;
-}
-
-int16_t LedgerRunJournalAutomatic(Session&) {
-    return JOURNAL_LEFT;
-}
-
-void LedgerShowTAccounts(Session&) {}
-void LedgerShowTAccountsAutomatic(Session&) {}
-
-int16_t LedgerShowTurnoverSheet(Session&) {
-    return 0;
-}
-
-void LedgerShowQuarterEnd(Session&) {}
-void LedgerShowBalanceView(Session&) {}
 void TaxEditRates(Session&) {}
 void HistoryShowTable(Session&) {}
 

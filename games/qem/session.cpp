@@ -11,6 +11,7 @@ void Session::Reset() {
     automaticMode = 0;
     blockRestartRequested = 0;
     menuItem = 0;
+    automaticDelay = SPEED_DELAY_START;
     planChoiceText = {};
     graphDriver = 0;
     graphMode = 0;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "qem/model/journal.h"
 #include "qem/model/model_state.h"
 #include "random.h"
 #include "results_report.h"
@@ -35,6 +36,7 @@ struct Session {
     int16_t automaticMode = 0;          // 1: started with "auto", the program posts the months itself
     int16_t blockRestartRequested = 0;  // F9 confirmed: every open screen closes, the block ends
     int16_t menuItem = 0;               // the item of the game's menus, kept between their runs
+    int16_t automaticDelay = SPEED_DELAY_START;  // ms at each step of the automatic mode, kept across blocks
     // The texts beside the plan's lines: "( сохранить )" when the plan screen opens, then the last choice's.
     std::array<const char*, PLAN_LINES> planChoiceText{};
 

@@ -1,6 +1,7 @@
 #include "game_fixture.h"
 
 #include "conio.h"
+#include "dorv/screens.h"
 #include "graphics.h"
 #include "keyreader.h"
 #include "screen.h"
@@ -42,6 +43,16 @@ void GameTest::Fresh() {
 pctest::RecordingFrontEnd* GameTest::Script(std::vector<pctest::ScriptItem> items) {
     frontEnd = pctest::UseRecordingScript(std::move(items));
     return frontEnd;
+}
+
+void GameTest::RunFirmMode(std::vector<int> draws) {
+    random = std::make_unique<pctest::ScriptedRandom>(std::move(draws));
+    session->draws = random.get();
+    try {
+        dorv::FirmModeRun(*session);
+    } catch (const pctest::ScriptEnded&) {
+    } catch (const ProgramEnded&) {
+    }
 }
 
 void GameTest::RunStartMenu() {

@@ -10,6 +10,7 @@
 #include "dorv/game.h"
 #include "dorv/session.h"
 #include "screen_record.h"
+#include "scripted_random.h"
 #include "work_dir.h"
 
 namespace dorvtest {
@@ -32,6 +33,11 @@ protected:
     void Fresh();
     // Passes of the start menu until the keys are used up or the program ends.
     void RunStartMenu();
+    // The firm mode until it returns, the keys are used up or the program ends; the model draws
+    // the noise from draws.
+    void RunFirmMode(std::vector<int> draws);
+
+    std::unique_ptr<pctest::ScriptedRandom> random;
 
     std::unique_ptr<dorv::Session> session;
     pctest::RecordingFrontEnd* frontEnd = nullptr;

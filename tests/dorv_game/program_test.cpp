@@ -38,7 +38,7 @@ Esc dump esc
 Down dump down
 F1 dump help26 Esc
 Up F1 dump help25 Esc
-Space dump space0
+Space dump plan F9 Enter dump space0
 Space dump space1
 F3 dump za Esc
 F5 dump op Esc
@@ -82,9 +82,10 @@ TEST_F(DorvProgram, HelpOfEachItem) {
     EXPECT_TRUE(Has(*run, "help25", "ПОМОЩЬ [ ESC - возврат ]"));
 }
 
-// Space on the first item starts the firm mode (which returns at once while it is not built) and
+// Space on the first item starts the firm mode (left at once by F9 and yes in its plan form) and
 // leaves the second item current; Space on it chooses nothing and the menu stays on it.
 TEST_F(DorvProgram, SpaceInTheStartMenu) {
+    EXPECT_TRUE(Has(*run, "plan", "ПРОИЗВОДСТВЕННАЯ  МОЩНОСТЬ  :     3000"));
     EXPECT_EQ(AttrOf(*run, "space0", 19, 11), 30);
     EXPECT_EQ(AttrOf(*run, "space1", 19, 11), 30);
     EXPECT_EQ(run->ScreenText("space1"), run->ScreenText("menu"));

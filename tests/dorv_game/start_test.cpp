@@ -136,8 +136,12 @@ TEST_F(StartMenuTest, KeysThatChooseNoModeDrawTheMenuAgain) {
         {"Esc", 0, {K(kw::ESC)}, 0},
         {"Space on the last item", 1, {K(kw::SPACE)}, 1},
         {"another key", 1, {K(kw::F(4))}, 1},
-        {"Space on the first item: the firm mode, then back", 0, {K(kw::SPACE)}, 1},
-        {"the firm mode", 1, {K(kw::ENTER)}, 1},
+        // The firm mode left at once: F9 in the plan form and yes, no turn to save.
+        {"Space on the first item: the firm mode, then back",
+         0,
+         {K(kw::SPACE), K(kw::F(9)), K(kw::ENTER)},
+         1},
+        {"the firm mode", 1, {K(kw::ENTER), K(kw::F(9)), K(kw::ENTER)}, 1},
         {"the forecast mode", 0, {K(kw::ENTER)}, 0},
     };
     for (const Case& c : cases) {
@@ -145,8 +149,8 @@ TEST_F(StartMenuTest, KeysThatChooseNoModeDrawTheMenuAgain) {
         session->menuItem = c.start;
         Script(c.keys);
         RunStartMenu();
-        ASSERT_EQ(frontEnd->waits.size(), 2u);
-        const Screen& again = frontEnd->waits[1];
+        ASSERT_EQ(frontEnd->waits.size(), c.keys.size() + 1);
+        const Screen& again = frontEnd->waits.back();
         EXPECT_EQ(ItemAttr(again, c.itemAfter), 30);
         EXPECT_EQ(ItemAttr(again, 1 - c.itemAfter), 32);
         EXPECT_EQ(RowOf(again, 11, 19, 46), RowOf(frontEnd->waits[0], 11, 19, 46));

@@ -112,8 +112,10 @@ TEST_F(QemProgram, ReminderHoldsTheNextPlan) {
     EXPECT_TRUE(Has(*run, "reminder", " в режиме 'Бухгалтерский учет'"));
     EXPECT_FALSE(Has(*run, "reminder", "Объем производства"));
     EXPECT_EQ(s[24], "F1-помощь  F3-задания  F4-история  F5-описание  F9-начало  ESC-возврат F10-выход");
-    // The accounting item with the month pending: the journal, not the balance or a message.
-    EXPECT_EQ(run->ScreenText("nothing"), run->ScreenText("computed"));
+    // The accounting item with the month pending: the journal's role menu, not the balance or a message.
+    EXPECT_TRUE(Has(*run, "nothing", "│Главный бухгалтер      "));
+    EXPECT_TRUE(Has(*run, "nothing", "│Бухгалтер по реализации продукции"));
+    EXPECT_FALSE(Has(*run, "nothing", "БАЛАНС"));
 }
 
 TEST_F(QemProgram, RestartAfterAMonthAndTheBlockPlayedAgain) {

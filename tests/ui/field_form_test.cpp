@@ -350,4 +350,36 @@ TEST_F(DigitsFormTest, LoneZeroTopicCursorAndValueShown) {
     for (int v : cursorWhileEntering) EXPECT_EQ(v, 0);
 }
 
+// A range that takes 0 only as a lone "0"; the value shown in an attribute of its own and in another
+// as the field is entered; the hook after each editing, before its result is dealt with.
+TEST_F(DigitsFormTest, ZeroOnlyAloneValueAttributesAndAfterTyping) {
+    ui::FieldForm form = Grid();
+    form.fields[0].integerOnly = true;
+    form.fields[0].range = ui::FieldRange{.low = 0, .high = 50, .below = "below", .zeroOnlyAlone = true};
+    form.fields[0].valueAttr = 0x70;
+    form.fields[0].enteredAttr = 0x4E;
+    form.entry = ui::FieldEntry::ValueShown;
+    form.blank = ui::FieldBlank::WidthOrValue;
+    std::vector<int> messagesAfter;
+    form.afterTyping = [&](const ui::NumberField& f) {
+        messagesAfter.push_back(f.item * 100 + static_cast<int>(messages.size()));
+    };
+    values[0] = 4;
+    Script({});
+    EXPECT_THROW(ui::FieldFormRun(form), pctest::ScriptEnded);
+    EXPECT_EQ(RowText(6, 11, 6), "   4.0");
+    for (int x = 11; x < 17; ++x) EXPECT_EQ(uitest::AttrAt(x, 6), 0x4E) << x;
+
+    // "00" lies below and is typed again; "0" alone is 0; "07" is 7.
+    Run(form, Typed("00") + Typed("0") + KeyList{ESC});
+    EXPECT_EQ(messages, std::vector<std::string>{"below"});
+    EXPECT_EQ(values[0], 0);
+    EXPECT_EQ(messagesAfter, (std::vector<int>{0, 1, 101}));  // each before its message
+    EXPECT_EQ(RowText(6, 11, 6), "   0.0");
+    for (int x = 11; x < 17; ++x) EXPECT_EQ(uitest::AttrAt(x, 6), 0x70) << x;
+    EXPECT_EQ(uitest::AttrAt(21, 6), 0x1F);  // field 1 in the window's text attribute
+    Run(form, Typed("07") + KeyList{ESC});
+    EXPECT_EQ(values[0], 7);
+}
+
 }  // namespace

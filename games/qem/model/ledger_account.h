@@ -32,6 +32,9 @@ struct LedgerAccount {
     float turnoverCredit = 0;
     float closingDebit = 0;  // as entered by the player or the automatic mode
     float closingCredit = 0;
+    // Whether each closing balance has been entered (any value, 99999 too, is a balance).
+    bool closingDebitEntered = false;
+    bool closingCreditEntered = false;
 };
 
 using Ledger = std::array<LedgerAccount, ACCOUNT_COUNT>;

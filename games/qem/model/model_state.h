@@ -3,6 +3,7 @@
 #pragma once
 #include "qem/model/business_operations.h"
 #include "qem/model/history.h"
+#include "qem/model/journal.h"
 #include "qem/model/ledger_account.h"
 #include "qem/model/month_model.h"
 #include "qem/model/month_state.h"
@@ -17,6 +18,7 @@ struct AccountingModelState {
     DemandShift demandShift{};  // drawn once at start-up (DemandShiftDraw, each seeded from the clock)
     BusinessOperations operations{};
     Ledger ledger = LedgerStart();
+    Journal journal;  // the postings of the month being posted, the role and its operations
     AccountingHistory history;
 };
 
