@@ -3,6 +3,7 @@
 #pragma once
 #include "block_chooser.h"
 #include "calc.h"
+#include "chart.h"
 #include "confirm_exit.h"
 #include "confirm_restart.h"
 #include "history_graph_screens.h"
@@ -12,6 +13,7 @@
 #include "results_game.h"
 #include "settings.h"
 #include "title.h"
+#include "turn_paged_table.h"
 
 namespace klint {
 
@@ -26,6 +28,11 @@ extern const shell::ExitQuestion kExitQuestion;
 // The research history's picker, which sets its topic and key line itself, and its one-window graph.
 extern const shell::IndicatorPicker kPicker;
 extern const shell::DynamicsGraph kDynamicsGraph;
+// The research history's and the plan history's tables, and their block rules.
+extern const tools::ChartGameSpec kResearchChartSpec;
+extern const tools::ChartGameSpec kPlanChartSpec;
+extern const shell::TurnPagedTable kHistoryTable;
+extern const shell::TurnPagedTable kPlanHistoryTable;
 // The records InstallProgram takes.
 extern const shell::ProgramProfile kProfile;
 

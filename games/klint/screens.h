@@ -1,6 +1,7 @@
 // The demand game's two modes and the screens they open. The sales-plan mode and the history
 // table are built by a later step: until then they stand in screens_pending.cpp and return at once.
 #pragma once
+#include "chart.h"
 #include "klint/model/segmentation.h"
 #include "klint/session.h"
 
@@ -20,6 +21,11 @@ void ResearchShowSegmentation(const Session& s, const Segmentation& segmentation
 
 // F4 in the research mode: the history of the research blocks.
 void HistoryShowTable(Session& s);
+// F6 in the history: the picked indicators of the viewed block in one window.
+void HistoryDrawGraph(Session& s);
+// The histories as the paged table and the graph read them.
+tools::ChartBinding ResearchHistoryBinding(const Session& s);
+tools::ChartBinding PlanHistoryBinding(const Session& s);
 // "РАЗРАБОТКА  ПЛАНА  СБЫТА": one plan run; returns to the main menu.
 void PlanModeRun(Session& s);
 // Whether the plan run in play has a plan recorded and not saved.

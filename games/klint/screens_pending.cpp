@@ -4,7 +4,6 @@
 
 namespace klint {
 
-void HistoryShowTable(Session&) {}
-void HistoryShowPlan(Session&) {}
+void HistoryDrawGraph(Session&) {}
 
 }  // namespace klint

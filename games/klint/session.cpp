@@ -17,6 +17,7 @@ void Session::Reset() {
     graphMode = 0;
     graphArea = GraphArea{};
     menuItem = 0;
+    viewedBlock = 1;
     researchReport = shell::ResultsReport(kResults, 0);
     planReport = shell::ResultsReport(kResults, 1);
     programDir.clear();

@@ -36,7 +36,8 @@ struct Session {
     int graphMode = 0;
     GraphArea graphArea;
 
-    int16_t menuItem = 0;  // the main menu's item, kept between its runs
+    int16_t menuItem = 0;     // the main menu's item, kept between its runs
+    int16_t viewedBlock = 1;  // the block the research history shows
 
     // klint.rez and klint.pln: their names and whether they have been chosen.
     shell::ResultsReport researchReport;

@@ -33,7 +33,8 @@ tools::ChartBlockSpan SpanOf(int16_t block) {
 void ShowBlockNumber(const TurnPagedTable& t, int16_t block, bool again) {
     char text[16];
     std::snprintf(text, sizeof text, again ? "%-3d" : "%d", block);
-    ui::ScrPutText(t.blockNumber.col, t.blockNumber.row, text, t.attr);
+    ui::ScrPutText(t.blockNumber.col, t.blockNumber.row, text,
+                   t.blockNumberAttr != 0 ? t.blockNumberAttr : t.attr);
 }
 
 void ShowPage(const TurnPagedTable& t, std::size_t rows, const tools::ChartBlockSpan& span, TurnPage page) {
@@ -49,7 +50,8 @@ void ShowPage(const TurnPagedTable& t, std::size_t rows, const tools::ChartBlock
             } else {
                 std::snprintf(text, sizeof text, t.valueFormat, static_cast<double>(v));
             }
-            ui::WinPutsAttrAt(t.window, col, t.captions.row + static_cast<int>(k), text, t.attr);
+            ui::WinPutsAttrAt(t.window, col + t.valueShift, t.captions.row + static_cast<int>(k), text,
+                              t.attr);
         }
     }
 }
@@ -64,14 +66,14 @@ void ClearValues(const TurnPagedTable& t) {
     }
 }
 
-// A graph key: the notice for too few turns, or the picker and the game's graph.
-void ShowGraph(const TurnPagedTable& t, const TurnPagedTableHooks& h, const TurnTableGraphKey& g, int count) {
+// A graph key: the notice for too few turns, or the picker and the game's graph. True when drawn.
+bool ShowGraph(const TurnPagedTable& t, const TurnPagedTableHooks& h, const TurnTableGraphKey& g, int count) {
     if (count < MIN_GRAPH_TURNS) {
         ui::WinOpenExploding(t.tooFewWindow);
         ui::WinPutsAt(t.tooFewWindow, t.tooFewPlace.col, t.tooFewPlace.row, t.tooFewText);
         pc::delay(t.tooFewMs);
         ui::WinClose(t.tooFewWindow);
-        return;
+        return false;
     }
     if (g.topic != nullptr) ui::HelpSetTopic(g.topic);
     PaintKeyLine(g.keyLine);
@@ -85,6 +87,7 @@ void ShowGraph(const TurnPagedTable& t, const TurnPagedTableHooks& h, const Turn
     }
     TurnPagedTableShowCaptions(t, h.captions);
     if (picked) ui::CursorHide();
+    return picked;
 }
 
 }  // namespace
@@ -150,7 +153,11 @@ void TurnPagedTableShow(const TurnPagedTable& t, const TurnPagedTableHooks& h) {
             page = TurnPageRight(t, page, span.count);
         } else if (key == ui::KEY_F4) {
             PaintKeyLine(t.chooserKeyLine);
-            if (t.chooser != nullptr) BlockChoose(*t.chooser, h.currentBlock, chosen);
+            if (h.chooseBlock) {
+                h.chooseBlock();
+            } else if (t.chooser != nullptr) {
+                BlockChoose(*t.chooser, h.currentBlock, chosen);
+            }
             page = TurnPageFirst(t, SpanOf(chosen).count);
             ShowBlockNumber(t, chosen, true);
             ClearValues(t);
@@ -160,7 +167,9 @@ void TurnPagedTableShow(const TurnPagedTable& t, const TurnPagedTableHooks& h) {
                 std::find_if(t.graphs.begin(), t.graphs.end(),
                              [key](const TurnTableGraphKey& g) { return g.key != 0 && g.key == key; });
             if (graph != t.graphs.end()) {
-                ShowGraph(t, h, *graph, span.count);
+                if (ShowGraph(t, h, *graph, span.count) && graph->firstPageAfter) {
+                    page = TurnPageFirst(t, SpanOf(chosen).count);
+                }
             } else if (h.otherKey) {
                 h.otherKey(key);
             }

@@ -23,20 +23,23 @@ struct TurnTableGraphKey {
     const char* topic = nullptr;  // selected before the picker (nullptr: none)
     int16_t keyLine = -1;         // painted before the picker (-1: none)
     const IndicatorPicker* picker = nullptr;
+    bool firstPageAfter = false;  // the block's first page after a graph was drawn
 };
 
 // A game's table: where everything stands, its texts, topic, key lines and keys.
 struct TurnPagedTable {
-    int16_t window = -1;     // the table's window, the block number in its title's gap
-    TablePlace blockNumber;  // screen place of the block number
-    uint8_t attr = 0x1F;     // all the table writes
-    TablePlace heading;      // window place of the heading; the turn numbers stand on its row
+    int16_t window = -1;          // the table's window, the block number in its title's gap
+    TablePlace blockNumber;       // screen place of the block number
+    uint8_t attr = 0x1F;          // all the table writes
+    uint8_t blockNumberAttr = 0;  // the block number's (0: attr)
+    TablePlace heading;           // window place of the heading; the turn numbers stand on its row
     const char* headingText = "";
     TablePlace captions;  // caption k at window (col, row + k)
     // Turn c of the page: its number at window column numberCol + columnWidth x c, its values below.
     int16_t numberCol = 26;
     int16_t columnWidth = 8;
     const char* numberFormat = "%8d ";
+    int16_t valueShift = 0;  // the values' columns right of the number's
     const char* valueFormat = "%8.1f";
     const char* missingText = "      - ";
     int16_t pageTurns = 6;  // turns on a page; the pages overlap by one
@@ -70,6 +73,8 @@ struct TurnPagedTableHooks {
     // The graph of the indicators picked after a graph key.
     std::function<void(int16_t key)> drawGraph;
     std::function<void(int16_t key)> otherKey;  // keys the table does not serve (empty: ignored)
+    // F4 in place of the record's block chooser (empty: the chooser); the block's first page follows.
+    std::function<void()> chooseBlock;
 };
 
 // The turns first .. last (from 1) of the block shown on a page.
