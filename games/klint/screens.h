@@ -1,5 +1,4 @@
-// The demand game's two modes and the screens they open. The sales-plan mode and the history
-// table are built by a later step: until then they stand in screens_pending.cpp and return at once.
+// The demand game's two modes and the screens they open.
 #pragma once
 #include "chart.h"
 #include "klint/model/segmentation.h"
