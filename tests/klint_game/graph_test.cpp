@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "expected_png.h"
 #include "game_fixture.h"
 #include "graphics.h"
 #include "keyboard.h"
@@ -62,9 +63,20 @@ TEST(KlintGraph, LabelInterval) {
 
 class GraphTest : public GameTest {
 protected:
-    void UseVga() {
-        pc::SetAdapterForTest(pc::AdapterKind::Vga);
+    void Use(pc::AdapterKind kind) {
+        pc::SetAdapterForTest(kind);
+        tools::altDisplay = kind == pc::AdapterKind::Alt ? 1 : 0;
         klint::GameStartGraphics(*session);
+    }
+    // Four price turns, F4, F6, price and sales picked: the graph waits for its key.
+    void DrawPricesAndSales() {
+        Keys keys{K(kw::ENTER), K(kw::ENTER), K(kw::ENTER)};
+        keys = keys + Typed("10") + Typed("50") + Typed("20");
+        for (const char* p : {"20", "30", "40"}) keys = keys + Keys{K(kw::ENTER)} + Typed(p);
+        keys = keys + Keys{K(kw::F(4)), K(kw::F(6)), K(kw::SPACE), K(kw::DOWN), K(kw::DOWN),
+                           K(kw::DOWN), K(kw::DOWN), K(kw::SPACE), K(kw::ENTER)};
+        Script(keys);
+        RunMainMenu();
     }
     static unsigned Pixel(int x, int y) { return pc::getpixel(x, y); }
     static bool AnyPixel(int x1, int y1, int x2, int y2, unsigned color) {
@@ -83,14 +95,8 @@ protected:
 // in colour 10; sales 680 (its maximum) at 179, 10 in colour 12; the label "2" under x 179 in colour
 // 4. Legend: h = 639 div 50 = 12, the sample lines at y 10 and 10 + 6 + 12 + 12 + 17 = 57.
 TEST_F(GraphTest, OneGraphAtItsPixels) {
-    UseVga();
-    Keys keys{K(kw::ENTER), K(kw::ENTER), K(kw::ENTER)};
-    keys = keys + Typed("10") + Typed("50") + Typed("20");
-    for (const char* p : {"20", "30", "40"}) keys = keys + Keys{K(kw::ENTER)} + Typed(p);
-    keys = keys + Keys{K(kw::F(4)), K(kw::F(6)), K(kw::SPACE), K(kw::DOWN), K(kw::DOWN),
-                       K(kw::DOWN), K(kw::DOWN), K(kw::SPACE), K(kw::ENTER)};
-    Script(keys);
-    RunMainMenu();
+    Use(pc::AdapterKind::Vga);
+    DrawPricesAndSales();
     ASSERT_EQ(session->graphArea.right, 489);
     ASSERT_EQ(session->graphArea.bottom, 281);
     EXPECT_EQ(pc::getbkcolor(), 7);
@@ -98,11 +104,25 @@ TEST_F(GraphTest, OneGraphAtItsPixels) {
     // Halfway from 10 at 10 + floor(30 x 271 / 30) = 280 or so to 20 at 10 + floor(20 x 9.033) = 190.
     EXPECT_TRUE(AnyPixel(102, 231, 102, 239, 10));
     EXPECT_EQ(Pixel(179, 10), 12u);
+    EXPECT_EQ(Pixel(487, 280), 12u);  // sales 0, the minimum: 10 + floor(680 x 271 / 680)
     EXPECT_TRUE(AnyPixel(179, 286, 186, 293, 4));
     EXPECT_TRUE(AnyPixel(25, 286, 32, 293, 4));
     EXPECT_EQ(Pixel(525, 10), 10u);
     EXPECT_EQ(Pixel(525, 57), 12u);
     EXPECT_TRUE(AnyPixel(370, 319, 377, 326, 4)) << "the block number";
+}
+
+// The same graph as shown on EGA and on the alternate display (480 lines, its own colours).
+TEST_F(GraphTest, ShownOnEgaAndTheAlternateDisplay) {
+    Use(pc::AdapterKind::Ega);
+    DrawPricesAndSales();
+    pctest::ExpectShownAs(std::string(PC_TEST_DATA_DIR) + "/graph_ega.png");
+
+    Fresh();
+    Use(pc::AdapterKind::Alt);
+    DrawPricesAndSales();
+    EXPECT_EQ(session->graphArea.bottom, 311);
+    pctest::ExpectShownAs(std::string(PC_TEST_DATA_DIR) + "/graph_alt.png");
 }
 
 }  // namespace
