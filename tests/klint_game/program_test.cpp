@@ -110,6 +110,26 @@ TEST(KlintProgram, AFullDiskIsReported) {
     EXPECT_GE(Count(run.File("dump/sound.log"), "bell"), 1);
 }
 
+// The research history whole: four price turns, F4 (the table with its segmentation after the block
+// is saved), F6 with two indicators picked (the graph until a key), and back to the table.
+TEST(KlintProgram, HistoryAndGraph) {
+    const std::string script =
+        START + FOUR_PRICES + "F4 dump table F6 Space Down Down Down Space Enter shot graph\n" +
+        "Esc dump back Esc dump question\n" + NO + " Enter Enter\n" +
+        "Enter Enter Enter \"10\" Enter \"50\" Enter \"20\" Enter F4 F4 Left Enter dump first Esc\n" +
+        "F10 Enter " + NO + "\nwait 500 Esc\n";
+    const pctest::Run run = pctest::RunProgram("klint", script, {.env = CLOCK});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_TRUE(Has(run, "table", "NN:         1       2       3       4"));
+    EXPECT_TRUE(Has(run, "table", " число заказов(спрос)         54.0    34.0    14.0     0.0"));
+    EXPECT_TRUE(run.HasFile("dump/graph.png"));
+    EXPECT_EQ(run.ScreenText("back"), run.ScreenText("table"));
+    EXPECT_TRUE(Has(run, "question", "Будете продолжать исследование?"));
+    EXPECT_TRUE(Has(run, "first", "(блок N:1  )"));
+    EXPECT_TRUE(Has(run, "first", " СЕГМЕНТАЦИЯ СПРОСА "));
+    EXPECT_TRUE(Has(run, "first", "   низкие     :     30.0"));
+}
+
 // The plan mode (B = 52 as above, C = 4): price А 25 recorded, then price В 30 and price С 40 each
 // recorded too; F4 shows three columns; F9, yes, yes to saving and to "klint.pln ?". The report holds
 // the first plan: А 0.2 sqrt 20 - 50 + 72 + 1 = 23.89 -> 23, cost 4 / 1.87 * 23 * (1 + 0.5^0.2) = 92.03,
