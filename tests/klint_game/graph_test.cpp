@@ -2,6 +2,7 @@
 // in process checked at pixels worked out by hand.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "expected_png.h"
@@ -110,6 +111,23 @@ TEST_F(GraphTest, OneGraphAtItsPixels) {
     EXPECT_EQ(Pixel(525, 10), 10u);
     EXPECT_EQ(Pixel(525, 57), 12u);
     EXPECT_TRUE(AnyPixel(370, 319, 377, 326, 4)) << "the block number";
+}
+
+// After the graph the table shows the block's first page again, its captions rewritten.
+TEST_F(GraphTest, TableBackOnTheFirstPage) {
+    Use(pc::AdapterKind::Vga);
+    Keys keys{K(kw::ENTER), K(kw::ENTER), K(kw::ENTER)};
+    keys = keys + Typed("1") + Typed("50") + Typed("20");
+    for (int t = 2; t <= 12; ++t) keys = keys + Keys{K(kw::ENTER)} + Typed(std::to_string(t));
+    Script(keys + Keys{K(kw::F(4)), K(kw::RIGHT), K(kw::F(6)), K(kw::SPACE), K(kw::ENTER), K(kw::ESC)});
+    RunMainMenu();
+    const auto& waits = frontEnd->waits;
+    ASSERT_GE(waits.size(), 4u);
+    EXPECT_EQ(RowOf(waits[waits.size() - 4], 10, 27, 52).substr(0, 8), "       6") << "the page before F6";
+    const Screen& back = waits.back();
+    EXPECT_EQ(RowOf(back, 10, 27, 52).substr(0, 16), "       1       2");
+    EXPECT_EQ(RowOf(back, 11, 2, 27), " цена продажи товара       ");
+    EXPECT_EQ(RowOf(back, 11, 27, 9), "      1.0");
 }
 
 // The same graph as shown on EGA and on the alternate display (480 lines, its own colours).
