@@ -2,6 +2,7 @@
 // market and parameter over the research table, window 17 with its segmentation; the plan table
 // shows the run in play only.
 #include <array>
+#include <cstdio>
 
 #include "chart.h"
 #include "keys.h"

@@ -2,8 +2,8 @@
 // recomputed after every accepted cell; F7 records the plan, F4 shows the recorded plans, F9 ends
 // the run and asks whether to save it.
 #include <array>
+#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "conio.h"
 #include "editor.h"
