@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "chart.h"
 #include "dorv/model/firm_costs.h"
 #include "dorv/model/model_state.h"
 #include "random.h"
@@ -45,6 +46,7 @@ struct Session {
 
     // The history shown: the firm block chosen in the block chooser.
     int16_t chosenBlock = 1;
+    tools::ChartState dynamicsChart;  // the dynamics chart's binding, slots, ranges and next view
 
     // The firm mode's plan form: the field typed into (0 price, 1 output) and the preview under it.
     int16_t planField = 0;

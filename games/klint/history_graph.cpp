@@ -60,10 +60,10 @@ void ComputeRanges(const TurnGraph& g, shell::GraphPicture& p) {
                                        g.s.model.researchHistory.blockStartTable, g.s.viewedBlock);
     std::array<float, RESEARCH_MAX_TURNS> values{};
     const int count = std::clamp(p.block.count, 0, RESEARCH_MAX_TURNS);
-    for (int slot = 0; slot < shell::GraphSeriesCount(); ++slot) {
-        const int row = tools::ChartSlotTable.indicator[static_cast<std::size_t>(slot)];
+    for (int slot = 0; slot < shell::GraphSeriesCount(p.chart); ++slot) {
+        const int row = p.chart.ChartSlotTable.indicator[static_cast<std::size_t>(slot)];
         for (int j = 0; j < count; ++j)
-            values[static_cast<std::size_t>(j)] = tools::ChartValueOf(row, p.block.first + j);
+            values[static_cast<std::size_t>(j)] = tools::ChartValueOf(p.chart, row, p.block.first + j);
         p.ranges[static_cast<std::size_t>(slot)] = GraphTurnRangeOf(
             std::span<const float>(values.data(), static_cast<std::size_t>(count)), a.top, a.bottom);
     }
@@ -73,16 +73,16 @@ void DrawLines(const TurnGraph& g, shell::GraphPicture& p) {
     const GraphArea& a = g.s.graphArea;
     shell::GraphText(a.left, a.bottom + 5, LABEL_COLOR, "1");
     const int interval = std::max(1, GraphTurnLabelInterval(p.block.count));
-    for (int slot = 0; slot < shell::GraphSeriesCount(); ++slot) {
-        const int row = tools::ChartSlotTable.indicator[static_cast<std::size_t>(slot)];
+    for (int slot = 0; slot < shell::GraphSeriesCount(p.chart); ++slot) {
+        const int row = p.chart.ChartSlotTable.indicator[static_cast<std::size_t>(slot)];
         const shell::GraphRange& range = p.ranges[static_cast<std::size_t>(slot)];
         shell::GraphSetSeriesLine(g.look, slot);
         int x = a.left;
-        int y = GraphTurnValueY(range, tools::ChartValueOf(row, p.block.first), a.top, a.bottom);
+        int y = GraphTurnValueY(range, tools::ChartValueOf(p.chart, row, p.block.first), a.top, a.bottom);
         for (int j = 1; j < p.block.count; ++j) {
             const int nx = x + g.xStep;
             const int ny =
-                GraphTurnValueY(range, tools::ChartValueOf(row, p.block.first + j), a.top, a.bottom);
+                GraphTurnValueY(range, tools::ChartValueOf(p.chart, row, p.block.first + j), a.top, a.bottom);
             pc::line(x, y, nx, ny);
             x = nx;
             y = ny;
@@ -102,15 +102,14 @@ void DrawLegend(const TurnGraph& g, shell::GraphPicture& p) {
     const int h = a.maxX / 50 * (1 + alt);
     int y = a.maxX > 300 ? 10 : 2;
     char text[32];
-    for (int slot = 0; slot < shell::GraphSeriesCount(); ++slot) {
+    for (int slot = 0; slot < shell::GraphSeriesCount(p.chart); ++slot) {
         const shell::GraphRange& range = p.ranges[static_cast<std::size_t>(slot)];
         const int color = shell::GraphSeriesColor(g.look, slot);
         shell::GraphSetSeriesLine(g.look, slot);
         pc::line(500, y + 10 * alt, 550, y + 10 * alt);
         y += h / 2 * (1 + alt);
-        shell::GraphText(
-            460, y, color,
-            tools::ChartCaptionOf(tools::ChartSlotTable.indicator[static_cast<std::size_t>(slot)]));
+        const int row = p.chart.ChartSlotTable.indicator[static_cast<std::size_t>(slot)];
+        shell::GraphText(460, y, color, tools::ChartCaptionOf(p.chart, row).c_str());
         y += h;
         shell::GraphText(500, y, color, "min=");
         std::snprintf(text, sizeof text, "%.2f", static_cast<double>(range.min));
@@ -132,7 +131,7 @@ void DrawLegend(const TurnGraph& g, shell::GraphPicture& p) {
 }  // namespace
 
 void HistoryDrawGraph(Session& s) {
-    tools::ChartBind(ResearchHistoryBinding(s));
+    tools::ChartBind(s.historyChart, ResearchHistoryBinding(s));
     const tools::ChartBlockSpan block = tools::ChartBlockRangeOf(
         kResearchChartSpec.blockRule, s.model.researchHistory.blockStartTable, s.viewedBlock);
     if (block.count < 2) return;
@@ -147,7 +146,7 @@ void HistoryDrawGraph(Session& s) {
         .lines = [&g](shell::GraphPicture& p) { DrawLines(g, p); },
         .legend = [&g](shell::GraphPicture& p) { DrawLegend(g, p); },
     };
-    shell::ChartDrawDynamics(kDynamicsGraph, parts, s.graphDriver);
+    shell::ChartDrawDynamics(s.historyChart, kDynamicsGraph, parts, s.graphDriver);
 }
 
 }  // namespace klint

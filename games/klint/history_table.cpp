@@ -94,9 +94,10 @@ void HistoryShowTable(Session& s) {
     const int current = BlockIndex(h.currentBlock);
     h.blockMarket[static_cast<std::size_t>(current)] = s.model.research.market;
     h.blockParameter[static_cast<std::size_t>(current)] = s.model.research.parameter;
-    tools::ChartBind(ResearchHistoryBinding(s));
+    tools::ChartBind(s.historyChart, ResearchHistoryBinding(s));
     bool headerOpen = false;
     const shell::TurnPagedTableHooks hooks{
+        .chart = &s.historyChart,
         .captions = RESEARCH_CAPTIONS,
         .currentBlock = h.currentBlock,
         .chosenBlock = &s.viewedBlock,
@@ -129,9 +130,10 @@ tools::ChartBinding PlanHistoryBinding(const Session& s) {
 }
 
 void HistoryShowPlan(Session& s) {
-    tools::ChartBind(PlanHistoryBinding(s));
+    tools::ChartBind(s.historyChart, PlanHistoryBinding(s));
     int16_t shown = s.model.planHistory.block;
     const shell::TurnPagedTableHooks hooks{
+        .chart = &s.historyChart,
         .captions = PLAN_CAPTIONS,
         .currentBlock = s.model.planHistory.block,
         .chosenBlock = &shown,

@@ -18,6 +18,7 @@ void Session::Reset() {
     graphArea = GraphArea{};
     menuItem = 0;
     viewedBlock = 1;
+    historyChart.Reset();
     researchReport = shell::ResultsReport(kResults, 0);
     planReport = shell::ResultsReport(kResults, 1);
     programDir.clear();

@@ -1,7 +1,7 @@
 // A history table of indicator rows by turn, shown a page of turns at a time: Left and Right page
 // through the block, F4 chooses another block, the graph keys pick indicators and draw them, Esc
-// leaves. The values are the bound chart's (tools::ChartBind): the block's first column and turn
-// count by the game's block rule, the game's marker shown as a missing value.
+// leaves. The values are the bound chart's (tools::ChartBind, the hooks' chart): the block's first column and
+// turn count by the game's block rule, the game's marker shown as a missing value.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include <span>
 
 #include "block_chooser.h"
+#include "chart.h"
 #include "indicator_picker.h"
 
 namespace shell {
@@ -63,6 +64,7 @@ struct TurnPagedTable {
 
 // What the game does around the table.
 struct TurnPagedTableHooks {
+    tools::ChartState* chart = nullptr;  // the bound chart the values are read from
     std::span<const char* const> captions;
     int16_t currentBlock = 1;
     int16_t* chosenBlock = nullptr;  // set to currentBlock first, then by the chooser
