@@ -33,13 +33,15 @@ void BlockEnd(Session& s) {
         return;
     }
     ResultsAppendBlock(s);
-    if (ResearchBlockSave(run, s.model.researchHistory) == ResearchBlockOutcome::notKept) {
-        ui::WinOpenExploding(WIN_NOTICE);
-        ui::WinPutsAt(WIN_NOTICE, 0, 0, RESEARCH_MSG_NOT_KEPT_1);
-        ui::WinPutsAt(WIN_NOTICE, 0, 1, RESEARCH_MSG_NOT_KEPT_2);
-        pc::delay(NOT_KEPT_MS);
-        ui::WinClose(WIN_NOTICE);
-    }
+    if (ResearchBlockSave(run, s.model.researchHistory) == ResearchBlockOutcome::notKept) ShowBlockNotKept();
+}
+
+void ShowBlockNotKept() {
+    ui::WinOpenExploding(WIN_NOTICE);
+    ui::WinPutsAt(WIN_NOTICE, 0, 0, RESEARCH_MSG_NOT_KEPT_1);
+    ui::WinPutsAt(WIN_NOTICE, 0, 1, RESEARCH_MSG_NOT_KEPT_2);
+    pc::delay(NOT_KEPT_MS);
+    ui::WinClose(WIN_NOTICE);
 }
 
 }  // namespace klint

@@ -4,6 +4,9 @@
 #include "block_chooser_families.h"
 #include "framework_families.h"
 #include "keys.h"
+#include "klint/key_lines.h"
+#include "klint/topics.h"
+#include "klint/windows.h"
 #include "results_families.h"
 
 namespace klint {
@@ -55,6 +58,49 @@ const shell::DynamicsGraph kDynamicsGraph{
 
 // Five grid columns on the alternate display, the caption at x 510.
 const shell::GraphAxesTurnForm kAxesTurn{};
+// Block 1 from slot 1, a later block after the empty slot that ends the block before it.
+const tools::ChartGameSpec kResearchChartSpec{.blockRule =
+                                                  tools::ChartBlockRule::ToNextEntrySkippingLaterOpenings};
+// The plan blocks follow each other without an empty slot.
+const tools::ChartGameSpec kPlanChartSpec{.blockRule = tools::ChartBlockRule::ToNextEntry};
+
+// Window 6: the block number in its title's gap (console 62, 1) in colour 15 on 1, the table in 0x1E,
+// each turn's values one column right of its number.
+const shell::TurnPagedTable kHistoryTable{
+    .window = WIN_HISTORY,
+    .blockNumber = {61, 0},
+    .attr = 0x1E,
+    .blockNumberAttr = 0x1F,
+    .heading = {12, 9},
+    .headingText = "         NN:   ",
+    .captions = {1, 10},
+    .valueShift = 1,
+    .clearCol = 28,
+    .clearFirstRow = 9,
+    .clearLastRow = 15,
+    .topic = topic::HISTORY,
+    .keyLine = KeyLineContext(KeyLine::HistoryTable),
+    .chooserKeyLine = KeyLineContext(KeyLine::BlockChooser),
+    .chooser = &kBlockChooser,
+    .tooFewWindow = WIN_NOTICE,
+    .pickPlace = {2, 11},
+    .graphs = {{{.key = ui::KEY_F6, .picker = &kPicker, .firstPageAfter = true}}},
+};
+
+const shell::TurnPagedTable kPlanHistoryTable{
+    .window = WIN_HISTORY,
+    .blockNumber = {61, 0},
+    .attr = 0x1E,
+    .blockNumberAttr = 0x1F,
+    .heading = {12, 1},
+    .headingText = "         NN:   ",
+    .captions = {1, 2},
+    .valueShift = 1,
+    .clearFirstRow = 1,
+    .clearLastRow = 0,  // nothing: F4 shows the same block again
+    .topic = topic::HISTORY,
+    .keyLine = KeyLineContext(KeyLine::HistoryTable),
+};
 
 const shell::ProgramProfile kProfile{
     .framework = kFrameworkSettings, .title = &kTitle, .calc = &kCalcSettings};

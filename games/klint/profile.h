@@ -3,6 +3,7 @@
 #pragma once
 #include "block_chooser.h"
 #include "calc.h"
+#include "chart.h"
 #include "confirm_exit.h"
 #include "confirm_restart.h"
 #include "graph_axes_turn.h"
@@ -13,6 +14,7 @@
 #include "results_game.h"
 #include "settings.h"
 #include "title.h"
+#include "turn_paged_table.h"
 
 namespace klint {
 
@@ -29,6 +31,11 @@ extern const shell::IndicatorPicker kPicker;
 extern const shell::DynamicsGraph kDynamicsGraph;
 // The one-window graph's turn axis.
 extern const shell::GraphAxesTurnForm kAxesTurn;
+// The research history's and the plan history's tables, and their block rules.
+extern const tools::ChartGameSpec kResearchChartSpec;
+extern const tools::ChartGameSpec kPlanChartSpec;
+extern const shell::TurnPagedTable kHistoryTable;
+extern const shell::TurnPagedTable kPlanHistoryTable;
 // The records InstallProgram takes.
 extern const shell::ProgramProfile kProfile;
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "chart.h"
 #include "klint/model/model_state.h"
 #include "random.h"
 #include "results_report.h"
@@ -36,7 +37,9 @@ struct Session {
     int graphMode = 0;
     GraphArea graphArea;
 
-    int16_t menuItem = 0;  // the main menu's item, kept between its runs
+    int16_t menuItem = 0;            // the main menu's item, kept between its runs
+    int16_t viewedBlock = 1;         // the block the research history shows
+    tools::ChartState historyChart;  // the history the tables and the graph read, the picked rows
 
     // klint.rez and klint.pln: their names and whether they have been chosen.
     shell::ResultsReport researchReport;

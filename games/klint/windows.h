@@ -17,6 +17,7 @@ constexpr int16_t WIN_HISTORY_HEADER = 8;   // market and parameter over the his
 constexpr int16_t WIN_PARAMETER = 9;        // the parameter chosen
 constexpr int16_t WIN_UNUSED_10 = 10;
 constexpr int16_t WIN_PLAN_RESULTS = 11;
+constexpr int16_t WIN_PLAN_CELLS = 15;   // the plan's nine cells, defined at each entry into the mode
 constexpr int16_t WIN_GRAPH_COVER = 12;  // the text screen under a graph
 constexpr int16_t WIN_PLAN_MESSAGE = 13;
 constexpr int16_t WIN_MENU_BACK = 14;      // behind the main menu

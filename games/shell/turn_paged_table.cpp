@@ -51,7 +51,8 @@ void ShowPage(const tools::ChartState& chart, const TurnPagedTable& t, std::size
             } else {
                 std::snprintf(text, sizeof text, t.valueFormat, static_cast<double>(v));
             }
-            ui::WinPutsAttrAt(t.window, col, t.captions.row + static_cast<int>(k), text, t.attr);
+            ui::WinPutsAttrAt(t.window, col + t.valueShift, t.captions.row + static_cast<int>(k), text,
+                              t.attr);
         }
     }
 }
@@ -66,14 +67,14 @@ void ClearValues(const TurnPagedTable& t) {
     }
 }
 
-// A graph key: the notice for too few turns, or the picker and the game's graph.
-void ShowGraph(const TurnPagedTable& t, const TurnPagedTableHooks& h, const TurnTableGraphKey& g, int count) {
+// A graph key: the notice for too few turns, or the picker and the game's graph. True when drawn.
+bool ShowGraph(const TurnPagedTable& t, const TurnPagedTableHooks& h, const TurnTableGraphKey& g, int count) {
     if (count < MIN_GRAPH_TURNS) {
         ui::WinOpenExploding(t.tooFewWindow);
         ui::WinPutsAt(t.tooFewWindow, t.tooFewPlace.col, t.tooFewPlace.row, t.tooFewText);
         pc::delay(t.tooFewMs);
         ui::WinClose(t.tooFewWindow);
-        return;
+        return false;
     }
     if (g.topic != nullptr) ui::HelpSetTopic(g.topic);
     PaintKeyLine(g.keyLine);
@@ -87,6 +88,7 @@ void ShowGraph(const TurnPagedTable& t, const TurnPagedTableHooks& h, const Turn
     }
     TurnPagedTableShowCaptions(t, h.captions);
     if (picked) ui::CursorHide();
+    return picked;
 }
 
 }  // namespace
@@ -158,7 +160,11 @@ int16_t TurnPagedTableShow(const TurnPagedTable& t, const TurnPagedTableHooks& h
             page = TurnPageRight(t, page, span.count);
         } else if (key == ui::KEY_F4) {
             PaintKeyLine(t.chooserKeyLine);
-            if (t.chooser != nullptr) BlockChoose(*t.chooser, h.currentBlock, chosen);
+            if (h.chooseBlock) {
+                h.chooseBlock();
+            } else if (t.chooser != nullptr) {
+                BlockChoose(*t.chooser, h.currentBlock, chosen);
+            }
             page = TurnPageFirst(t, SpanOf(*h.chart, chosen).count);
             ShowBlockNumber(t, chosen, true);
             ClearValues(t);
@@ -168,7 +174,9 @@ int16_t TurnPagedTableShow(const TurnPagedTable& t, const TurnPagedTableHooks& h
                 std::find_if(t.graphs.begin(), t.graphs.end(),
                              [key](const TurnTableGraphKey& g) { return g.key != 0 && g.key == key; });
             if (graph != t.graphs.end()) {
-                ShowGraph(t, h, *graph, span.count);
+                if (ShowGraph(t, h, *graph, span.count) && graph->firstPageAfter) {
+                    page = TurnPageFirst(t, SpanOf(*h.chart, chosen).count);
+                }
             } else if (h.endKey && h.endKey(key)) {
                 return key;
             } else if (h.otherKey) {

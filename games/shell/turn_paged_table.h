@@ -24,6 +24,7 @@ struct TurnTableGraphKey {
     const char* topic = nullptr;  // selected before the picker (nullptr: none)
     int16_t keyLine = -1;         // painted before the picker (-1: none)
     const IndicatorPicker* picker = nullptr;
+    bool firstPageAfter = false;  // the block's first page after a graph was drawn
 };
 
 // A game's table: where everything stands, its texts, topic, key lines and keys.
@@ -40,6 +41,7 @@ struct TurnPagedTable {
     int16_t columnWidth = 8;
     const char* numberFormat = "%8d ";
     int16_t numberBase = 1;  // the number shown over a block's first column (0: its start state)
+    int16_t valueShift = 0;  // the values' columns right of the number's
     const char* valueFormat = "%8.1f";
     const char* missingText = "      - ";
     int16_t pageTurns = 6;  // turns on a page; the pages overlap by one
@@ -77,6 +79,8 @@ struct TurnPagedTableHooks {
     std::function<void(int16_t key)> otherKey;  // keys the table does not serve (empty: ignored)
     // Before otherKey: true ends the table at once with the key, its window left as the hook left it.
     std::function<bool(int16_t key)> endKey;
+    // F4 in place of the record's block chooser (empty: the chooser); the block's first page follows.
+    std::function<void()> chooseBlock;
 };
 
 // The turns first .. last (from 1) of the block shown on a page.

@@ -56,7 +56,7 @@ TEST_F(MainMenuTest, KeysThatChooseNoModeDrawTheMenuAgain) {
         {"Space on the last item", 1, {K(kw::SPACE)}, 1},
         {"another key", 1, {K(kw::F(4))}, 1},
         {"F6, then Esc", 0, {K(kw::F(6)), K(kw::ESC)}, 0},
-        {"the plan mode (returning at once while it is not built)", 1, {K(kw::ENTER)}, 1},
+        {"the plan mode left with F9 and yes", 1, {K(kw::ENTER), K(kw::F(9)), K(kw::ENTER)}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

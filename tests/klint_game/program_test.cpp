@@ -1,5 +1,5 @@
-// The demand game run whole, headless: research blocks saved into klint.rez (compared with a file
-// made by hand), the exit question with and without saving, a full disk.
+// The demand game run whole, headless: research blocks saved into klint.rez and a plan run into
+// klint.pln (compared with files made by hand), the exit question with and without saving, a full disk.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -108,6 +108,81 @@ TEST(KlintProgram, AFullDiskIsReported) {
     EXPECT_TRUE(Has(run, "again", "Результаты записать в файл с именем"));
     EXPECT_TRUE(Has(run, "menu", "ИССЛЕДОВАНИЕ  РЫНКОВ  СБЫТА"));
     EXPECT_GE(Count(run.File("dump/sound.log"), "bell"), 1);
+}
+
+// The research history whole: four price turns, F4 (the table with its segmentation after the block
+// is saved), F6 with two indicators picked (the graph until a key), and back to the table.
+TEST(KlintProgram, HistoryAndGraph) {
+    const std::string script =
+        START + FOUR_PRICES + "F4 dump table F6 Space Down Down Down Space Enter shot graph\n" +
+        "Esc dump back Esc dump question\n" + NO + " Enter Enter\n" +
+        "Enter Enter Enter \"10\" Enter \"50\" Enter \"20\" Enter F4 F4 Left Enter dump first Esc\n" +
+        "F10 Enter " + NO + "\nwait 500 Esc\n";
+    const pctest::Run run = pctest::RunProgram("klint", script, {.env = CLOCK});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_TRUE(Has(run, "table", "NN:         1       2       3       4"));
+    EXPECT_TRUE(Has(run, "table", " число заказов(спрос)         54.0    34.0    14.0     0.0"));
+    EXPECT_TRUE(run.HasFile("dump/graph.png"));
+    EXPECT_EQ(run.ScreenText("back"), run.ScreenText("table"));
+    EXPECT_TRUE(Has(run, "question", "Будете продолжать исследование?"));
+    EXPECT_TRUE(Has(run, "first", "(блок N:1  )"));
+    EXPECT_TRUE(Has(run, "first", " СЕГМЕНТАЦИЯ СПРОСА "));
+    EXPECT_TRUE(Has(run, "first", "   низкие     :     30.0"));
+}
+
+// The plan mode (B = 52 as above, C = 4): price А 25 recorded, then price В 30 and price С 40 each
+// recorded too; F4 shows three columns; F9, yes, yes to saving and to "klint.pln ?". The report holds
+// the first plan: А 0.2 sqrt 20 - 50 + 72 + 1 = 23.89 -> 23, cost 4 / 1.87 * 23 * (1 + 0.5^0.2) = 92.03,
+// profit 575 - 92.03 - 40 = 442.97; В 62 and С 44 as at entry (costs 248.07, 176.05, profits 951.93,
+// 663.95); 129 orders, profit 2058.85.
+const std::string THREE_PLANS = "Down Enter \"25\" Enter F7 \"30\" Enter F7 \"40\" Enter F7\n";
+
+TEST(KlintProgram, PlanRunSavedAsMadeByHand) {
+    const std::string script = START + THREE_PLANS + "F4 dump history Esc\n" +
+                               "F9 Enter dump save Enter dump name\n" + "Enter dump menu\n" + EXIT;
+    const pctest::Run run = pctest::RunProgram("klint", script, {.env = CLOCK});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_TRUE(Has(run, "history", "NN:         1       2       3"));
+    EXPECT_TRUE(Has(run, "history", "  цена    р.А ->              25.0    25.0    25.0"));
+    EXPECT_TRUE(Has(run, "history", " суммарная прибыль          2058.8"));
+    EXPECT_TRUE(Has(run, "save", "Сохpанить pезультаты?"));
+    EXPECT_TRUE(Has(run, "name", "Результаты планирования записать в файл с именем"));
+    EXPECT_TRUE(Has(run, "name", "klint.pln ?"));
+    EXPECT_TRUE(Has(run, "menu", "РАЗРАБОТКА  ПЛАНА  СБЫТА"));
+    EXPECT_EQ(run.File("klint.pln"), pctest::ReadFileBytes(PC_TEST_DATA_DIR "/three_plans.pln"));
+    EXPECT_FALSE(run.HasFile("klint.rez"));
+}
+
+// F10 in the plan mode: the save question only after a record; yes writes the plan report.
+TEST(KlintProgram, PlanExitWithAndWithoutSaving) {
+    const pctest::Run none = pctest::RunProgram("klint", START + "Down Enter dump plan " + EXIT);
+    ASSERT_EQ(none.exitCode, 0) << none.stderrText;
+    EXPECT_TRUE(Has(none, "plan", "рынок  А       рынок  В       рынок  С"));
+    EXPECT_FALSE(none.HasFile("klint.pln"));
+
+    const pctest::Run saved = pctest::RunProgram(
+        "klint", START + THREE_PLANS + "F10 Enter dump ask Enter Enter\nwait 500 Esc\n", {.env = CLOCK});
+    ASSERT_EQ(saved.exitCode, 0) << saved.stderrText;
+    EXPECT_TRUE(Has(saved, "ask", "Сохранить результаты ?"));
+    EXPECT_EQ(saved.File("klint.pln"), pctest::ReadFileBytes(PC_TEST_DATA_DIR "/three_plans.pln"));
+}
+
+// klint.pln on a full disk: the message for 4000 ms, the name asked again; Esc gives the report up
+// and the mode ends.
+TEST(KlintProgram, PlanReportOnAFullDisk) {
+    if (::access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+    const pctest::Run probe = pctest::RunProgram("klint", "");
+    ASSERT_EQ(::symlink("/dev/full", (probe.workDir + "/klint.pln").c_str()), 0);
+    // Yes to "klint.pln ?", yes to overwriting it.
+    const std::string script = START + "trace disk " + THREE_PLANS +
+                               "F9 Enter Enter Enter Enter dump again\n" + "Esc " + NO + " dump menu\n" +
+                               EXIT;
+    const pctest::Run run = pctest::RunProgram("klint", script, {.workDir = probe.workDir});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_EQ(run.TracedWith("disk", " Файл не может быть записан. "), 1);
+    EXPECT_EQ(run.TracedWith("disk", " Недостаточно места на диске."), 1);
+    EXPECT_TRUE(Has(run, "again", "Результаты планирования записать в файл с именем"));
+    EXPECT_TRUE(Has(run, "menu", "РАЗРАБОТКА  ПЛАНА  СБЫТА"));
 }
 
 // Without klint.hlp beside the program F1 says so in window 43, and the menu goes on.
