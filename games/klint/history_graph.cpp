@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "chart.h"
+#include "graph_axes_turn.h"
 #include "graph_picture.h"
 #include "graphics.h"
 #include "history_graph_screens.h"
@@ -142,7 +143,7 @@ void HistoryDrawGraph(Session& s) {
                          .lineStyles = s.graphDriver == pc::CGA}};
     const shell::GraphParts parts{
         .ranges = [&g](shell::GraphPicture& p) { ComputeRanges(g, p); },
-        .axes = {},  // the shared turn axes
+        .axes = [&s](shell::GraphPicture&) { shell::GraphDrawAxesTurn(kAxesTurn, s.graphArea); },
         .lines = [&g](shell::GraphPicture& p) { DrawLines(g, p); },
         .legend = [&g](shell::GraphPicture& p) { DrawLegend(g, p); },
     };

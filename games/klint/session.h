@@ -5,6 +5,7 @@
 #include <string>
 
 #include "chart.h"
+#include "graph_axes.h"
 #include "klint/model/model_state.h"
 #include "random.h"
 #include "results_report.h"
@@ -15,10 +16,7 @@ namespace klint {
 enum class GameMode : int16_t { MainMenu = 0, Research = 1, Plan = 2 };
 
 // The plot area of the game's graph screens.
-struct GraphArea {
-    int16_t left = 0, right = 0, top = 0, bottom = 0;
-    int16_t maxX = 0, maxY = 0;
-};
+using GraphArea = shell::GraphArea;
 
 struct Session {
     Session();
