@@ -3,9 +3,11 @@
 // full disk and a directory that takes no file.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "run_program.h"
+#include "update_expected.h"
 
 namespace {
 
@@ -91,6 +93,26 @@ TEST(DorvForecastProgram, ExitFromAVisitOfTheFirmModeWritesBothReports) {
     EXPECT_EQ(Count(forecasts, std::string(66, '-')), 1);
     EXPECT_EQ(forecasts.substr(forecasts.size() - 2), "\n\n") << "the block whole";
     EXPECT_EQ(Count(run.File("dorv.rez"), std::string(66, '-')), 1);
+}
+
+// The halving on the linear market of block 1 as each layout shows it at its result: axes, grid,
+// demand from (40, Y(100)) to (585, 185), supply from X(10) = 149, the steps and the dashed lines to
+// the price 36.7 and the 26 deals. PC_UPDATE_EXPECTED=1 writes the pictures anew.
+TEST(DorvForecastProgram, PriceDisplayOfEachLayout) {
+    const std::pair<const char*, const char*> layouts[] = {{"vga", "price_display_200.png"},
+                                                           {"alt", "price_display_480.png"}};
+    for (const auto& [adapter, png] : layouts) {
+        const std::string script = START + "Enter \"2\" Enter \"1\" Enter \"100\" Enter \"10\" Enter\n" +
+                                   "F2 shot display Space F10 Enter Right Enter wait 500 Esc\n";
+        const pctest::Run run = pctest::RunProgram("dorv", script, {.env = {{"PC_ADAPTER", adapter}}});
+        ASSERT_EQ(run.exitCode, 0) << adapter << run.stderrText;
+        const std::string path = std::string(PC_TEST_DATA_DIR "/") + png;
+        if (pctest::UpdateExpected()) {
+            std::ofstream(path, std::ios::binary) << run.File("dump/display.png");
+            continue;
+        }
+        EXPECT_EQ(run.File("dump/display.png"), pctest::ReadFileBytes(path)) << adapter;
+    }
 }
 
 }  // namespace
