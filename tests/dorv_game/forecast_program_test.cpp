@@ -43,12 +43,15 @@ std::string BlockHeading(int block) {
 TEST(DorvForecastProgram, BlocksSavedAndDiscardedAsMadeByHand) {
     const std::string block1 = "\"2\" Enter \"1\" Enter \"100\" Enter \"10\" Enter\n";
     const std::string block2 = "\"1\" Enter \"2\" Enter \"100\" Enter \"10\" Enter\n";
-    const std::string script = START + "dump model Enter dump fields\n" + block1 + "dump ready F2 dump halving Space dump found\n" +
-                               "F8 Space dump cobweb F4 dump history Esc\n" +
-                               "F9 Enter dump save Enter dump name Enter dump menu\n" +
-                               "Enter Enter " + block2 + "F8 Space F7 Enter dump discard Right Enter dump firm\n" +
-                               "F9 Enter dump menu2\n" + "Enter Enter " + block2 +
-                               "F8 Space F9 Enter Enter dump menu3\n" + "F10 Enter wait 500 Esc\n";
+    const std::string script =
+        START + "dump model Enter dump fields\n" + block1 + "dump ready F2 dump halving Space dump found\n" +
+        "F8 Space dump cobweb F4 dump history F6 Space Enter shot graph Space Esc\n" +
+        "trace nofirm Ctrl-F4 F9 Enter dump save Enter dump name Enter dump menu\n" +
+        // The second visit, nonlinear, discarded on the way to the firm mode.
+        "Enter Down Enter \"4\" Enter \"2\" Enter \"400\" Enter \"20\" Enter F2 Space dump nonlinear\n" +
+        "F7 Enter dump discard Right Enter dump firm Ctrl-F4 dump firmforecast Esc\n" +
+        "F9 Enter dump menu2\n" + "Up Enter Enter " + block2 + "F8 Space F9 Enter Enter dump menu3\n" +
+        "F10 Enter wait 500 Esc\n";
     const pctest::Run run = pctest::RunProgram("dorv", script, {.env = {{"PC_TIME", "1700000000"}}});
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     EXPECT_EQ(run.File("dorv.pro"), pctest::ReadFileBytes(PC_TEST_DATA_DIR "/forecast_blocks.pro"));
@@ -64,8 +67,18 @@ TEST(DorvForecastProgram, BlocksSavedAndDiscardedAsMadeByHand) {
     EXPECT_TRUE(Has(run, "cobweb", "прибыль           :   693.2")) << run.ScreenText("cobweb");
     EXPECT_TRUE(Has(run, "history", "(блок N:1  )")) << run.ScreenText("history");
     EXPECT_TRUE(Has(run, "history", "NN:         1       2")) << run.ScreenText("history");
+    EXPECT_TRUE(run.HasFile("dump/graph.png"));
+    EXPECT_GE(run.TracedWith("nofirm", "В истории нет информации"), 1);
     EXPECT_TRUE(Has(run, "save", "Сохpанить pезультаты?")) << run.ScreenText("save");
     EXPECT_TRUE(Has(run, "name", "dorv.pro")) << run.ScreenText("name");
+    // Nonlinear A1 4, A2 2, B1 400, Sb 20: the equilibrium 56.99265 (u = 100 - p solves
+    // u^2 + 50 u - 4000 = 0), deals floor(73.985) = 73.
+    EXPECT_TRUE(Has(run, "nonlinear", "SP(t) = F( 4     ,  400  , C(t) )")) << run.ScreenText("nonlinear");
+    EXPECT_TRUE(Has(run, "nonlinear", "цена равновесия   :    57.0")) << run.ScreenText("nonlinear");
+    EXPECT_TRUE(Has(run, "nonlinear", "количество сделок :      73")) << run.ScreenText("nonlinear");
+    // The firm mode's Ctrl-F4: the last completed forecast block, 1.
+    EXPECT_TRUE(Has(run, "firmforecast", "(блок N:1  )")) << run.ScreenText("firmforecast");
+    EXPECT_TRUE(Has(run, "firmforecast", "NN:         1       2")) << run.ScreenText("firmforecast");
     EXPECT_TRUE(Has(run, "menu", "ПРОГНОЗ  ДОРВАЛЯ")) << run.ScreenText("menu");
     EXPECT_TRUE(Has(run, "discard", "Сохpанить pезультаты?")) << run.ScreenText("discard");
     EXPECT_TRUE(Has(run, "firm", "ПРОИЗВОДСТВЕННАЯ  МОЩНОСТЬ")) << run.ScreenText("firm");
@@ -113,6 +126,39 @@ TEST(DorvForecastProgram, PriceDisplayOfEachLayout) {
         }
         EXPECT_EQ(run.File("dump/display.png"), pctest::ReadFileBytes(path)) << adapter;
     }
+}
+
+// F7 in the firm mode both ways: a visit left with F7 opens the plan form (as F6); one left with F9
+// asks the firm mode's restart question (as F9), whose ДА ends the firm block.
+TEST(DorvForecastProgram, VisitsFromTheFirmMode) {
+    const std::string script = "wait 30000\nDown Enter\n\"30\" Enter F2\n" +
+                               std::string("F7 Up Enter dump visit F7 Enter dump plan F2\n") +
+                               "F7 Enter Ctrl-F4 dump firmhistory Esc F9 Enter dump restart Enter dump save Right Enter\n" +
+                               "dump menu F10 Enter wait 500 Esc\n";
+    const pctest::Run run = pctest::RunProgram("dorv", script);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_TRUE(Has(run, "visit", "МОДЕЛЬ ПРОГНОЗА")) << run.ScreenText("visit");
+    EXPECT_TRUE(Has(run, "plan", "ПРОИЗВОДСТВЕННАЯ  МОЩНОСТЬ")) << run.ScreenText("plan");
+    // Ctrl-F4 in a visit from the firm mode: the firm block in play, of two turns.
+    EXPECT_TRUE(Has(run, "firmhistory", "NN:         1       2")) << run.ScreenText("firmhistory");
+    EXPECT_TRUE(Has(run, "restart", "Переходим на начало игры ?")) << run.ScreenText("restart");
+    EXPECT_TRUE(Has(run, "save", "Сохpанить pезультаты?")) << run.ScreenText("save");
+    EXPECT_TRUE(Has(run, "menu", "ПРОГНОЗ  ДОРВАЛЯ")) << run.ScreenText("menu");
+    EXPECT_FALSE(run.HasFile("dorv.rez"));
+    EXPECT_FALSE(run.HasFile("dorv.pro"));
+}
+
+// A directory that takes no file: " Неверно задано имя. ", the name asked again, dorv.pro then
+// gets the block.
+TEST(DorvForecastProgram, ForecastReportIntoADirectoryThatTakesNoFile) {
+    const std::string script = START + "Enter \"1\" Enter \"2\" Enter \"100\" Enter \"10\" Enter F8 Space\n" +
+                               "F9 Enter Enter Right Enter \"/proc/dorv.pro\" trace ro Enter\n" +
+                               "\"dorv.pro\" Enter dump menu F10 Enter wait 500 Esc\n";
+    const pctest::Run run = pctest::RunProgram("dorv", script);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_GE(run.TracedWith("ro", " Неверно задано имя. "), 1);
+    EXPECT_TRUE(Has(run, "menu", "ПРОГНОЗ  ДОРВАЛЯ")) << run.ScreenText("menu");
+    EXPECT_EQ(Count(run.File("dorv.pro"), BlockHeading(1)), 1);
 }
 
 }  // namespace
