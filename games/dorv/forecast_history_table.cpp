@@ -35,11 +35,13 @@ void ShowModelLine(const Session& s) {
     const ForecastState& f = s.model.forecast;
     const tools::ChartBlockSpan span =
         tools::ChartBlockRangeOf(kForecastChartSpec.blockRule, f.blockTable, s.chosenForecastBlock);
-    const float model = ForecastHistoryAt(f, FORECAST_ROW_MODEL, std::clamp(span.first, 0, FORECAST_LAST_SLOT));
+    const float model =
+        ForecastHistoryAt(f, FORECAST_ROW_MODEL, std::clamp(span.first, 0, FORECAST_LAST_SLOT));
     ui::WinClose(WIN_MODEL_TITLE);
     ui::WinOpen(WIN_MODEL_TITLE);
-    ui::WinPutsAt(WIN_MODEL_TITLE, 0, 0,
-                  model == DEMAND_LINEAR ? "     ЛИНЕЙНАЯ  МОДЕЛЬ  СПРОСА" : "    НЕЛИНЕЙНАЯ  МОДЕЛЬ  СПРОСА");
+    ui::WinPutsAt(
+        WIN_MODEL_TITLE, 0, 0,
+        model == DEMAND_LINEAR ? "     ЛИНЕЙНАЯ  МОДЕЛЬ  СПРОСА" : "    НЕЛИНЕЙНАЯ  МОДЕЛЬ  СПРОСА");
 }
 
 }  // namespace

@@ -53,13 +53,45 @@ struct ParameterField {
 };
 
 constexpr std::array<ParameterField, 4> FIELDS = {{
-    {"   Эластичность  спроса     , A1", topic::FORECAST_A1, 4, false, "%7.1f", 0, false, 10000, false,
+    {"   Эластичность  спроса     , A1",
+     topic::FORECAST_A1,
+     4,
+     false,
+     "%7.1f",
+     0,
+     false,
+     10000,
+     false,
      {{{23, 23, 1}, {24, 24, 1}}}},
-    {"   Эластичность предложения , A2", topic::FORECAST_A2, 4, false, "%7.1f", 0, false, 10000, false,
+    {"   Эластичность предложения , A2",
+     topic::FORECAST_A2,
+     4,
+     false,
+     "%7.1f",
+     0,
+     false,
+     10000,
+     false,
      {{{23, 23, 2}, {23, 23, 2}}}},
-    {"   Емкость   рынка          , B1", topic::FORECAST_B1, 4, true, "%7.0f", 100, true, 10000, true,
+    {"   Емкость   рынка          , B1",
+     topic::FORECAST_B1,
+     4,
+     true,
+     "%7.0f",
+     100,
+     true,
+     10000,
+     true,
      {{{39, 39, 1}, {32, 33, 1}}}},
-    {"   Себестоимость            , Sb", topic::FORECAST_SB, 3, false, "%7.1f", 0, false, 1000, false,
+    {"   Себестоимость            , Sb",
+     topic::FORECAST_SB,
+     3,
+     false,
+     "%7.1f",
+     0,
+     false,
+     1000,
+     false,
      {{{39, 39, 2}, {39, 39, 2}}}},
 }};
 
@@ -127,7 +159,8 @@ void ShowFullMessage() {
 // Ctrl-F4: the firm history; from the start menu the last completed firm block.
 void ShowFirmHistory(Session& s) {
     FirmState& f = s.model.firm;
-    const int16_t block = s.forecastFromStartMenu == 1 ? static_cast<int16_t>(f.currentBlock - 1) : f.currentBlock;
+    const int16_t block =
+        s.forecastFromStartMenu == 1 ? static_cast<int16_t>(f.currentBlock - 1) : f.currentBlock;
     if (f.firmTurns < 0 || block < 1) {
         ShowNoHistory();
         return;
@@ -180,8 +213,8 @@ void ForecastEnterField(Session& s) {
         ui::CursorShow();
         ui::topRowInUse = 1;
         char buffer[81] = {};
-        const int16_t r =
-            ui::WinInputNumber(WIN_FORECAST_PARAMETERS, buffer, sizeof buffer, d.digits, d.integerOnly ? 1 : 0);
+        const int16_t r = ui::WinInputNumber(WIN_FORECAST_PARAMETERS, buffer, sizeof buffer, d.digits,
+                                             d.integerOnly ? 1 : 0);
         ui::CursorHide();
         ui::topRowInUse = 0;
         ui::WindowAt(WIN_FORECAST_PARAMETERS).textAttr = PANEL_ATTR;
@@ -285,7 +318,8 @@ void ForecastModeRun(Session& s) {
     ui::WinOpenExploding(WIN_FORECAST_PARAMETERS);
     ui::WindowAt(WIN_FORECAST_PARAMETERS).textAttr = PANEL_ATTR;
     for (int16_t field = 1; field <= 4; ++field) {
-        ui::WinPutsAt(WIN_FORECAST_PARAMETERS, 0, field - 1, FIELDS[static_cast<std::size_t>(field - 1)].caption);
+        ui::WinPutsAt(WIN_FORECAST_PARAMETERS, 0, field - 1,
+                      FIELDS[static_cast<std::size_t>(field - 1)].caption);
         ShowValue(s, field, PANEL_ATTR);
     }
     s.forecastField = 1;

@@ -22,7 +22,8 @@ void Append(std::string& out, const char* format, Args... args) {
 
 std::string ResultsFormatForecastBlock(const Session& s) {
     const ForecastState& f = s.model.forecast;
-    const tools::ChartBlockSpan span = tools::ChartBlockRangeOf(kForecastChartSpec.blockRule, f.blockTable, f.block);
+    const tools::ChartBlockSpan span =
+        tools::ChartBlockRangeOf(kForecastChartSpec.blockRule, f.blockTable, f.block);
     const int first = std::clamp(span.first, 1, FORECAST_LAST_SLOT);
     const int count = std::clamp(span.count, 0, FORECAST_LAST_SLOT - first + 1);
 

@@ -1,11 +1,12 @@
 // One forecast: the market refused, the price process with its notices, or the equilibrium's panel
 // and its record in the forecast history.
+#include <cstdio>
+
+#include "cursor.h"
 #include "dorv/forecast_screens.h"
 #include "dorv/model/price_search.h"
 #include "dorv/price_display.h"
 #include "dorv/windows.h"
-#include <cstdio>
-#include "cursor.h"
 #include "pc.h"
 #include "video.h"
 #include "window.h"

@@ -10,8 +10,8 @@
 #include "graphics.h"
 #include "key_word.h"
 #include "keyboard.h"
-#include "pc.h"
 #include "keys.h"
+#include "pc.h"
 #include "sounds.h"
 #include "video.h"
 
@@ -246,8 +246,10 @@ void Show(Session& s, const PriceLayout& layout) {
     const ForecastState& f = s.model.forecast;
     const ForecastEntry& e = f.table[static_cast<std::size_t>(f.index)];
     const PriceMarket market{e.a1, e.a2, e.b1, f.sb, s.model.firm.demandModel};
-    const shell::GraphScreen screen{
-        .backdrop = WIN_GRAPH_COVER, .modes = layout.modes, .background = layout.background, .flushOnLeave = false};
+    const shell::GraphScreen screen{.backdrop = WIN_GRAPH_COVER,
+                                    .modes = layout.modes,
+                                    .background = layout.background,
+                                    .flushOnLeave = false};
     shell::GraphScreenEnter(screen, s.graphDriver);
     Process p{s, layout, market, PricePlotOf(layout, market),
               s.forecastMethod == 1 ? PriceMethod::cobweb : PriceMethod::halving};

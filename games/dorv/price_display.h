@@ -14,19 +14,19 @@ namespace dorv {
 struct PriceLayout {
     tools::GraphModeRule modes;
     int background = 0;
-    int16_t baseY = 185;          // the quantity 0
-    int16_t quantityRows = 150;   // the rows B1 may take above the base line
+    int16_t baseY = 185;         // the quantity 0
+    int16_t quantityRows = 150;  // the rows B1 may take above the base line
     int axisColor = 1;
     int axisColorNonlinearHalving = 1;
-    int16_t gridBottom = 185;     // the verticals' lower end
+    int16_t gridBottom = 185;  // the verticals' lower end
     int16_t gridRowsFrom = 15, gridRowStep = 10, gridRowsBelow = 180;
-    bool doubled = false;         // horizontal grid lines and process steps drawn twice, one pixel apart
+    bool doubled = false;  // horizontal grid lines and process steps drawn twice, one pixel apart
     int demandColor = 60, supplyColor = 61;
     int16_t labelY = 190;         // prices under the axis
     int16_t priceCaptionY = 176;  // "Цена"
     int processColor = 58, finalColor = 59;
-    int16_t dashStartY = 166;     // the dashed vertical at the result starts here
-    bool mark = false;            // the three short lines at the result
+    int16_t dashStartY = 166;  // the dashed vertical at the result starts here
+    bool mark = false;         // the three short lines at the result
     int16_t resultLabelY = 176;
 };
 

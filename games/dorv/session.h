@@ -21,9 +21,9 @@ constexpr std::array<int16_t, 2> SERIES_COLORS_ALT = {5, 4};
 enum class PlayMode : int16_t { StartMenu = 0, Forecast = 1, Firm = 3 };
 
 // How the forecast mode was left.
-constexpr int16_t FORECAST_NEW_START = -1;  // F9 answered yes
+constexpr int16_t FORECAST_NEW_START = -1;     // F9 answered yes
 constexpr int16_t FORECAST_BACK_TO_FIRM = -2;  // the switch back in a visit from the firm mode
-constexpr int16_t FORECAST_TO_FIRM = -3;  // the switch to the firm mode from a visit of the start menu
+constexpr int16_t FORECAST_TO_FIRM = -3;       // the switch to the firm mode from a visit of the start menu
 
 // processResult of the price process.
 constexpr int16_t PROCESS_FOUND = -1;

@@ -26,8 +26,9 @@ int Count(const std::string& text, const std::string& what) {
 
 // "Результаты прогноза в блоке  N: %d " in code page 866.
 std::string BlockHeading(int block) {
-    const std::string words = "\x90\xa5\xa7\xe3\xab\xec\xe2\xa0\xe2\xeb \xaf\xe0\xae\xa3\xad\xae\xa7\xa0 \xa2 "
-                              "\xa1\xab\xae\xaa\xa5  N: ";
+    const std::string words =
+        "\x90\xa5\xa7\xe3\xab\xec\xe2\xa0\xe2\xeb \xaf\xe0\xae\xa3\xad\xae\xa7\xa0 \xa2 "
+        "\xa1\xab\xae\xaa\xa5  N: ";
     return words + std::to_string(block) + " \n";
 }
 
@@ -58,7 +59,8 @@ TEST(DorvForecastProgram, BlocksSavedAndDiscardedAsMadeByHand) {
 
     EXPECT_TRUE(Has(run, "model", "ЛИНЕЙНАЯ    МОДЕЛЬ   СПРОСА")) << run.ScreenText("model");
     EXPECT_TRUE(Has(run, "fields", "SP(t) = -  A1   *C(t)  +     B1")) << run.ScreenText("fields");
-    EXPECT_TRUE(Has(run, "fields", "Эластичность  спроса     , A1            0.0")) << run.ScreenText("fields");
+    EXPECT_TRUE(Has(run, "fields", "Эластичность  спроса     , A1            0.0"))
+        << run.ScreenText("fields");
     EXPECT_TRUE(Has(run, "ready", "F2-расчет(неравн.)")) << run.ScreenText("ready");
     EXPECT_TRUE(Has(run, "ready", "SP(t) = - 2     *C(t)  +  100     ")) << run.ScreenText("ready");
     EXPECT_TRUE(Has(run, "found", "цена равновесия   :    36.7")) << run.ScreenText("found");
@@ -90,11 +92,12 @@ TEST(DorvForecastProgram, BlocksSavedAndDiscardedAsMadeByHand) {
 // once, and ДА writes both reports. dorv.pro first to /dev/full, which takes the file and then not
 // the block: the message, the name asked again, dorv.pro gets the block whole; then dorv.rez.
 TEST(DorvForecastProgram, ExitFromAVisitOfTheFirmModeWritesBothReports) {
-    const std::string script = "wait 30000\nDown Enter\n\"30\" Enter F2\n" +
-                               std::string("F7 Up Enter \"1\" Enter \"2\" Enter \"100\" Enter \"10\" Enter F8 Space\n") +
-                               "F10 Enter dump exitsave Enter dump name\n" +
-                               "Right Enter \"/dev/full\" Enter Enter trace full Enter\n" +
-                               "Enter Right Enter \"dorv.pro\" Enter Enter Enter wait 500 Esc\n";
+    const std::string script =
+        "wait 30000\nDown Enter\n\"30\" Enter F2\n" +
+        std::string("F7 Up Enter \"1\" Enter \"2\" Enter \"100\" Enter \"10\" Enter F8 Space\n") +
+        "F10 Enter dump exitsave Enter dump name\n" +
+        "Right Enter \"/dev/full\" Enter Enter trace full Enter\n" +
+        "Enter Right Enter \"dorv.pro\" Enter Enter Enter wait 500 Esc\n";
     const pctest::Run run = pctest::RunProgram("dorv", script);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     EXPECT_TRUE(Has(run, "exitsave", "Сохранить результаты ?")) << run.ScreenText("exitsave");
@@ -131,10 +134,11 @@ TEST(DorvForecastProgram, PriceDisplayOfEachLayout) {
 // F7 in the firm mode both ways: a visit left with F7 opens the plan form (as F6); one left with F9
 // asks the firm mode's restart question (as F9), whose ДА ends the firm block.
 TEST(DorvForecastProgram, VisitsFromTheFirmMode) {
-    const std::string script = "wait 30000\nDown Enter\n\"30\" Enter F2\n" +
-                               std::string("F7 Up Enter dump visit F7 Enter dump plan F2\n") +
-                               "F7 Enter Ctrl-F4 dump firmhistory Esc F9 Enter dump restart Enter dump save Right Enter\n" +
-                               "dump menu F10 Enter wait 500 Esc\n";
+    const std::string script =
+        "wait 30000\nDown Enter\n\"30\" Enter F2\n" +
+        std::string("F7 Up Enter dump visit F7 Enter dump plan F2\n") +
+        "F7 Enter Ctrl-F4 dump firmhistory Esc F9 Enter dump restart Enter dump save Right Enter\n" +
+        "dump menu F10 Enter wait 500 Esc\n";
     const pctest::Run run = pctest::RunProgram("dorv", script);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     EXPECT_TRUE(Has(run, "visit", "МОДЕЛЬ ПРОГНОЗА")) << run.ScreenText("visit");

@@ -117,9 +117,13 @@ TEST_F(ForecastScreens, TypedTextInTheFormulaWindow) {
     const Keys typed = Typed("12.5") + Keys{K(kw::ENTER)} + Typed("3") + Keys{K(kw::ENTER)} + Typed("400") +
                        Keys{K(kw::ENTER)} + Typed("7") + Keys{K(kw::ENTER)};
     const Case cases[] = {
-        {"linear", {}, "   \x91\x8f\x90\x8e\x91     SP(t) = - 12.5  *C(t)  +  400     ",
+        {"linear",
+         {},
+         "   \x91\x8f\x90\x8e\x91     SP(t) = - 12.5  *C(t)  +  400     ",
          "\x8f\x90\x85\x84\x8b\x8e\x86\x85\x8d\x88\x85  PR(t) =   3     *[C(t-1) -7     ]"},
-        {"nonlinear", {K(kw::DOWN)}, "   \x91\x8f\x90\x8e\x91     SP(t) = F( 12.5  ,  400  , C(t) )",
+        {"nonlinear",
+         {K(kw::DOWN)},
+         "   \x91\x8f\x90\x8e\x91     SP(t) = F( 12.5  ,  400  , C(t) )",
          "\x8f\x90\x85\x84\x8b\x8e\x86\x85\x8d\x88\x85  PR(t) =   3     *[C(t-1) -7     ]"},
     };
     for (const Case& c : cases) {
@@ -162,8 +166,9 @@ TEST_F(ForecastScreens, EndsOfAForecast) {
         // Linear A1 1000, A2 999, B1 9999, Sb 1: the swing shrinks by 0.999 a pass, so the process
         // polls the keyboard long enough for the key to come.
         {"Esc in a cobweb", {1000, 999, 9999}, 1, 0, 1, {K(kw::ESC)}, "БЫЛ  ПРЕРВАН !", 0, 0},
-        // Linear A1 1, A2 1, B1 100, Sb 99.95: p0 - Sb = 0.05, the equilibrium 99.975 gives no profit.
-        {"p0 - Sb below 0.1", {1, 2, 100}, 99.95f, 0, 0, {K(kw::SPACE)}, nullptr, 1, 0},
+        // Linear A1 100, A2 9999, B1 1000, Sb 9.95: p0 - Sb = 0.05; the equilibrium
+        // (1000 + 99490.05) / 10099 = 9.9505 has D = 4.95, 4 deals, and no profit (else 0.002).
+        {"p0 - Sb below 0.1", {100, 9999, 1000}, 9.95f, 0, 0, {K(kw::SPACE)}, nullptr, 1, 0},
         // Linear 1, 2, 100, 10: 40 at once, 60 deals, profit 1800.
         {"found", {1, 2, 100}, 10, 0, 1, {K(kw::SPACE)}, nullptr, 1, 1800},
     };
@@ -191,6 +196,7 @@ TEST_F(ForecastScreens, EndsOfAForecast) {
             EXPECT_EQ(f.index, 2);
         } else {
             EXPECT_EQ(f.index, 3);
+            EXPECT_GT(f.table[2].deals, 0);
             EXPECT_EQ(f.inBlock[1], 1);
         }
     }

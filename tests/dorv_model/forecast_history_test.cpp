@@ -30,7 +30,8 @@ TEST(ForecastHistory, RecordsTheEntryInPlayIntoTheNextSlot) {
     EXPECT_EQ(f.inBlock[1], 1);
     EXPECT_EQ(f.blockTable[2], 1);
     const float column[FORECAST_HISTORY_ROWS] = {3, 2, 300, 5, 30, 3, 3, 1};
-    for (int row = 0; row < FORECAST_HISTORY_ROWS; ++row) EXPECT_EQ(ForecastHistoryAt(f, row, 1), column[row]) << row;
+    for (int row = 0; row < FORECAST_HISTORY_ROWS; ++row)
+        EXPECT_EQ(ForecastHistoryAt(f, row, 1), column[row]) << row;
 }
 
 TEST(ForecastHistory, BlocksSavedAndDiscarded) {

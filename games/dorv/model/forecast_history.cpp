@@ -10,11 +10,13 @@ const char FORECAST_MSG_FULL_1[] = " Таблица прогнозов запо�
 const char FORECAST_MSG_FULL_2[] = " Закончите блок: F9 или F7.";
 
 float& ForecastHistoryAt(ForecastState& state, int row, int slot) {
-    return state.values[static_cast<std::size_t>(row) * FORECAST_HISTORY_SLOTS + static_cast<std::size_t>(slot)];
+    return state
+        .values[static_cast<std::size_t>(row) * FORECAST_HISTORY_SLOTS + static_cast<std::size_t>(slot)];
 }
 
 float ForecastHistoryAt(const ForecastState& state, int row, int slot) {
-    return state.values[static_cast<std::size_t>(row) * FORECAST_HISTORY_SLOTS + static_cast<std::size_t>(slot)];
+    return state
+        .values[static_cast<std::size_t>(row) * FORECAST_HISTORY_SLOTS + static_cast<std::size_t>(slot)];
 }
 
 bool ForecastHasRoom(const ForecastState& state) {
@@ -28,10 +30,12 @@ void ForecastRecord(ForecastState& state, int16_t demandModel) {
     ++state.inBlock[static_cast<std::size_t>(state.block)];
     state.blockTable[static_cast<std::size_t>(state.block + 1)] = state.slot;
     const ForecastEntry& e = state.table[static_cast<std::size_t>(state.index)];
-    const float column[FORECAST_HISTORY_ROWS] = {
-        e.a1, e.a2, e.b1, state.sb, e.price, static_cast<float>(e.deals), state.profit,
-        static_cast<float>(demandModel)};
-    for (int row = 0; row < FORECAST_HISTORY_ROWS; ++row) ForecastHistoryAt(state, row, state.slot) = column[row];
+    const float column[FORECAST_HISTORY_ROWS] = {e.a1,         e.a2,
+                                                 e.b1,         state.sb,
+                                                 e.price,      static_cast<float>(e.deals),
+                                                 state.profit, static_cast<float>(demandModel)};
+    for (int row = 0; row < FORECAST_HISTORY_ROWS; ++row)
+        ForecastHistoryAt(state, row, state.slot) = column[row];
     ++state.index;
 }
 
