@@ -65,7 +65,7 @@ void ControlStartUp(int argc, char** argv) {
 
     ui::ScreenSave();
     pc::clrscr();
-    tools::FontInit(tools::FontVariant::KnowledgeTest);  // loads the program's glyphs as well
+    tools::FontInit(tools::FontVariant::WholeTables);  // loads the program's glyphs as well
     ui::CursorHide();
     ui::DesktopFill(0x71);
 

@@ -9,6 +9,7 @@
 #include "question_file.h"
 #include "topics.h"
 #include "ui.h"
+#include "window_text.h"
 
 namespace control {
 
@@ -29,8 +30,7 @@ void MessageOpen() {
 }
 
 void MessageLine(int16_t col, int16_t row, const char* text) {
-    ui::WinGotoXY(WINDOW_MESSAGE, col, row);
-    ui::WinPuts(WINDOW_MESSAGE, text);
+    ui::WinPutsAt(WINDOW_MESSAGE, col, row, text);
 }
 
 void MessageClose(unsigned ms) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "help.h"
+#include "saved_row.h"
 
 namespace tools {
 
@@ -78,10 +79,10 @@ struct CalcState {
     int textAttr = 7;
     const char* savedTopic = nullptr;
     int16_t topRowSaved = 0;
-    std::array<uint8_t, 160> ownTopRow{};  // the rows the calculator keeps while open
-    std::array<uint8_t, 160> ownBottomRow{};
-    std::array<uint8_t, 160> topRow{};  // the rows of CalcSaveTopRow and CalcSaveBottomRow
-    std::array<uint8_t, 160> bottomRow{};
+    ui::ScreenRow ownTopRow{};  // the rows the calculator keeps while open
+    ui::ScreenRow ownBottomRow{};
+    ui::ScreenRow topRow{};  // the rows of CalcSaveTopRow and CalcSaveBottomRow
+    ui::ScreenRow bottomRow{};
 };
 extern CalcState calcState;
 

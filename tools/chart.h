@@ -1,15 +1,22 @@
 // The dynamics chart: up to four indicator series (five where the game's row says so) of a game's
 // history over the turns of one block, as 3-D bars or 3-D ribbons on receding depth planes.
-// A game binds its tables once (ChartBind), fills ChartSlotTable with its picker and calls
-// ChartShowBars / ChartShowLines from its own graph screen while chartNextView asks for them.
+// A game keeps a ChartState, binds its tables into it (ChartBind), fills its ChartSlotTable with its
+// picker and calls ChartShowBars / ChartShowLines from its own graph screen while its chartNextView
+// asks for them.
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
+#include <string>
+
+#include "chart_trace.h"
+#include "graphics.h"
 
 namespace tools {
 
-// Plot area shared with the games' start-ups and their own graph screens.
+// Plot area shared with the games' start-ups and their own graph screens (the display's layout,
+// as altDisplay is, not the chart's state).
 extern int16_t screenMaxX;
 extern int16_t screenMaxY;
 extern int16_t chartLeft;
@@ -86,39 +93,47 @@ struct ChartBinding {
     int16_t* commonScaleFlag = nullptr;     // ChartCommonScale::Flag
 };
 
-void ChartBind(const ChartBinding& binding);
-const ChartBinding& ChartBound();
-const ChartGameSpec& ChartSpec();
-
 // Slots in use and the indicator of each; slot 0 is the front series.
 struct ChartSlots {
     int16_t count = 0;
     std::array<int16_t, CHART_MAX_SLOTS> indicator{};
 };
-extern ChartSlots ChartSlotTable;
 
 struct ChartRange {
     float min = 0;
     float max = 0;
     float scale = 0;  // pixels per unit of value
 };
-extern std::array<ChartRange, CHART_MAX_SLOTS> ChartSeriesRange;
-extern float chartCommonMin;
-extern float chartCommonMax;
-
-extern int16_t chartFirstColumn;
-extern int16_t chartTurnCount;
-extern int16_t chartTurnStep;
-
-extern std::array<int16_t, CHART_MAX_SLOTS> ChartEdgeColors;
-extern std::array<int16_t, CHART_MAX_SLOTS> ChartFillColors;
 
 // Written when a view is left.
 constexpr int16_t CHART_VIEW_OWN = 0;
 constexpr int16_t CHART_VIEW_BARS = 1;
 constexpr int16_t CHART_VIEW_LINES = 2;
 constexpr int16_t CHART_VIEW_LEAVE = 27;
-extern int16_t chartNextView;
+
+// The chart's own state. Whoever runs the chart owns one (a game's Session) and passes it to every
+// call; Reset() gives the values the program starts with.
+struct ChartState {
+    void Reset() { *this = ChartState{}; }
+
+    ChartBinding binding;       // what ChartBind was given, the row stride filled in
+    ChartSlots ChartSlotTable;  // the picker's slots
+    std::array<ChartRange, CHART_MAX_SLOTS> ChartSeriesRange{};
+    float chartCommonMin = 0;
+    float chartCommonMax = 0;
+    int16_t chartFirstColumn = 0;
+    int16_t chartTurnCount = 0;
+    int16_t chartTurnStep = 0;
+    std::array<int16_t, CHART_MAX_SLOTS> ChartEdgeColors{};
+    std::array<int16_t, CHART_MAX_SLOTS> ChartFillColors{};
+    int16_t chartNextView = CHART_VIEW_OWN;
+    int lineThickness = pc::NORM_WIDTH;  // the thickness of the chart's lines, which its key caps keep
+    // Tests: every drawing call the chart issues (chart_trace.h); empty: nothing is recorded.
+    std::function<void(const ChartTraceCall& call)> trace;
+};
+
+void ChartBind(ChartState& chart, const ChartBinding& binding);
+const ChartGameSpec& ChartSpec(const ChartState& chart);
 
 struct ChartBlockSpan {
     int first = 0;
@@ -128,37 +143,38 @@ struct ChartBlockSpan {
 // count of a block whose next entry lies beyond the table.
 ChartBlockSpan ChartBlockRangeOf(ChartBlockRule rule, std::span<const int16_t> blockTable, int block);
 // chartFirstColumn and chartTurnCount of the bound game's shown block, kept within the rows.
-void ChartComputeBlockRange();
+void ChartComputeBlockRange(ChartState& chart);
 
 // The bound tables as the games' own graphs read them: indicator k's value in column t (a cell
 // outside the tables counts as missing), whether a value is the game's marker, k's caption ("" outside).
-float ChartValueOf(int indicator, int column);
-bool ChartValueMissing(float value);
-const char* ChartCaptionOf(int indicator);
+float ChartValueOf(const ChartState& chart, int indicator, int column);
+bool ChartValueMissing(const ChartState& chart, float value);
+std::string ChartCaptionOf(const ChartState& chart, int indicator);
 
 // The plot bottom of a view of the bound game with the current slot count.
-int16_t ChartViewBottom();
+int16_t ChartViewBottom(const ChartState& chart);
 
 // Views: return when the player leaves, with chartNextView set.
-void ChartShowBars();
-void ChartShowLines();
+void ChartShowBars(ChartState& chart);
+void ChartShowLines(ChartState& chart);
 
-void ChartComputeRanges();
-void ChartComputeSlotRange(int slot);
-void ChartComputeCommonRange();
-void ChartDrawAxes();
-void ChartRotateUp();
-void ChartRotateDown();
-void ChartDrawKeyCap(int x, int y, const char* label);
+void ChartComputeRanges(ChartState& chart);
+void ChartComputeSlotRange(ChartState& chart, int slot);
+void ChartComputeCommonRange(ChartState& chart);
+void ChartDrawAxes(ChartState& chart);
+void ChartRotateUp(ChartState& chart);
+void ChartRotateDown(ChartState& chart);
+void ChartDrawKeyCap(ChartState& chart, int x, int y, const char* label);
 
-void ChartDrawBars();
-void ChartDrawBox3D(int x1, int yBase, int x2, int yTop, int depthX, int depthY, int edgeColor,
-                    int fillColor);
-void ChartDrawLines();
-void ChartDrawRibbon(int x1, int y1, int x2, int y2, int depthX, int depthY, int edgeColor, int fillColor);
-void ChartDrawLegend();
+void ChartDrawBars(ChartState& chart);
+void ChartDrawBox3D(ChartState& chart, int x1, int yBase, int x2, int yTop, int depthX, int depthY,
+                    int edgeColor, int fillColor);
+void ChartDrawLines(ChartState& chart);
+void ChartDrawRibbon(ChartState& chart, int x1, int y1, int x2, int y2, int depthX, int depthY, int edgeColor,
+                     int fillColor);
+void ChartDrawLegend(ChartState& chart);
 
 // The colour tables in their start order.
-void ChartFillColorTables();
+void ChartFillColorTables(ChartState& chart);
 
 }  // namespace tools

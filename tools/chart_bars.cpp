@@ -7,34 +7,36 @@
 
 namespace tools {
 
-void ChartDrawBars() {
+void ChartDrawBars(ChartState& chart) {
     using chart_detail::IsMissing;
-    const int count = chart_detail::SlotCount();
-    ChartComputeBlockRange();
-    const int turns = chartTurnCount;
-    chartTurnStep = static_cast<int16_t>((chartRight - CHART_DEPTH * count - chartLeft) / (turns + 1));
-    const bool hasMarker = ChartSpec().hasMarker;
+    const int count = chart_detail::SlotCount(chart);
+    ChartComputeBlockRange(chart);
+    const int turns = chart.chartTurnCount;
+    chart.chartTurnStep = static_cast<int16_t>((chartRight - CHART_DEPTH * count - chartLeft) / (turns + 1));
+    const bool hasMarker = ChartSpec(chart).hasMarker;
     for (int s = count - 1; s >= 0; --s) {
         const auto slot = static_cast<std::size_t>(s);
-        if (hasMarker && IsMissing(ChartSeriesRange[slot].min)) continue;
+        if (hasMarker && IsMissing(chart, chart.ChartSeriesRange[slot].min)) continue;
         const int x0 = chartLeft + CHART_DEPTH * s;
         const int y0 = chartBottom - CHART_DEPTH * s;
         for (int j = 0; j < turns; ++j) {
-            const float v = chart_detail::Value(ChartSlotTable.indicator[slot], chartFirstColumn + j);
-            if (IsMissing(v)) continue;
-            const int x = x0 + j * chartTurnStep;
-            const int x2 = static_cast<int>(std::trunc(x + 0.7 * chartTurnStep));
-            ChartDrawBox3D(x, y0, x2, chart_detail::ValueY(v, s), 10, 10, ChartEdgeColors[slot],
-                           ChartFillColors[slot]);
+            const float v =
+                chart_detail::Value(chart, chart.ChartSlotTable.indicator[slot], chart.chartFirstColumn + j);
+            if (IsMissing(chart, v)) continue;
+            const int x = x0 + j * chart.chartTurnStep;
+            const int x2 = static_cast<int>(std::trunc(x + 0.7 * chart.chartTurnStep));
+            ChartDrawBox3D(chart, x, y0, x2, chart_detail::ValueY(chart, v, s), 10, 10,
+                           chart.ChartEdgeColors[slot], chart.ChartFillColors[slot]);
         }
     }
-    chart_detail::DrawTurnLabels();
+    chart_detail::DrawTurnLabels(chart);
 }
 
-void ChartDrawBox3D(int x1, int yB, int x2, int yT, int dx, int dy, int edgeColor, int fillColor) {
-    chart_detail::Trace(ChartTraceKind::Box, {x1, yB, x2, yT, dx, dy, edgeColor, fillColor});
+void ChartDrawBox3D(ChartState& chart, int x1, int yB, int x2, int yT, int dx, int dy, int edgeColor,
+                    int fillColor) {
+    chart_detail::Trace(chart, ChartTraceKind::Box, {x1, yB, x2, yT, dx, dy, edgeColor, fillColor});
     const int previous = pc::getcolor();
-    chart_detail::SetThickness(pc::THICK_WIDTH);
+    chart_detail::SetThickness(chart, pc::THICK_WIDTH);
     pc::setcolor(fillColor);
     if (yT + 1 < yB) {
         for (int x = x1 + 3; x <= x2 - 3; ++x) pc::line(x, yB - 2, x, yT + 2);

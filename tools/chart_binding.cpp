@@ -8,24 +8,14 @@
 
 namespace tools {
 
-namespace {
-
-ChartBinding bound;
-
-}  // namespace
-
-void ChartBind(const ChartBinding& binding) {
-    bound = binding;
-    if (bound.rowStride <= 0) bound.rowStride = ChartSpec().rowLength;
+void ChartBind(ChartState& chart, const ChartBinding& binding) {
+    chart.binding = binding;
+    if (chart.binding.rowStride <= 0) chart.binding.rowStride = ChartSpec(chart).rowLength;
 }
 
-const ChartBinding& ChartBound() {
-    return bound;
-}
-
-const ChartGameSpec& ChartSpec() {
+const ChartGameSpec& ChartSpec(const ChartState& chart) {
     static const ChartGameSpec defaults{};
-    return bound.spec != nullptr ? *bound.spec : defaults;
+    return chart.binding.spec != nullptr ? *chart.binding.spec : defaults;
 }
 
 ChartBlockSpan ChartBlockRangeOf(ChartBlockRule rule, std::span<const int16_t> blockTable, int block) {
@@ -52,9 +42,10 @@ ChartBlockSpan ChartBlockRangeOf(ChartBlockRule rule, std::span<const int16_t> b
     return span;
 }
 
-void ChartComputeBlockRange() {
+void ChartComputeBlockRange(ChartState& chart) {
+    const ChartBinding& bound = chart.binding;
     const int block = bound.blockNumber != nullptr ? *bound.blockNumber : 0;
-    ChartBlockSpan span = ChartBlockRangeOf(ChartSpec().blockRule, bound.blockTable, block);
+    ChartBlockSpan span = ChartBlockRangeOf(ChartSpec(chart).blockRule, bound.blockTable, block);
     // Columns beyond a row are not read.
     const int stride = bound.rowStride;
     if (span.first < 0 || span.first >= stride) {
@@ -62,25 +53,25 @@ void ChartComputeBlockRange() {
     } else {
         span.count = std::min(span.count, stride - span.first);
     }
-    chartFirstColumn = static_cast<int16_t>(std::max(span.first, 0));
-    chartTurnCount = static_cast<int16_t>(span.count);
+    chart.chartFirstColumn = static_cast<int16_t>(std::max(span.first, 0));
+    chart.chartTurnCount = static_cast<int16_t>(span.count);
 }
 
-float ChartValueOf(int indicator, int column) {
-    return chart_detail::Value(indicator, column);
+float ChartValueOf(const ChartState& chart, int indicator, int column) {
+    return chart_detail::Value(chart, indicator, column);
 }
 
-bool ChartValueMissing(float value) {
-    return chart_detail::IsMissing(value);
+bool ChartValueMissing(const ChartState& chart, float value) {
+    return chart_detail::IsMissing(chart, value);
 }
 
-const char* ChartCaptionOf(int indicator) {
-    return chart_detail::Caption(indicator);
+std::string ChartCaptionOf(const ChartState& chart, int indicator) {
+    return chart_detail::Caption(chart, indicator);
 }
 
-int16_t ChartViewBottom() {
-    const ChartBottomRule& rule = ChartSpec().bottom;
-    const int count = chart_detail::SlotCount();
+int16_t ChartViewBottom(const ChartState& chart) {
+    const ChartBottomRule& rule = ChartSpec(chart).bottom;
+    const int count = chart_detail::SlotCount(chart);
     const int base = rule.fromScreenMaxY ? screenMaxY : 0;
     const int offset = count % 2 == 1 ? rule.odd : rule.even;
     return static_cast<int16_t>(base + offset + rule.perAlt * altDisplay);
@@ -88,50 +79,47 @@ int16_t ChartViewBottom() {
 
 namespace chart_detail {
 
-float Value(int indicator, int column) {
+float Value(const ChartState& chart, int indicator, int column) {
+    const ChartBinding& bound = chart.binding;
     const int stride = bound.rowStride;
     const std::size_t cell = static_cast<std::size_t>(indicator) * static_cast<std::size_t>(stride) +
                              static_cast<std::size_t>(column);
     if (indicator < 0 || column < 0 || column >= stride || cell >= bound.values.size()) {
-        return static_cast<float>(ChartSpec().hasMarker ? ChartSpec().marker : 0.0);
+        return static_cast<float>(ChartSpec(chart).hasMarker ? ChartSpec(chart).marker : 0.0);
     }
     return bound.values[cell];
 }
 
-bool IsMissing(float value) {
-    return ChartSpec().hasMarker && static_cast<double>(value) == ChartSpec().marker;
+bool IsMissing(const ChartState& chart, float value) {
+    return ChartSpec(chart).hasMarker && static_cast<double>(value) == ChartSpec(chart).marker;
 }
 
-int SlotCount() {
-    return std::clamp<int>(ChartSlotTable.count, 0, ChartSpec().maxSlots);
+int SlotCount(const ChartState& chart) {
+    return std::clamp<int>(chart.ChartSlotTable.count, 0, ChartSpec(chart).maxSlots);
 }
 
-int ValueY(float value, int slot) {
-    const double offset = (static_cast<double>(value) - static_cast<double>(chartCommonMin)) *
-                          static_cast<double>(ChartSeriesRange[static_cast<std::size_t>(slot)].scale);
+int ValueY(const ChartState& chart, float value, int slot) {
+    const double offset = (static_cast<double>(value) - static_cast<double>(chart.chartCommonMin)) *
+                          static_cast<double>(chart.ChartSeriesRange[static_cast<std::size_t>(slot)].scale);
     const double y0 = chartBottom - CHART_DEPTH * slot;
     return static_cast<int>(std::trunc(y0 - std::floor(offset)));
 }
 
-const char* Caption(int indicator) {
-    const ChartGameSpec& spec = ChartSpec();
+std::string Caption(const ChartState& chart, int indicator) {
+    const ChartBinding& bound = chart.binding;
+    const ChartGameSpec& spec = ChartSpec(chart);
     if (indicator < 0) return "";
     const auto k = static_cast<std::size_t>(indicator);
     if (spec.captionForm == ChartCaptionForm::Pointers) {
         return k < bound.captions.size() && bound.captions[k] != nullptr ? bound.captions[k] : "";
     }
     // A record without its NUL is cut at the record's end.
-    static std::array<char, 256> record;
     const auto length = static_cast<std::size_t>(std::clamp<int>(spec.captionRecordLength, 1, 255));
     if ((k + 1) * length > bound.captionRecords.size()) return "";
     const char* start = bound.captionRecords.data() + k * length;
     std::size_t n = 0;
-    while (n < length && start[n] != '\0') {
-        record[n] = start[n];
-        ++n;
-    }
-    record[n] = '\0';
-    return record.data();
+    while (n < length && start[n] != '\0') ++n;
+    return std::string(start, n);
 }
 
 }  // namespace chart_detail

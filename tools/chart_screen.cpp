@@ -17,17 +17,6 @@ int16_t chartRight = 639 - 150;
 int16_t chartTop = 10;
 int16_t chartBottom = 349 - 68;
 
-ChartSlots ChartSlotTable;
-std::array<ChartRange, CHART_MAX_SLOTS> ChartSeriesRange;
-float chartCommonMin = 0;
-float chartCommonMax = 0;
-int16_t chartFirstColumn = 0;
-int16_t chartTurnCount = 0;
-int16_t chartTurnStep = 0;
-std::array<int16_t, CHART_MAX_SLOTS> ChartEdgeColors{};
-std::array<int16_t, CHART_MAX_SLOTS> ChartFillColors{};
-int16_t chartNextView = CHART_VIEW_OWN;
-
 namespace {
 
 constexpr int KEY_ESC = 27;
@@ -41,35 +30,35 @@ struct KeptSlots {
     std::array<float, CHART_MAX_SLOTS> max;
 };
 
-KeptSlots KeepSlots() {
+KeptSlots KeepSlots(const ChartState& chart) {
     KeptSlots kept{};
     for (std::size_t s = 0; s < CHART_MAX_SLOTS; ++s) {
-        kept.indicator[s] = ChartSlotTable.indicator[s];
-        kept.min[s] = ChartSeriesRange[s].min;
-        kept.max[s] = ChartSeriesRange[s].max;
+        kept.indicator[s] = chart.ChartSlotTable.indicator[s];
+        kept.min[s] = chart.ChartSeriesRange[s].min;
+        kept.max[s] = chart.ChartSeriesRange[s].max;
     }
     return kept;
 }
 
-void PutSlotsBack(const KeptSlots& kept) {
+void PutSlotsBack(ChartState& chart, const KeptSlots& kept) {
     for (std::size_t s = 0; s < CHART_MAX_SLOTS; ++s) {
-        ChartSlotTable.indicator[s] = kept.indicator[s];
-        ChartSeriesRange[s].min = kept.min[s];
-        ChartSeriesRange[s].max = kept.max[s];
+        chart.ChartSlotTable.indicator[s] = kept.indicator[s];
+        chart.ChartSeriesRange[s].min = kept.min[s];
+        chart.ChartSeriesRange[s].max = kept.max[s];
     }
 }
 
-void DrawView(View view) {
+void DrawView(ChartState& chart, View view) {
     pc::cleardevice();
     pc::setbkcolor(7 * altDisplay);
-    chart_detail::Trace(ChartTraceKind::Clear, {7 * altDisplay});
-    ChartDrawAxes();
+    chart_detail::Trace(chart, ChartTraceKind::Clear, {7 * altDisplay});
+    ChartDrawAxes(chart);
     if (view == View::Bars) {
-        ChartDrawBars();
+        ChartDrawBars(chart);
     } else {
-        ChartDrawLines();
+        ChartDrawLines(chart);
     }
-    ChartDrawLegend();
+    ChartDrawLegend(chart);
 }
 
 // One key as the console gives it (an extended key as its scan code), the waiting keys dropped first.
@@ -77,40 +66,40 @@ int ReadKeyCode() {
     return ui::ConsoleCodeOf(ui::KeyWordRead(true));
 }
 
-void ShowView(View view) {
-    const KeptSlots kept = KeepSlots();
-    const ChartGameSpec& spec = ChartSpec();
-    if (spec.commonScale == ChartCommonScale::Flag && ChartBound().commonScaleFlag != nullptr) {
-        *ChartBound().commonScaleFlag = 1;
+void ShowView(ChartState& chart, View view) {
+    const KeptSlots kept = KeepSlots(chart);
+    const ChartGameSpec& spec = ChartSpec(chart);
+    if (spec.commonScale == ChartCommonScale::Flag && chart.binding.commonScaleFlag != nullptr) {
+        *chart.binding.commonScaleFlag = 1;
     }
     if (spec.screenMaxY479OnAlt && altDisplay == 1) screenMaxY = 479;
     // The scale is computed with the bottom the axes then use.
-    chartBottom = ChartViewBottom();
-    ChartComputeRanges();
-    ChartFillColorTables();
+    chartBottom = ChartViewBottom(chart);
+    ChartComputeRanges(chart);
+    ChartFillColorTables(chart);
 
     for (bool leave = false; !leave;) {
-        DrawView(view);
+        DrawView(chart, view);
         for (bool redraw = false; !redraw && !leave;) {
             switch (ReadKeyCode()) {
                 case KEY_ESC:
-                    chartNextView = CHART_VIEW_LEAVE;
+                    chart.chartNextView = CHART_VIEW_LEAVE;
                     leave = true;
                     break;
                 case ui::SCAN_UP:
-                    ChartRotateUp();
+                    ChartRotateUp(chart);
                     redraw = true;
                     break;
                 case ui::SCAN_DOWN:
-                    ChartRotateDown();
+                    ChartRotateDown(chart);
                     redraw = true;
                     break;
                 case ui::SCAN_LEFT:
-                    chartNextView = view == View::Bars ? CHART_VIEW_OWN : CHART_VIEW_BARS;
+                    chart.chartNextView = view == View::Bars ? CHART_VIEW_OWN : CHART_VIEW_BARS;
                     leave = true;
                     break;
                 case ui::SCAN_RIGHT:
-                    chartNextView = view == View::Bars ? CHART_VIEW_LINES : CHART_VIEW_OWN;
+                    chart.chartNextView = view == View::Bars ? CHART_VIEW_LINES : CHART_VIEW_OWN;
                     leave = true;
                     break;
                 default:
@@ -119,8 +108,8 @@ void ShowView(View view) {
         }
     }
 
-    ChartFillColorTables();
-    PutSlotsBack(kept);
+    ChartFillColorTables(chart);
+    PutSlotsBack(chart, kept);
     const ChartBottomRule& bottom = spec.bottom;
     if (bottom.setOnLeave) {
         chartBottom = static_cast<int16_t>(screenMaxY + bottom.leaveOffset + bottom.leavePerAlt * altDisplay);
@@ -129,56 +118,57 @@ void ShowView(View view) {
 
 }  // namespace
 
-void ChartFillColorTables() {
-    ChartEdgeColors = {static_cast<int16_t>(2 + 3 * altDisplay), 4, 1, 5, 56};
-    ChartFillColors = {static_cast<int16_t>(58 + 3 * altDisplay), 60, 57, 61, 7};
+void ChartFillColorTables(ChartState& chart) {
+    chart.ChartEdgeColors = {static_cast<int16_t>(2 + 3 * altDisplay), 4, 1, 5, 56};
+    chart.ChartFillColors = {static_cast<int16_t>(58 + 3 * altDisplay), 60, 57, 61, 7};
 }
 
-void ChartShowBars() {
-    ShowView(View::Bars);
+void ChartShowBars(ChartState& chart) {
+    ShowView(chart, View::Bars);
 }
 
-void ChartShowLines() {
-    ShowView(View::Lines);
+void ChartShowLines(ChartState& chart) {
+    ShowView(chart, View::Lines);
 }
 
 namespace {
 
 // Rotates indicator, min, max and colours of the slots in use; the scales stay.
 template <typename Rotate>
-void RotateSlots(Rotate rotate) {
-    rotate(ChartSlotTable.indicator);
-    rotate(ChartEdgeColors);
-    rotate(ChartFillColors);
+void RotateSlots(ChartState& chart, Rotate rotate) {
+    rotate(chart.ChartSlotTable.indicator);
+    rotate(chart.ChartEdgeColors);
+    rotate(chart.ChartFillColors);
     std::array<float, CHART_MAX_SLOTS> mins{};
     std::array<float, CHART_MAX_SLOTS> maxs{};
     for (std::size_t s = 0; s < CHART_MAX_SLOTS; ++s) {
-        mins[s] = ChartSeriesRange[s].min;
-        maxs[s] = ChartSeriesRange[s].max;
+        mins[s] = chart.ChartSeriesRange[s].min;
+        maxs[s] = chart.ChartSeriesRange[s].max;
     }
     rotate(mins);
     rotate(maxs);
     for (std::size_t s = 0; s < CHART_MAX_SLOTS; ++s) {
-        ChartSeriesRange[s].min = mins[s];
-        ChartSeriesRange[s].max = maxs[s];
+        chart.ChartSeriesRange[s].min = mins[s];
+        chart.ChartSeriesRange[s].max = maxs[s];
     }
 }
 
 }  // namespace
 
-void ChartRotateUp() {
-    const auto count = static_cast<std::ptrdiff_t>(chart_detail::SlotCount());
+void ChartRotateUp(ChartState& chart) {
+    const auto count = static_cast<std::ptrdiff_t>(chart_detail::SlotCount(chart));
     if (count < 2) return;
-    RotateSlots([count](auto& table) {
+    RotateSlots(chart, [count](auto& table) {
         std::rotate(table.begin(), table.begin() + (count - 1), table.begin() + count);
     });
 }
 
-void ChartRotateDown() {
-    const auto count = static_cast<std::ptrdiff_t>(chart_detail::SlotCount());
+void ChartRotateDown(ChartState& chart) {
+    const auto count = static_cast<std::ptrdiff_t>(chart_detail::SlotCount(chart));
     if (count < 2) return;
-    RotateSlots(
-        [count](auto& table) { std::rotate(table.begin(), table.begin() + 1, table.begin() + count); });
+    RotateSlots(chart, [count](auto& table) {
+        std::rotate(table.begin(), table.begin() + 1, table.begin() + count);
+    });
 }
 
 }  // namespace tools

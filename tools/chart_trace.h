@@ -1,5 +1,5 @@
 // A record of the chart's drawing calls for tests: every bar box, ribbon segment, key cap, text,
-// axis or legend line and screen clear, as the chart issues it. No hook: nothing is recorded.
+// axis or legend line and screen clear, as the chart issues it to its state's trace.
 #pragma once
 #include <array>
 
@@ -14,8 +14,5 @@ struct ChartTraceCall {
     int thickness = 0;           // Line: 1 or 3
     const char* text = nullptr;  // Text, KeyCap; valid during the call only
 };
-
-using ChartTraceHook = void (*)(const ChartTraceCall& call);
-extern ChartTraceHook chartTraceHook;
 
 }  // namespace tools

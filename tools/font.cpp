@@ -18,9 +18,9 @@ std::array<uint8_t, N> CopyGlyphs(const uint8_t (&glyphs)[N]) {
     return table;
 }
 
-FontVariant variant = FontVariant::Game;
+FontVariant variant = FontVariant::UpperHalf;
 const uint8_t* savedGraphicsTable = nullptr;
-// The adapter's ROM fonts, kept by the KnowledgeTest variant.
+// The adapter's ROM fonts, kept by the WholeTables variant.
 const uint8_t* romFont8x8 = nullptr;
 const uint8_t* romFont8x14 = nullptr;
 const uint8_t* romFont8x16 = nullptr;
@@ -49,7 +49,7 @@ void LoadUserFont(std::span<const uint8_t> source, uint16_t count, uint16_t firs
     pc::BiosLoadUserFont(source.data(), count, first, 0, bytesPerGlyph, activate);
 }
 
-// The KnowledgeTest variant's load: all 256 glyphs of the table of the current height, activated.
+// The WholeTables variant's load: all 256 glyphs of the table of the current height, activated.
 // An 8-row font takes the 8-row table where one is given.
 void LoadWholeFont(std::span<const uint8_t> rows8, std::span<const uint8_t> rows14,
                    std::span<const uint8_t> rows16) {
@@ -78,7 +78,7 @@ void FontInit(FontVariant fontVariant) {
     variant = fontVariant;
     FontSetTextMode();
     FontGetInfo(0, &savedGraphicsTable);
-    if (variant == FontVariant::KnowledgeTest) {
+    if (variant == FontVariant::WholeTables) {
         FontGetInfo(2, &romFont8x14);
         FontGetInfo(6, &romFont8x16);
         FontGetInfo(3, &romFont8x8);
@@ -90,7 +90,7 @@ void FontInit(FontVariant fontVariant) {
 }
 
 void FontLoadCyrillic() {
-    if (variant == FontVariant::KnowledgeTest) {
+    if (variant == FontVariant::WholeTables) {
         LoadWholeFont(FontTable8x8, FontTable8x14, FontTable8x16);
     } else if (altDisplay == 1) {
         fontLoadFirst = 0;
@@ -110,7 +110,7 @@ void FontInstallGraphics() {
 
 void FontRestore() {
     FontSelectBlock(0);
-    if (variant == FontVariant::KnowledgeTest) {
+    if (variant == FontVariant::WholeTables) {
         LoadWholeFont(RomFont(romFont8x8, 8), RomFont(romFont8x14, 14), RomFont(romFont8x16, 16));
     } else if (altDisplay == 0) {
         fontLoadFirst = 128;
@@ -144,7 +144,7 @@ void FontSetGraphicsTable(const uint8_t* table) {
 }
 
 void FontLoadText(std::span<const uint8_t> general, std::span<const uint8_t> rows16) {
-    if (variant == FontVariant::KnowledgeTest) {
+    if (variant == FontVariant::WholeTables) {
         LoadWholeFont({}, general, rows16);
         return;
     }

@@ -18,13 +18,13 @@ extern std::array<uint8_t, 256 * 16> FontTable8x16;
 extern uint16_t fontLoadFirst;
 extern uint16_t fontLoadCount;
 
-// The games load the upper 128 glyphs and put the saved adapter glyphs back; the knowledge
-// test loads whole tables and puts the ROM fonts back.
-enum class FontVariant : uint8_t { Game, KnowledgeTest };
+// UpperHalf loads the upper 128 glyphs and puts the saved adapter glyphs back; WholeTables
+// loads whole tables and puts the ROM fonts back.
+enum class FontVariant : uint8_t { UpperHalf, WholeTables };
 
-// Start-up: text mode, keep the 1Fh pointer (and in the KnowledgeTest variant the ROM font pointers),
-// save the adapter's glyphs (games, not on the alternate display), load the program's glyphs.
-void FontInit(FontVariant variant = FontVariant::Game);
+// Start-up: text mode, keep the 1Fh pointer (and in the WholeTables variant the ROM font pointers),
+// save the adapter's glyphs (UpperHalf, not on the alternate display), load the program's glyphs.
+void FontInit(FontVariant variant = FontVariant::UpperHalf);
 void FontLoadCyrillic();
 // Points vector 1Fh at glyph 128 of FontTable8x8.
 void FontInstallGraphics();
@@ -37,8 +37,8 @@ uint16_t FontGetInfo(uint8_t which, const uint8_t** out);
 uint8_t FontHasEgaVga();
 void FontSetGraphicsTable(const uint8_t* table);
 // Loads into the character generator from the general table, or from the 16-row table when the
-// text font has 16 rows. Games: the load range, bytes per glyph = the current height (8 on the
-// alternate display). KnowledgeTest variant: all 256 glyphs, activated.
+// text font has 16 rows. UpperHalf: the load range, bytes per glyph = the current height (8 on the
+// alternate display). WholeTables variant: all 256 glyphs, activated.
 void FontLoadText(std::span<const uint8_t> general, std::span<const uint8_t> rows16);
 // Copies the adapter's glyphs 128 to 255 from plane 2 into the save buffer of FontTable8x14
 // (rows flag 0) or FontTable8x16 (1).

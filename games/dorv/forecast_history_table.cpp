@@ -65,8 +65,9 @@ void HistoryShowForecastTable(Session& s, int16_t block) {
         ShowNoHistory();
         return;
     }
-    tools::ChartBind(ForecastHistoryBinding(s));
+    tools::ChartBind(s.dynamicsChart, ForecastHistoryBinding(s));
     const shell::TurnPagedTableHooks hooks{
+        .chart = &s.dynamicsChart,
         .captions = FORECAST_CAPTIONS,
         .currentBlock = block,
         .chosenBlock = &s.chosenForecastBlock,

@@ -47,16 +47,16 @@ shell::GraphLook GraphLookOf(const Session& s) {
     return {.colors = s.seriesColors, .lineStyles = s.graphDriver == pc::CGA};
 }
 
-void HistoryDrawDynamics(const Session& s, const tools::ChartBinding& binding) {
-    tools::ChartBind(binding);
-    shell::ChartDrawDynamics(kDynamicsGraph, shell::DynamicsGraphParts(kGraphStyle, GraphLookOf(s)),
-                             s.graphDriver);
+void HistoryDrawDynamics(Session& s, const tools::ChartBinding& binding) {
+    tools::ChartBind(s.dynamicsChart, binding);
+    shell::ChartDrawDynamics(s.dynamicsChart, kDynamicsGraph,
+                             shell::DynamicsGraphParts(kGraphStyle, GraphLookOf(s)), s.graphDriver);
 }
 
-void HistoryDrawBlockGraph(const Session& s, const tools::ChartBinding& binding) {
-    tools::ChartBind(binding);
-    shell::ChartDrawIndicators(kBlockGraph, shell::BlockGraphParts(kGraphStyle, GraphLookOf(s)),
-                               s.graphDriver);
+void HistoryDrawBlockGraph(Session& s, const tools::ChartBinding& binding) {
+    tools::ChartBind(s.dynamicsChart, binding);
+    shell::ChartDrawIndicators(s.dynamicsChart, kBlockGraph,
+                               shell::BlockGraphParts(kGraphStyle, GraphLookOf(s)), s.graphDriver);
 }
 
 }  // namespace dorv

@@ -23,7 +23,7 @@ shell::GraphLook GraphLookOf(const Session& s);
 
 // The picked indicators of the bound history: the one-window graph (each on its own scale), and
 // the block graph (one common scale, the chart's views from it).
-void HistoryDrawDynamics(const Session& s, const tools::ChartBinding& binding);
-void HistoryDrawBlockGraph(const Session& s, const tools::ChartBinding& binding);
+void HistoryDrawDynamics(Session& s, const tools::ChartBinding& binding);
+void HistoryDrawBlockGraph(Session& s, const tools::ChartBinding& binding);
 
 }  // namespace dorv

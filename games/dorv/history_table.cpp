@@ -32,8 +32,9 @@ void ShowModelLine(const Session& s) {
 }  // namespace
 
 void HistoryShowTable(Session& s) {
-    tools::ChartBind(FirmHistoryBinding(s));
+    tools::ChartBind(s.dynamicsChart, FirmHistoryBinding(s));
     const shell::TurnPagedTableHooks hooks{
+        .chart = &s.dynamicsChart,
         .captions = FIRM_CAPTIONS,
         .currentBlock = s.model.firm.currentBlock,
         .chosenBlock = &s.chosenBlock,

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "chart.h"
 #include "dorv/model/firm_costs.h"
 #include "dorv/model/model_state.h"
 #include "random.h"
@@ -60,6 +61,7 @@ struct Session {
     int16_t calcRequested = -1;
     int16_t forecastMethod = 0;
     int16_t processResult = PROCESS_FOUND;
+    tools::ChartState dynamicsChart;  // the dynamics chart's binding, slots, ranges and next view
 
     // The firm mode's plan form: the field typed into (0 price, 1 output) and the preview under it.
     int16_t planField = 0;

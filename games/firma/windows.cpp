@@ -3,22 +3,15 @@
 #include "firma/profile.h"
 #include "menu.h"
 #include "results_report.h"
-#include "window.h"
+#include "window_spec.h"
 
 namespace firma {
 namespace {
 
-struct WindowRow {
-    int16_t number;
-    int16_t x1, y1, x2, y2;
-    int16_t shadow, frame;
-    uint8_t winAttr, textAttr;
-};
-
 // The report is 40 cells wide inside (the wide assets end in column 39) and 20 rows high; the
 // demand panel, the turn heading and the form stand to its right; row 24 is the key line. The
 // heading keeps clear of the message box, which opens over it.
-constexpr WindowRow WINDOWS[] = {
+constexpr shell::WindowSpec WINDOWS[] = {
     {WIN_REPORT, 1, 1, 42, 22, 1, 1, ATTR_PANEL, ATTR_PANEL},
     {WIN_FRAMEWORK_MESSAGE, 21, 11, 59, 13, 1, 1, 0x4F, 0x4F},
     {WIN_FORM, 46, 14, 78, 22, 1, 1, ATTR_PANEL, ATTR_PANEL},
@@ -31,8 +24,7 @@ constexpr const char* NO_YES[] = {"  НЕТ  ", "  ДА   "};
 }  // namespace
 
 void GameDefineWindows() {
-    for (const WindowRow& w : WINDOWS)
-        ui::WinDefine(w.number, nullptr, w.shadow, w.x1, w.y1, w.x2, w.y2, w.frame, w.winAttr, w.textAttr);
+    shell::WindowSpecDefineAll(WINDOWS);
     // The message box (window 3), the name box, the input line and the ДА/НЕТ bars 2 and 20.
     shell::ResultsDefineWindows(kResults);
 }

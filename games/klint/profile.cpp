@@ -53,6 +53,9 @@ const shell::DynamicsGraph kDynamicsGraph{
     .screen = {.backdrop = 12, .page = shell::GraphPage::Behind, .flushOnLeave = false},
     .flushBeforeKey = false};
 
+// Five grid columns on the alternate display, the caption at x 510.
+const shell::GraphAxesTurnForm kAxesTurn{};
+
 const shell::ProgramProfile kProfile{
     .framework = kFrameworkSettings, .title = &kTitle, .calc = &kCalcSettings};
 

@@ -5,6 +5,7 @@
 #include "calc.h"
 #include "confirm_exit.h"
 #include "confirm_restart.h"
+#include "graph_axes_turn.h"
 #include "history_graph_screens.h"
 #include "indicator_picker.h"
 #include "menu_select_help.h"
@@ -26,6 +27,8 @@ extern const shell::ExitQuestion kExitQuestion;
 // The research history's picker, which sets its topic and key line itself, and its one-window graph.
 extern const shell::IndicatorPicker kPicker;
 extern const shell::DynamicsGraph kDynamicsGraph;
+// The one-window graph's turn axis.
+extern const shell::GraphAxesTurnForm kAxesTurn;
 // The records InstallProgram takes.
 extern const shell::ProgramProfile kProfile;
 

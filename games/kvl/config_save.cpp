@@ -4,7 +4,6 @@
 #include <string>
 
 #include "cursor.h"
-#include "file_names.h"
 #include "files.h"
 #include "help.h"
 #include "keys.h"
@@ -15,6 +14,7 @@
 #include "menu.h"
 #include "results_report.h"
 #include "screen.h"
+#include "shell/model/file_names.h"
 #include "window.h"
 #include "window_text.h"
 #include "yes_no.h"

@@ -1,21 +1,13 @@
 // The windows and menus of the game, defined once at start-up.
 #include "kvl/game.h"
 #include "menu.h"
-#include "window.h"
+#include "window_spec.h"
 
 namespace kvl {
 namespace {
 
-struct WindowRow {
-    int16_t number;
-    int16_t x1, y1, x2, y2;
-    int16_t shadow, frame;
-    uint8_t winAttr, textAttr;
-    const char* title;
-};
-
 // clang-format off
-constexpr WindowRow WINDOWS[] = {
+constexpr shell::WindowSpec WINDOWS[] = {
     {0, 0, 0, 79, 23, 0, 1, 127, 127, nullptr},
     {1, 2, 1, 77, 8, 0, 1, 127, 113, nullptr},
     {2, 11, 15, 69, 20, 0, 1, 63, 116, nullptr},
@@ -130,9 +122,7 @@ constexpr HorizontalRow HORIZONTAL_MENUS[] = {
 }  // namespace
 
 void GameDefineWindows() {
-    for (const WindowRow& w : WINDOWS) {
-        ui::WinDefine(w.number, w.title, w.shadow, w.x1, w.y1, w.x2, w.y2, w.frame, w.winAttr, w.textAttr);
-    }
+    shell::WindowSpecDefineAll(WINDOWS);
 }
 
 void GameDefineMenus() {

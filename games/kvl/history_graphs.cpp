@@ -103,13 +103,13 @@ shell::GraphLook HistoryGraphLook(const Session& s) {
 }
 
 void ChartDrawDynamics(Session& s) {
-    tools::ChartBind(HistoryChartBinding(s));
-    shell::ChartDrawDynamics(kDynamicsGraph, DynamicsParts(s), s.graphicsDriver);
+    tools::ChartBind(s.dynamicsChart, HistoryChartBinding(s));
+    shell::ChartDrawDynamics(s.dynamicsChart, kDynamicsGraph, DynamicsParts(s), s.graphicsDriver);
 }
 
 void ChartDrawIndicators(Session& s) {
-    tools::ChartBind(HistoryChartBinding(s));
-    shell::ChartDrawIndicators(kBlockGraph, IndicatorsParts(s), s.graphicsDriver);
+    tools::ChartBind(s.dynamicsChart, HistoryChartBinding(s));
+    shell::ChartDrawIndicators(s.dynamicsChart, kBlockGraph, IndicatorsParts(s), s.graphicsDriver);
 }
 
 }  // namespace kvl

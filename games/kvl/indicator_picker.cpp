@@ -30,8 +30,8 @@ void PutCursor(int n, uint8_t attr) {
 
 }  // namespace
 
-int16_t ChartPickIndicators(const Session& s, int16_t first, int16_t last) {
-    tools::ChartSlots& slots = tools::ChartSlotTable;
+int16_t ChartPickIndicators(Session& s, int16_t first, int16_t last) {
+    tools::ChartSlots& slots = s.dynamicsChart.ChartSlotTable;
     slots.count = 0;
     std::array<bool, HISTORY_ROWS> picked{};
     const int rows = last - first + 1;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "chart.h"
 #include "kvl/model/model_state.h"
 #include "random.h"
 #include "results_report.h"
@@ -40,6 +41,7 @@ struct Session {
     int16_t shownBlock = 1;
     int16_t commonScaleFlag = 0;
     std::array<int16_t, BLOCK_TABLE_SIZE + 1> viewBlockTable{};
+    tools::ChartState dynamicsChart;  // the graphs' chart: binding, picked indicators, ranges
 
     // The results report of the run (the file's name and whether it has been chosen).
     shell::ResultsReport report;

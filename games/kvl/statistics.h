@@ -36,7 +36,7 @@ void ShowSecuritiesStatisticsMenu(Session& s);
 void HistoryShowTable(Session& s, int16_t first, int16_t last);
 // Picks up to four indicators (three on the alternate display) among rows first to last, each once,
 // into the chart's slot table; 0 when at least one was picked, -1 else.
-int16_t ChartPickIndicators(const Session& s, int16_t first, int16_t last);
+int16_t ChartPickIndicators(Session& s, int16_t first, int16_t last);
 
 // The chart bound to the history, its views to the shown block's columns (viewBlockTable written).
 tools::ChartBinding HistoryChartBinding(Session& s);

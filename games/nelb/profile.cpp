@@ -68,18 +68,19 @@ const shell::DynamicsGraph kDynamicsGraph{
 const shell::BlockGraph kBlockGraph{.screen = {.backdrop = 12, .flushOnLeave = false},
                                     .views = shell::GraphViews::Always};
 
-// The demand game's turn axis with ten columns and the caption at x 500; the legend further right.
-const shell::HistoryGraphStyle kGraphStyle{
-    .axes = {.captionX = 500, .gridColor = 0x39, .tenColumnsOnAlt = true},
-    .legend = {.sampleX1 = 520,
-               .sampleX2 = 570,
-               .captionX = 470,
-               .labelX = 530,
-               .valueX = 570,
-               .noteAltDx = 80,
-               .noteAltDy = 30},
-    .blockAxes = {.captionX = 500},
-    .legendInt = {.valueFormat = "%.2f"}};
+// The demand game's turn axis with ten columns also on the alternate display, the caption at x 500.
+const shell::GraphAxesTurnForm kAxesTurn{.tenColumnsOnAlt = true, .captionX = 500};
+
+// The legend further right.
+const shell::HistoryGraphStyle kGraphStyle{.legend = {.sampleX1 = 520,
+                                                      .sampleX2 = 570,
+                                                      .captionX = 470,
+                                                      .labelX = 530,
+                                                      .valueX = 570,
+                                                      .noteAltDx = 80,
+                                                      .noteAltDy = 30},
+                                           .blockAxes = {.captionX = 500},
+                                           .legendInt = {.valueFormat = "%.2f"}};
 
 const shell::ProgramProfile kProfile{
     .framework = kFrameworkSettings, .title = &kTitle, .calc = &kCalcSettings};

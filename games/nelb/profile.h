@@ -6,6 +6,7 @@
 #include "chart.h"
 #include "confirm_exit.h"
 #include "confirm_restart.h"
+#include "graph_axes_turn.h"
 #include "history_graph_parts.h"
 #include "history_graph_screens.h"
 #include "indicator_picker.h"
@@ -29,6 +30,7 @@ extern const shell::IndicatorPicker kPicker;
 extern const shell::IndicatorPicker kBlockPicker;
 extern const shell::DynamicsGraph kDynamicsGraph;
 extern const shell::BlockGraph kBlockGraph;
+extern const shell::GraphAxesTurnForm kAxesTurn;  // the one-window graph's axes
 extern const shell::HistoryGraphStyle kGraphStyle;
 // The records InstallProgram takes.
 extern const shell::ProgramProfile kProfile;

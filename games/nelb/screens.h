@@ -1,5 +1,4 @@
-// The history table, built by a later step: until then it stands in screens_pending.cpp and returns
-// at once.
+// The history table.
 #pragma once
 #include "nelb/session.h"
 

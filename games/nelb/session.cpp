@@ -12,6 +12,11 @@ void Session::Reset() {
     graphDriver = 0;
     graphMode = 0;
     shownBlock = 1;
+    shownBlockTable = {};
+    chart.Reset();
+    pieMode = 0;
+    pieColumn = 0;
+    pieTurn = 0;
     blockEndDone = 0;
     infoWanted = 0;
     lastKey = 0;

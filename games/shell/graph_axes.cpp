@@ -18,19 +18,32 @@ int Columns(const GraphAxesStyle& style) {
     return style.tenColumnsOnAlt ? 10 : 10 - 5 * tools::altDisplay;
 }
 
-int Rows(int columns) {
-    return tools::screenMaxY >= LOW_LAYOUT ? columns : 5;
+int Rows(int columns, int maxY) {
+    return maxY >= LOW_LAYOUT ? columns : 5;
 }
 
 }  // namespace
 
+GraphArea GraphAreaOfChart() {
+    return {.left = tools::chartLeft,
+            .right = tools::chartRight,
+            .top = tools::chartTop,
+            .bottom = tools::chartBottom,
+            .maxX = tools::screenMaxX,
+            .maxY = tools::screenMaxY};
+}
+
 void GraphDrawAxes(const GraphAxesStyle& style) {
+    GraphDrawAxes(style, GraphAreaOfChart());
+}
+
+void GraphDrawAxes(const GraphAxesStyle& style, const GraphArea& area) {
     const int a = tools::altDisplay;
-    const int left = tools::chartLeft, right = tools::chartRight;
-    const int top = tools::chartTop, bottom = tools::chartBottom;
+    const int left = area.left, right = area.right;
+    const int top = area.top, bottom = area.bottom;
     const int columns = Columns(style);
     const int gx = (right - left) / columns;
-    const int gy = (bottom - top) / Rows(columns);
+    const int gy = (bottom - top) / Rows(columns, area.maxY);
 
     pc::setcolor(8 * a + 1);
     pc::setlinestyle(pc::SOLID_LINE, 0, pc::THICK_WIDTH);
@@ -48,7 +61,7 @@ void GraphDrawAxes(const GraphAxesStyle& style) {
 }
 
 void GraphDrawValueLabels(const GraphAxesStyle& style, const GraphCommon& common, const char* format) {
-    const int rows = Rows(Columns(style));
+    const int rows = Rows(Columns(style), tools::screenMaxY);
     const int gy = (tools::chartBottom - tools::chartTop) / rows;
     char text[32];
     for (int i = 0; i <= rows; ++i) {

@@ -28,12 +28,12 @@ void DrawValue(int x, int y, const char* format, float value) {
 }
 
 // "Динамика деловой игры" at x, and " -  блок N:" with the shown block's number.
-void DrawTitle(int x = 100, bool withBlock = true) {
+void DrawTitle(const tools::ChartState& chart, int x = 100, bool withBlock = true) {
     const int y = tools::screenMaxY - 70 * tools::altDisplay - 30;
     GraphText(x, y, TITLE_COLOR, "Динамика деловой игры");
     if (!withBlock) return;
     GraphText(280, y, TITLE_COLOR, " -  блок N:");
-    const int16_t* block = tools::ChartBound().blockNumber;
+    const int16_t* block = chart.binding.blockNumber;
     char number[16];
     std::snprintf(number, sizeof number, "%d", block != nullptr ? *block : 0);
     GraphText(370, y, NUMBER_COLOR, number);
@@ -45,7 +45,7 @@ void GraphDrawLegend(const GraphPicture& picture, const GraphLook& look, const G
     const int a = tools::altDisplay;
     const int d = RowStep();
     int y = FirstRow();
-    for (int s = 0; s < GraphSeriesCount(); ++s) {
+    for (int s = 0; s < GraphSeriesCount(picture.chart); ++s) {
         if (!GraphSeriesShown(picture, s)) continue;
         const GraphRange& r = picture.ranges[static_cast<std::size_t>(s)];
         GraphSetSeriesLine(look, s);
@@ -53,7 +53,9 @@ void GraphDrawLegend(const GraphPicture& picture, const GraphLook& look, const G
         y += d / 2;
         tools::VideoDrawText(
             style.captionX, y,
-            tools::ChartCaptionOf(tools::ChartSlotTable.indicator[static_cast<std::size_t>(s)]));
+            tools::ChartCaptionOf(picture.chart,
+                                  picture.chart.ChartSlotTable.indicator[static_cast<std::size_t>(s)])
+                .c_str());
         y += d;
         tools::VideoDrawText(style.labelX, y, "min=");
         DrawValue(style.valueX, y, style.valueFormat, r.min);
@@ -62,7 +64,7 @@ void GraphDrawLegend(const GraphPicture& picture, const GraphLook& look, const G
         DrawValue(style.valueX, y, style.valueFormat, r.max);
         y += d + 5;
     }
-    DrawTitle(style.titleX, style.titleBlock);
+    DrawTitle(picture.chart, style.titleX, style.titleBlock);
     const int noteColor = a == 1 && style.noteAltColor >= 0 ? style.noteAltColor : style.noteColor;
     GraphText(style.noteX + style.noteAltDx * a, tools::screenMaxY - style.noteAltDy * a - style.noteDy,
               noteColor, "( Для выхода нажмите любую клавишу )");
@@ -73,14 +75,17 @@ void GraphDrawLegendInt(const GraphPicture& picture, const GraphLook& look,
     const int a = tools::altDisplay;
     const int h = RowStep();
     int y = FirstRow();
-    for (int s = 0; s < GraphSeriesCount(); ++s) {
+    for (int s = 0; s < GraphSeriesCount(picture.chart); ++s) {
         if (!GraphSeriesShown(picture, s)) continue;
         const GraphRange& r = picture.ranges[static_cast<std::size_t>(s)];
         GraphSetSeriesLine(look, s);
         pc::line(520, y + style.sampleAltDy * a, 570, y + style.sampleAltDy * a);
         int u = (h / 4) * (a + 1) + y;
         tools::VideoDrawText(
-            470, u, tools::ChartCaptionOf(tools::ChartSlotTable.indicator[static_cast<std::size_t>(s)]));
+            470, u,
+            tools::ChartCaptionOf(picture.chart,
+                                  picture.chart.ChartSlotTable.indicator[static_cast<std::size_t>(s)])
+                .c_str());
         u = (h / 2) * (a + 1) + 2 + u;
         tools::VideoDrawText(530, u, "min=");
         DrawValue(570, u, style.valueFormat, r.min);
@@ -89,7 +94,7 @@ void GraphDrawLegendInt(const GraphPicture& picture, const GraphLook& look,
         DrawValue(570, y, style.valueFormat, r.max);
         y += h;
     }
-    DrawTitle();
+    DrawTitle(picture.chart);
     const int capY = tools::screenMaxY - 30 * a - 17;
     const int textY = tools::screenMaxY - 30 * a - 12;
     constexpr tools::KeyCapStyle CAP{.labelColor = 1};

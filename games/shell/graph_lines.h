@@ -16,7 +16,8 @@ enum class GraphTurnStep : uint8_t {
     PerTurn,      // (right - left) / turns
 };
 
-// "1" under the left end of the x axis; the turn step into tools::chartTurnStep; for each series that holds a
+// "1" under the left end of the x axis; the turn step into the chart's
+// chartTurnStep; for each series that holds a
 // value its line, a segment only between two values that are not the marker, and under the first series'
 // points their turn numbers (every turn, or every tenth, eighth or sixth part of the turns beyond 10, 100 or
 // 200 turns). A value's y: bottom - (v - min) x scale when min is below 0, else top + (max - v) x scale.

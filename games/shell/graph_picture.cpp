@@ -8,13 +8,13 @@
 
 namespace shell {
 
-int GraphSeriesCount() {
-    return std::clamp<int>(tools::ChartSlotTable.count, 0, tools::CHART_MAX_SLOTS);
+int GraphSeriesCount(const tools::ChartState& chart) {
+    return std::clamp<int>(chart.ChartSlotTable.count, 0, tools::CHART_MAX_SLOTS);
 }
 
 bool GraphSeriesShown(const GraphPicture& picture, int slot) {
     if (slot < 0 || slot >= tools::CHART_MAX_SLOTS) return false;
-    return !tools::ChartValueMissing(picture.ranges[static_cast<std::size_t>(slot)].min);
+    return !tools::ChartValueMissing(picture.chart, picture.ranges[static_cast<std::size_t>(slot)].min);
 }
 
 int GraphSeriesColor(const GraphLook& look, int slot) {

@@ -18,6 +18,7 @@ constexpr int16_t GRAPH_RIGHT = 489;
 constexpr int16_t GRAPH_COMMON_LEFT = 70;
 
 struct GraphPicture {
+    tools::ChartState& chart;                                 // the bound table, the slots, the turn step
     tools::ChartBlockSpan block;                              // the shown block's first column and turns
     std::array<GraphRange, tools::CHART_MAX_SLOTS> ranges{};  // by slot of the picked series
     GraphCommon common;
@@ -42,7 +43,7 @@ struct GraphParts {
 };
 
 // The picked series (the chart's slot count within its slots).
-int GraphSeriesCount();
+int GraphSeriesCount(const tools::ChartState& chart);
 // A series that holds a value: its range's minimum is not the bound game's marker.
 bool GraphSeriesShown(const GraphPicture& picture, int slot);
 int GraphSeriesColor(const GraphLook& look, int slot);

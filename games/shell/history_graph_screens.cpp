@@ -15,10 +15,10 @@ void Draw(const GraphParts& parts, GraphPicture& picture) {
     }
 }
 
-bool ViewsOffered(const BlockGraph& graph, int driver) {
+bool ViewsOffered(const tools::ChartState& chart, const BlockGraph& graph, int driver) {
     if (driver == pc::CGA) return false;
     if (graph.views == GraphViews::Always) return true;
-    const int16_t* flag = tools::ChartBound().commonScaleFlag;
+    const int16_t* flag = chart.binding.commonScaleFlag;
     return flag != nullptr && *flag == 1;
 }
 
@@ -35,36 +35,38 @@ int16_t ReadViewKey() {
 
 }  // namespace
 
-void ChartDrawDynamics(const DynamicsGraph& graph, const GraphParts& parts, int driver) {
+void ChartDrawDynamics(tools::ChartState& chart, const DynamicsGraph& graph, const GraphParts& parts,
+                       int driver) {
     GraphScreenEnter(graph.screen, driver);
-    GraphPicture picture;
+    GraphPicture picture{.chart = chart};
     Draw(parts, picture);
     if (graph.screen.page == GraphPage::Behind) pc::setvisualpage(1 - tools::altDisplay);
     ui::KeyWordRead(graph.flushBeforeKey);
     GraphScreenLeave(graph.screen);
 }
 
-void ChartDrawIndicators(const BlockGraph& graph, const GraphParts& parts, int driver) {
+void ChartDrawIndicators(tools::ChartState& chart, const BlockGraph& graph, const GraphParts& parts,
+                         int driver) {
     GraphScreenEnter(graph.screen, driver);
     for (;;) {
-        tools::chartNextView = tools::CHART_VIEW_OWN;
+        chart.chartNextView = tools::CHART_VIEW_OWN;
         pc::cleardevice();
         pc::setbkcolor(graph.screen.background);
-        GraphPicture picture;
+        GraphPicture picture{.chart = chart};
         Draw(parts, picture);
-        if (!ViewsOffered(graph, driver)) {
+        if (!ViewsOffered(chart, graph, driver)) {
             ui::KeyWordRead(true);
             break;
         }
         int16_t view = ReadViewKey();
-        tools::chartNextView = view;
+        chart.chartNextView = view;
         while (view == tools::CHART_VIEW_LINES || view == tools::CHART_VIEW_BARS) {
             if (view == tools::CHART_VIEW_LINES) {
-                tools::ChartShowLines();
+                tools::ChartShowLines(chart);
             } else {
-                tools::ChartShowBars();
+                tools::ChartShowBars(chart);
             }
-            view = tools::chartNextView;
+            view = chart.chartNextView;
         }
         if (view != tools::CHART_VIEW_OWN) break;
     }

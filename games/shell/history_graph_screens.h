@@ -27,12 +27,14 @@ struct BlockGraph {
 };
 
 // Graphics, the parts in order (plot area, ranges, axes, lines, legend), the page shown, a key, text.
-void ChartDrawDynamics(const DynamicsGraph& graph, const GraphParts& parts, int driver);
+void ChartDrawDynamics(tools::ChartState& chart, const DynamicsGraph& graph, const GraphParts& parts,
+                       int driver);
 
 // Graphics; then the graph drawn afresh (the screen cleared, background 7, the parts in order) and
 // keys read raw: Esc leaves, Left opens the line view and Right the bar view (tools::ChartShowLines,
 // ChartShowBars), which lead to each other; a view that comes back draws the graph again, one left
 // with Esc leaves it. Without views any key leaves. Then text.
-void ChartDrawIndicators(const BlockGraph& graph, const GraphParts& parts, int driver);
+void ChartDrawIndicators(tools::ChartState& chart, const BlockGraph& graph, const GraphParts& parts,
+                         int driver);
 
 }  // namespace shell

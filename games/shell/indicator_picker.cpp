@@ -18,12 +18,12 @@ void DrawCursor(int16_t x, int16_t y, uint8_t attr) {
 
 }  // namespace
 
-bool ChartPickIndicators(const IndicatorPicker& picker, int16_t x, int16_t y,
+bool ChartPickIndicators(tools::ChartState& chart, const IndicatorPicker& picker, int16_t x, int16_t y,
                          std::span<const char* const> captions) {
     const int rows = static_cast<int>(captions.size());
     const int first = std::clamp<int>(picker.firstRow, 0, std::max(rows - 1, 0));
     const int limit = std::clamp<int>(picker.limit - tools::altDisplay, 1, tools::CHART_MAX_SLOTS);
-    tools::ChartSlots& slots = tools::ChartSlotTable;
+    tools::ChartSlots& slots = chart.ChartSlotTable;
     slots.count = 0;
     if (rows <= first) return false;
     int k = first;

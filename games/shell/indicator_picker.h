@@ -1,8 +1,10 @@
 // The indicator picker of the history screens: a cursor moves over the captions on screen, Space
-// appends the indicator under it to the chart's slot table (tools::ChartSlotTable), Enter ends.
+// appends the indicator under it to the chart's slot table (its ChartSlotTable), Enter ends.
 #pragma once
 #include <cstdint>
 #include <span>
+
+#include "chart.h"
 
 namespace shell {
 
@@ -21,7 +23,7 @@ struct IndicatorPicker {
 // The captions stand on screen, caption k at column x, row y + k. True when at least one indicator
 // was picked (the slot table holds them, the same one perhaps more than once); false for Esc, or
 // Enter with none.
-bool ChartPickIndicators(const IndicatorPicker& picker, int16_t x, int16_t y,
+bool ChartPickIndicators(tools::ChartState& chart, const IndicatorPicker& picker, int16_t x, int16_t y,
                          std::span<const char* const> captions);
 
 }  // namespace shell

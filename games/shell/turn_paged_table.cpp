@@ -25,26 +25,28 @@ void PaintKeyLine(int16_t context) {
     if (context >= 0 && ui::hooks.keyLegendPainter) ui::hooks.keyLegendPainter(context);
 }
 
-tools::ChartBlockSpan SpanOf(int16_t block) {
-    return tools::ChartBlockRangeOf(tools::ChartSpec().blockRule, tools::ChartBound().blockTable, block);
+tools::ChartBlockSpan SpanOf(const tools::ChartState& chart, int16_t block) {
+    return tools::ChartBlockRangeOf(tools::ChartSpec(chart).blockRule, chart.binding.blockTable, block);
 }
 
 // Into the title's gap of three cells; again over the number shown before.
 void ShowBlockNumber(const TurnPagedTable& t, int16_t block, bool again) {
     char text[16];
     std::snprintf(text, sizeof text, again ? "%-3d" : "%d", block);
-    ui::ScrPutText(t.blockNumber.col, t.blockNumber.row, text, t.attr);
+    ui::ScrPutText(t.blockNumber.col, t.blockNumber.row, text,
+                   t.blockNumberAttr != 0 ? t.blockNumberAttr : t.attr);
 }
 
-void ShowPage(const TurnPagedTable& t, std::size_t rows, const tools::ChartBlockSpan& span, TurnPage page) {
+void ShowPage(const tools::ChartState& chart, const TurnPagedTable& t, std::size_t rows,
+              const tools::ChartBlockSpan& span, TurnPage page) {
     char text[32];
     for (int i = page.first; i <= page.last; ++i) {
         const int col = t.numberCol + t.columnWidth * (i - page.first);
         std::snprintf(text, sizeof text, t.numberFormat, i);
         ui::WinPutsAttrAt(t.window, col, t.heading.row, text, t.attr);
         for (std::size_t k = 0; k < rows; ++k) {
-            const float v = tools::ChartValueOf(static_cast<int>(k), span.first + i - 1);
-            if (tools::ChartValueMissing(v)) {
+            const float v = tools::ChartValueOf(chart, static_cast<int>(k), span.first + i - 1);
+            if (tools::ChartValueMissing(chart, v)) {
                 std::snprintf(text, sizeof text, "%s", t.missingText);
             } else {
                 std::snprintf(text, sizeof text, t.valueFormat, static_cast<double>(v));
@@ -76,11 +78,11 @@ void ShowGraph(const TurnPagedTable& t, const TurnPagedTableHooks& h, const Turn
     if (g.topic != nullptr) ui::HelpSetTopic(g.topic);
     PaintKeyLine(g.keyLine);
     static const IndicatorPicker defaultPicker{};
-    const bool picked = ChartPickIndicators(g.picker != nullptr ? *g.picker : defaultPicker, t.pickPlace.col,
-                                            t.pickPlace.row, h.captions);
+    const bool picked = ChartPickIndicators(*h.chart, g.picker != nullptr ? *g.picker : defaultPicker,
+                                            t.pickPlace.col, t.pickPlace.row, h.captions);
     if (picked) {
         tools::chartRight = GRAPH_RIGHT;
-        tools::chartTurnStep = static_cast<int16_t>((GRAPH_RIGHT - tools::chartLeft) / (count - 1));
+        h.chart->chartTurnStep = static_cast<int16_t>((GRAPH_RIGHT - tools::chartLeft) / (count - 1));
         if (h.drawGraph) h.drawGraph(g.key);
     }
     TurnPagedTableShowCaptions(t, h.captions);
@@ -118,7 +120,7 @@ void TurnPagedTableShow(const TurnPagedTable& t, const TurnPagedTableHooks& h) {
     int16_t localBlock = h.currentBlock;
     int16_t& chosen = h.chosenBlock != nullptr ? *h.chosenBlock : localBlock;
     chosen = h.currentBlock;
-    tools::ChartBlockSpan span = SpanOf(chosen);
+    tools::ChartBlockSpan span = SpanOf(*h.chart, chosen);
     if (span.count == 0 && h.emptyBlock) {
         h.emptyBlock();
         return;
@@ -132,9 +134,9 @@ void TurnPagedTableShow(const TurnPagedTable& t, const TurnPagedTableHooks& h) {
     for (;;) {
         PaintKeyLine(t.keyLine);
         if (t.topic != nullptr) ui::HelpSetTopic(t.topic);
-        span = SpanOf(chosen);
+        span = SpanOf(*h.chart, chosen);
         page.last = std::min(page.last, span.count);
-        ShowPage(t, h.captions.size(), span, page);
+        ShowPage(*h.chart, t, h.captions.size(), span, page);
         const int16_t key = ui::GetKey();
         if (key == ui::KEY_ESC) {
             if (h.leave) h.leave();
@@ -151,7 +153,7 @@ void TurnPagedTableShow(const TurnPagedTable& t, const TurnPagedTableHooks& h) {
         } else if (key == ui::KEY_F4) {
             PaintKeyLine(t.chooserKeyLine);
             if (t.chooser != nullptr) BlockChoose(*t.chooser, h.currentBlock, chosen);
-            page = TurnPageFirst(t, SpanOf(chosen).count);
+            page = TurnPageFirst(t, SpanOf(*h.chart, chosen).count);
             ShowBlockNumber(t, chosen, true);
             ClearValues(t);
             if (h.showBlock) h.showBlock();

@@ -1,7 +1,7 @@
 // A history table of indicator rows by turn, shown a page of turns at a time: Left and Right page
 // through the block, F4 chooses another block, the graph keys pick indicators and draw them, Esc
-// leaves. The values are the bound chart's (tools::ChartBind): the block's first column and turn
-// count by the game's block rule, the game's marker shown as a missing value.
+// leaves. The values are the bound chart's (tools::ChartBind, the hooks' chart): the block's first column and
+// turn count by the game's block rule, the game's marker shown as a missing value.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include <span>
 
 #include "block_chooser.h"
+#include "chart.h"
 #include "indicator_picker.h"
 
 namespace shell {
@@ -27,10 +28,11 @@ struct TurnTableGraphKey {
 
 // A game's table: where everything stands, its texts, topic, key lines and keys.
 struct TurnPagedTable {
-    int16_t window = -1;     // the table's window, the block number in its title's gap
-    TablePlace blockNumber;  // screen place of the block number
-    uint8_t attr = 0x1F;     // all the table writes
-    TablePlace heading;      // window place of the heading; the turn numbers stand on its row
+    int16_t window = -1;          // the table's window, the block number in its title's gap
+    TablePlace blockNumber;       // screen place of the block number
+    uint8_t attr = 0x1F;          // all the table writes
+    uint8_t blockNumberAttr = 0;  // the block number's (0: attr)
+    TablePlace heading;           // window place of the heading; the turn numbers stand on its row
     const char* headingText = "";
     TablePlace captions;  // caption k at window (col, row + k)
     // Turn c of the page: its number at window column numberCol + columnWidth x c, its values below.
@@ -60,6 +62,7 @@ struct TurnPagedTable {
 
 // What the game does around the table.
 struct TurnPagedTableHooks {
+    tools::ChartState* chart = nullptr;  // the bound chart the values are read from
     std::span<const char* const> captions;
     int16_t currentBlock = 1;
     int16_t* chosenBlock = nullptr;  // set to currentBlock first, then by the chooser

@@ -1,5 +1,5 @@
-// The screens later steps build: the auction on its trading-day screens, the history table and
-// the results report. Until they are written they stand in screens_pending.cpp and return at once.
+// The auction on its trading-day screens (auction_run.cpp), the history table and the results
+// report. Those not written yet stand in screens_pending.cpp and return at once.
 #pragma once
 #include <cstdint>
 

@@ -4,9 +4,6 @@
 
 namespace tev {
 
-void AuctionRunAmerican(Session&) {}
-void AuctionRunDutch(Session&) {}
-
 void HistoryShowTable(Session&) {}
 
 int16_t ResultsAppendBlock(Session&) {

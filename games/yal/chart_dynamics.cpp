@@ -29,7 +29,8 @@ void DrawLegend(const Session& s) {
     const int lineHeight = maxX / 50 * (1 + a);
     int y = maxX > 300 ? 10 : 2;
     char text[64];
-    for (int j = 0; j < tools::ChartSlotTable.count && j < static_cast<int>(s.seriesColors.size()); ++j) {
+    for (int j = 0; j < s.dynamicsChart.ChartSlotTable.count && j < static_cast<int>(s.seriesColors.size());
+         ++j) {
         const auto slot = static_cast<std::size_t>(j);
         const int color = s.seriesColors[slot];
         const shell::GraphRange& r = s.chart.range[slot];
@@ -37,7 +38,7 @@ void DrawLegend(const Session& s) {
         ChartSeriesLineStyle(s, j);
         pc::line(LEGEND_LINE_X1, y + 5 * a, LEGEND_LINE_X2, y + 5 * a);
         y += lineHeight / 2;
-        const int row = tools::ChartSlotTable.indicator[slot];
+        const int row = s.dynamicsChart.ChartSlotTable.indicator[slot];
         ChartText(
             LEGEND_NAME_X, y, color,
             row >= 0 && row < HISTORY_ROWS ? HISTORY_CHART_CAPTIONS[static_cast<std::size_t>(row)] : "");

@@ -40,7 +40,8 @@ void DrawLegend(const Session& s) {
     const int halfRow = lineHeight / 2 * (a + 1) + 2;
     int y = maxX > 300 ? 10 : 2;
     char text[64];
-    for (int j = 0; j < tools::ChartSlotTable.count && j < static_cast<int>(s.seriesColors.size()); ++j) {
+    for (int j = 0; j < s.dynamicsChart.ChartSlotTable.count && j < static_cast<int>(s.seriesColors.size());
+         ++j) {
         const auto slot = static_cast<std::size_t>(j);
         const int color = s.seriesColors[slot];
         const shell::GraphRange& r = s.chart.range[slot];
@@ -48,7 +49,7 @@ void DrawLegend(const Session& s) {
         ChartSeriesLineStyle(s, j);
         pc::line(LEGEND_LINE_X1, y + 5 * a, LEGEND_LINE_X2, y + 5 * a);
         int u = lineHeight / 4 * (a + 1) + y;
-        const int row = tools::ChartSlotTable.indicator[slot];
+        const int row = s.dynamicsChart.ChartSlotTable.indicator[slot];
         ChartText(
             LEGEND_NAME_X, u, color,
             row >= 0 && row < HISTORY_ROWS ? HISTORY_TABLE_CAPTIONS[static_cast<std::size_t>(row)] : "");
@@ -121,7 +122,7 @@ void ChartBindSecurities(Session& s) {
     b.captions = HISTORY_TABLE_CAPTIONS;
     b.blockTable = s.model.engine.blockTable;
     b.blockNumber = &s.model.engine.shownBlock;
-    tools::ChartBind(b);
+    tools::ChartBind(s.dynamicsChart, b);
 }
 
 void ChartDrawIndicators(Session& s) {
@@ -139,11 +140,11 @@ void ChartDrawIndicators(Session& s) {
         }
         ChartBindSecurities(s);
         if (view == tools::CHART_VIEW_BARS) {
-            tools::ChartShowBars();
+            tools::ChartShowBars(s.dynamicsChart);
         } else {
-            tools::ChartShowLines();
+            tools::ChartShowLines(s.dynamicsChart);
         }
-        view = tools::chartNextView;
+        view = s.dynamicsChart.chartNextView;
     }
     shell::GraphScreenLeave(INDICATORS_SCREEN);
 }

@@ -17,8 +17,8 @@ constexpr int GRID_DIVISIONS_LOW = 5;  // rows of the grid on a layout lower tha
 constexpr int LOW_LAYOUT = 340;
 constexpr int CAPTION_X = 510;
 
-int SlotCount() {
-    return std::clamp<int>(tools::ChartSlotTable.count, 0, static_cast<int>(SERIES_COLORS.size()));
+int SlotCount(const Session& s) {
+    return std::clamp<int>(s.dynamicsChart.ChartSlotTable.count, 0, static_cast<int>(SERIES_COLORS.size()));
 }
 
 float Value(const Session& s, int row, int column) {
@@ -54,15 +54,15 @@ void ChartSeriesLineStyle(const Session& s, int j) {
 void ChartComputeSeriesRanges(Session& s) {
     const shell::GraphValues table = HistoryValues(s);
     const int height = tools::chartBottom - tools::chartTop;
-    for (int j = 0; j < SlotCount(); ++j) {
-        s.chart.range[static_cast<std::size_t>(j)] =
-            shell::GraphSeriesRange(table, tools::ChartSlotTable.indicator[static_cast<std::size_t>(j)],
-                                    s.chart.chartBase, s.chart.chartCount, height);
+    for (int j = 0; j < SlotCount(s); ++j) {
+        s.chart.range[static_cast<std::size_t>(j)] = shell::GraphSeriesRange(
+            table, s.dynamicsChart.ChartSlotTable.indicator[static_cast<std::size_t>(j)], s.chart.chartBase,
+            s.chart.chartCount, height);
     }
 }
 
 void ChartComputeCommonRange(Session& s) {
-    const int n = SlotCount();
+    const int n = SlotCount(s);
     shell::GraphRange& c = s.chart.common;
     c = n > 0 ? s.chart.range[0] : shell::GraphRange{};
     for (int j = 1; j < n; ++j) {
@@ -122,10 +122,10 @@ void ChartDrawSeries(const Session& s, bool common) {
     const int count = s.chart.chartCount;
     const int labelStep = ChartLabelStep(count);
     char text[16];
-    for (int j = 0; j < SlotCount(); ++j) {
+    for (int j = 0; j < SlotCount(s); ++j) {
         const auto slot = static_cast<std::size_t>(j);
         const shell::GraphRange& range = common ? s.chart.common : s.chart.range[slot];
-        const int row = tools::ChartSlotTable.indicator[slot];
+        const int row = s.dynamicsChart.ChartSlotTable.indicator[slot];
         int px = 0, py = 0;
         for (int k = 0; k < count; ++k) {
             const int x = tools::chartLeft + k * s.chart.chartXStep;

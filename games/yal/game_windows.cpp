@@ -1,19 +1,12 @@
 #include "game.h"
 #include "menu.h"
 #include "window.h"
+#include "window_spec.h"
 
 namespace yal {
 namespace {
 
-struct WindowRow {
-    int16_t number;
-    int16_t x1, y1, x2, y2;
-    int16_t shadow, frame;
-    uint8_t winAttr, textAttr;
-    const char* title;
-};
-
-constexpr WindowRow WINDOWS[] = {
+constexpr shell::WindowSpec WINDOWS[] = {
     {WIN_MARKET, 1, 1, 78, 7, 0, 1, 127, 113, nullptr},
     {WIN_QUESTION, 28, 10, 60, 13, 1, 1, 78, 79, nullptr},
     {WIN_PORTFOLIO, 1, 14, 26, 22, 0, 1, 127, 113, nullptr},
@@ -45,9 +38,7 @@ constexpr const char* BOND_OPERATION_ITEMS[] = {" Покупка облигац�
 }  // namespace
 
 void GameDefineWindows() {
-    for (const WindowRow& w : WINDOWS) {
-        ui::WinDefine(w.number, w.title, w.shadow, w.x1, w.y1, w.x2, w.y2, w.frame, w.winAttr, w.textAttr);
-    }
+    shell::WindowSpecDefineAll(WINDOWS);
 }
 
 void GameDefineMenus() {

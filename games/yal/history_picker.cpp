@@ -23,7 +23,7 @@ void PutMarker(int x, int y, uint8_t attr) {
 }  // namespace
 
 int16_t ChartPickIndicators(Session& s, int x, int y, int first, int end) {
-    tools::ChartSlotTable.count = 0;
+    s.dynamicsChart.ChartSlotTable.count = 0;
     const int limit = 4 - tools::altDisplay;
     int pageFirst = first;
     int pageEnd = end;
@@ -38,9 +38,9 @@ int16_t ChartPickIndicators(Session& s, int x, int y, int first, int end) {
             case ui::KEY_ESC:
                 return PICK_CANCELLED;
             case ui::KEY_ENTER:
-                return tools::ChartSlotTable.count == 0 ? PICK_CANCELLED : PICK_DONE;
+                return s.dynamicsChart.ChartSlotTable.count == 0 ? PICK_CANCELLED : PICK_DONE;
             case ui::KEY_SPACE: {
-                auto& slots = tools::ChartSlotTable;
+                auto& slots = s.dynamicsChart.ChartSlotTable;
                 slots.indicator[static_cast<std::size_t>(slots.count)] = static_cast<int16_t>(row);
                 ++slots.count;
                 if (slots.count >= limit) return PICK_DONE;

@@ -19,6 +19,7 @@ void Session::Reset() {
     tradeQuantity = 0;
     menuItem = 0;
     chart = HistoryChartState{};
+    dynamicsChart.Reset();
     report = shell::ResultsReport(kResults);
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "chart.h"
 #include "graph_common_range.h"
 #include "random.h"
 #include "results_report.h"
@@ -48,6 +49,7 @@ struct Session {
     int16_t menuItem = 0;                        // current item of the running vertical menu
 
     HistoryChartState chart;
+    tools::ChartState dynamicsChart;  // the dynamics chart's binding, slots, ranges and next view
 
     shell::ResultsReport report;
 

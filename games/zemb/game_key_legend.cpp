@@ -1,10 +1,10 @@
 #include <array>
 
-#include "game.h"
 #include "globals.h"
 #include "key_line.h"
 #include "screen.h"
 #include "settings.h"
+#include "zemb/game.h"
 
 namespace zemb {
 namespace {

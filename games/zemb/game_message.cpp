@@ -1,6 +1,6 @@
-#include "game.h"
 #include "pc.h"
 #include "window.h"
+#include "zemb/game.h"
 
 namespace zemb {
 

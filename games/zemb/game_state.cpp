@@ -1,48 +1,14 @@
 #include <cstring>
 
-#include "config_file.h"
-#include "game.h"
 #include "graphics.h"
 #include "help.h"
 #include "program_paths.h"
-#include "topics.h"
 #include "yes_no.h"
+#include "zemb/game.h"
+#include "zemb/model/config_file.h"
+#include "zemb/topics.h"
 
 namespace zemb {
-
-int16_t gameMode = MODE_PLAY;
-std::array<char, PASSWORD_LEN + 1> password{};
-std::array<char, CONFIG_PATH_LEN + 1> configPath{};
-std::array<char, CONFIG_NAME_LEN + 1> configName{};
-std::array<char, CONFIG_NAME_LEN + 1> constructionConfigName{};
-bool workConfigWritten = false;
-bool workConfigCurrent = false;
-
-int16_t turnsPlayed = 0;
-int16_t currentBlock = 1;
-int16_t chosenBlock = 1;
-int16_t lastSlot = 0;
-std::array<int16_t, BLOCK_TABLE_SIZE> blockTable{};
-
-int16_t vMenuItem = 0;
-int16_t& hMenuItem = shell::chooserItem;
-int16_t exitGuard = 0;
-int16_t resultsFileChosen = 0;
-int16_t toConstruction = 0;
-
-EnterpriseConfig config;
-EnterpriseState state;
-EnterpriseConfig playConfig;
-
-std::array<HistorySlotRow, HISTORY_ROWS> HistoryTable{};
-std::array<std::array<float, TURN_SLOTS>, MARKET_TABLE_ROWS> BlockMarketTable{};
-
-int graphDriver = pc::VGA;
-int graphMode = pc::VGAMED;
-std::array<int16_t, 4> seriesColors = {10, 12, 1, 13};
-
-std::string programDir;
-std::string helpPath, assignmentPath, descriptionPath, configDescriptionPath, configMask;
 
 namespace {
 
@@ -54,28 +20,28 @@ void CopyBounded(std::array<char, N>& to, const char* from) {
 
 }  // namespace
 
-void GameSetPaths(const char* argv0) {
-    programDir = shell::ProgramDirectoryOf(argv0);
-    helpPath = programDir + "zemb.hlp";
-    assignmentPath = programDir + "zemb.za";
-    descriptionPath = programDir + "zemb.op";
-    configDescriptionPath = programDir + "zemb.ofk";
-    configMask = programDir + "*.fki";
+void GameSetPaths(Session& s, const char* argv0) {
+    s.programDir = shell::ProgramDirectoryOf(argv0);
+    s.helpPath = s.programDir + "zemb.hlp";
+    s.assignmentPath = s.programDir + "zemb.za";
+    s.descriptionPath = s.programDir + "zemb.op";
+    s.configDescriptionPath = s.programDir + "zemb.ofk";
+    s.configMask = s.programDir + "*.fki";
 }
 
-void GameSetPassword(const char* argument) {
-    CopyBounded(password, argument);
+void GameSetPassword(Session& s, const char* argument) {
+    CopyBounded(s.password, argument);
 }
 
-void GameResetConfiguration() {
-    CopyBounded(configPath, WORK_CONFIG_FILE);
-    CopyBounded(configName, BASE_VARIANT_NAME);
-    CopyBounded(constructionConfigName, BASE_VARIANT_NAME);
-    ConfigSetDefaults(config);
-    playConfig = config;
-    workConfigCurrent = false;
-    turnsPlayed = 0;
-    GameStartBlock(config, state, turnsPlayed);
+void GameResetConfiguration(Session& s) {
+    CopyBounded(s.configPath, WORK_CONFIG_FILE);
+    CopyBounded(s.configName, BASE_VARIANT_NAME);
+    CopyBounded(s.constructionConfigName, BASE_VARIANT_NAME);
+    ConfigSetDefaults(s.config);
+    s.playConfig = s.config;
+    s.workConfigCurrent = false;
+    s.turnsPlayed = 0;
+    GameStartBlock(s.config, s.state, s.turnsPlayed);
     GameSetTopic(topic::START);
 }
 
@@ -89,27 +55,27 @@ const char* GameTopic() {
     return ui::currentTopicKey;
 }
 
-bool GameConfigWrite() {
-    const bool workFile = std::strcmp(configPath.data(), WORK_CONFIG_FILE) == 0;
-    if (workFile) playConfig = config;
-    const ConfigResult r = ConfigWrite(configPath.data(), config);
+bool GameConfigWrite(Session& s) {
+    const bool workFile = std::strcmp(s.configPath.data(), WORK_CONFIG_FILE) == 0;
+    if (workFile) s.playConfig = s.config;
+    const ConfigResult r = ConfigWrite(s.configPath.data(), s.config);
     const bool written = r.status == ConfigStatus::ok;
     if (workFile) {
-        workConfigCurrent = written;
-        workConfigWritten = workConfigWritten || written;
+        s.workConfigCurrent = written;
+        s.workConfigWritten = s.workConfigWritten || written;
     }
     if (!written) GameMessage(ConfigStatusText(r.status), 2000);
     return written;
 }
 
-void GameWorkConfigRead() {
-    std::strcpy(configPath.data(), WORK_CONFIG_FILE);
-    config = playConfig;
-    if (workConfigCurrent) GameConfigRead();
+void GameWorkConfigRead(Session& s) {
+    std::strcpy(s.configPath.data(), WORK_CONFIG_FILE);
+    s.config = s.playConfig;
+    if (s.workConfigCurrent) GameConfigRead(s);
 }
 
-bool GameConfigRead() {
-    const ConfigResult r = ConfigRead(configPath.data(), config);
+bool GameConfigRead(Session& s) {
+    const ConfigResult r = ConfigRead(s.configPath.data(), s.config);
     if (r.status != ConfigStatus::ok) {
         GameMessage(ConfigStatusText(r.status), 2000);
         return false;

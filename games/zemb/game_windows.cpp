@@ -1,19 +1,11 @@
-#include "game.h"
 #include "menu.h"
-#include "window.h"
+#include "window_spec.h"
+#include "zemb/game.h"
 
 namespace zemb {
 namespace {
 
-struct WindowRow {
-    int16_t number;
-    int16_t x1, y1, x2, y2;
-    int16_t shadow, frame;
-    uint8_t winAttr, textAttr;
-    const char* title;
-};
-
-constexpr WindowRow WINDOWS[] = {
+constexpr shell::WindowSpec WINDOWS[] = {
     {0, 5, 10, 34, 12, 1, 1, 71, 120, "Число конкурентов (0..3) "},
     {1, 0, 0, 79, 23, 0, 1, 59, 57, nullptr},
     {2, 50, 12, 75, 14, 1, 1, 71, 120, "Число рынков (1..5) "},
@@ -94,33 +86,27 @@ constexpr const char* YES_NO[] = {"  ДА   ", "  НЕТ  "};
 constexpr const char* NO_YES[] = {"  НЕТ  ", "  ДА   "};
 constexpr const char* GOOD_ITEMS[] = {"  товар 1 ", "  товар 2 ", "  товар 3 "};
 
-std::array<const char*, MAX_MARKETS> defaultMarketItems{};
-
 }  // namespace
 
-std::array<const char*, MAX_MARKETS + GOODS> marketMenuItems{};
-
 void GameDefineWindows() {
-    for (const WindowRow& w : WINDOWS) {
-        ui::WinDefine(w.number, w.title, w.shadow, w.x1, w.y1, w.x2, w.y2, w.frame, w.winAttr, w.textAttr);
-    }
+    shell::WindowSpecDefineAll(WINDOWS);
 }
 
-void GameDefineMarketMenus() {
+void GameDefineMarketMenus(Session& s) {
     // The markets in play by the names they have in the game, renamed ones too; then the goods.
-    const int markets = MarketsInPlay(config);
+    const int markets = MarketsInPlay(s.config);
     for (int m = 0; m < markets; ++m) {
-        marketMenuItems[m] = config.marketNames[m].data();
-        defaultMarketItems[m] = config.marketNames[m].data();
+        s.marketMenuItems[m] = s.config.marketNames[m].data();
+        s.defaultMarketItems[m] = s.config.marketNames[m].data();
     }
-    for (int g = 0; g < GOODS; ++g) marketMenuItems[markets + g] = GOOD_ITEMS[g];
-    ui::VMenuDefine(MENU_MARKET_OR_GOOD, marketMenuItems.data(), nullptr, 1, 1,
+    for (int g = 0; g < GOODS; ++g) s.marketMenuItems[markets + g] = GOOD_ITEMS[g];
+    ui::VMenuDefine(MENU_MARKET_OR_GOOD, s.marketMenuItems.data(), nullptr, 1, 1,
                     static_cast<int16_t>(markets + GOODS), 34, 8, 49, 30);
-    ui::VMenuDefine(MENU_DEFAULT_MARKETS, defaultMarketItems.data(), nullptr, 1, 1,
+    ui::VMenuDefine(MENU_DEFAULT_MARKETS, s.defaultMarketItems.data(), nullptr, 1, 1,
                     static_cast<int16_t>(markets), 34, 8, 49, 30);
 }
 
-void GameDefineMenus() {
+void GameDefineMenus(Session& s) {
     ui::VMenuDefine(MENU_CONSTRUCTION, MENU_CONSTRUCTION_ITEMS, nullptr, 1, 1, 7, 20, 7, 30, 113);
     ui::VMenuDefine(MENU_GAME, MENU_GAME_ITEMS, nullptr, 1, 1, 4, 20, 9, 113, 31);
     ui::VMenuDefine(MENU_INFO, MENU_INFO_ITEMS, nullptr, 1, 1, 3, 23, 9, 113, 31);
@@ -131,7 +117,7 @@ void GameDefineMenus() {
     ui::HMenuDefine(MENU_NO_YES, NO_YES, nullptr, 0, 2, 36, 15, 79, 112);
     ui::HMenuDefine(MENU_YES_NO_LOW, YES_NO, nullptr, 0, 2, 33, 15, 116, 30);
     ui::HMenuDefine(MENU_YES_NO_NAME, YES_NO, nullptr, 0, 2, 33, 10, 116, 30);
-    GameDefineMarketMenus();
+    GameDefineMarketMenus(s);
     ui::VMenuDefine(MENU_GOODS, GOOD_ITEMS, nullptr, 1, 1, GOODS, 34, 8, 49, 30);
 }
 

@@ -3,11 +3,11 @@
 
 #include "block_chooser_families.h"
 #include "framework_families.h"
-#include "game.h"
-#include "key_lines.h"
 #include "keys.h"
 #include "results_families.h"
-#include "topics.h"
+#include "zemb/game.h"
+#include "zemb/key_lines.h"
+#include "zemb/topics.h"
 
 namespace zemb {
 

@@ -74,9 +74,9 @@ TEST_F(AnswerPick, KeysMoveTheHighlightAndWrapOverThePresentOptions) {
         gametest::SnapFrontEnd* fe = Script(items);
         EXPECT_EQ(control::TestPickAnswer(0), c.result);
         // Before each key exactly one option is highlighted: the one the keys so far lead to.
-        ASSERT_EQ(fe->atKey.size(), items.size());
-        EXPECT_EQ(Highlighted(fe->atKey[0]), 0);
-        EXPECT_EQ(Highlighted(fe->atKey[items.size() - 1]), c.result);
+        ASSERT_EQ(fe->ScreensAtKeys().size(), items.size());
+        EXPECT_EQ(Highlighted(fe->ScreensAtKeys().at(0)), 0);
+        EXPECT_EQ(Highlighted(fe->ScreensAtKeys().at(items.size() - 1)), c.result);
         // After Enter no option stays highlighted.
         EXPECT_EQ(Highlighted(gametest::ScreenBytes()), -1);
     }
@@ -96,7 +96,7 @@ TEST_F(AnswerPick, AnOptionAfterAnEmptyOneIsAbsent) {
         items.push_back(pctest::Key(kw::ENTER));
         gametest::SnapFrontEnd* fe = Script(items);
         EXPECT_EQ(control::TestPickAnswer(0), 0);
-        for (const auto& [key, s] : fe->atKey) EXPECT_EQ(Highlighted(s), 0) << key;
+        for (const auto& [key, s] : fe->ScreensAtKeys()) EXPECT_EQ(Highlighted(s), 0) << key;
     }
 }
 
@@ -129,7 +129,7 @@ TEST_F(AnswerPick, OptionLinesFillTheWindowWidth) {
     Script(Keys({kw::ENTER}));
     gametest::SnapFrontEnd* fe = frontEnd;
     control::TestPickAnswer(0);
-    const gametest::Screen& s = fe->atKey.at(0);
+    const gametest::Screen s = fe->ScreensAtKeys().at(0);
     EXPECT_EQ(gametest::Text(s, 9, 11, 61), gamefix::OptionText(1, 1) + std::string(61 - 10, ' '));
     for (int x = 9; x <= 69; ++x) {
         EXPECT_EQ(Attr(s, x, 11), 0x1E) << x;

@@ -15,6 +15,7 @@
 #include "question_file.h"
 #include "random.h"
 #include "run_program.h"
+#include "screen_text.h"
 
 namespace {
 
@@ -43,24 +44,10 @@ RunOptions ShippedFiles(std::vector<std::string> args = {}) {
 
 // Screen row y from column x, n cells (a dump line holds one UTF-8 character per cell).
 std::string Row(const Run& run, const std::string& dump, int y, int x = 0, int n = 80) {
-    const std::vector<std::string> lines = run.Screen(dump);
-    if (y >= static_cast<int>(lines.size())) return {};
-    const std::string& s = lines[static_cast<std::size_t>(y)];
-    std::string out;
-    int cell = 0;
-    for (std::size_t i = 0; i < s.size(); ++cell) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        const std::size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        if (cell >= x && cell < x + n) out += s.substr(i, len);
-        i += len;
-    }
-    return out;
+    return run.Row(dump, y, x, n);
 }
 
-std::string Trimmed(std::string s) {
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    return s;
-}
+using pctest::TrimEnd;
 
 bool ScreenHas(const Run& run, const std::string& dump, const std::string& text) {
     return run.ScreenText(dump).find(text) != std::string::npos;
@@ -99,8 +86,8 @@ struct GradeLines {
     std::string questions, right, grade;
 };
 GradeLines Grade(const Run& run, const std::string& dump) {
-    return {Trimmed(Row(run, dump, 11, 21, 49)), Trimmed(Row(run, dump, 12, 21, 49)),
-            Trimmed(Row(run, dump, 13, 21, 49))};
+    return {TrimEnd(Row(run, dump, 11, 21, 49)), TrimEnd(Row(run, dump, 12, 21, 49)),
+            TrimEnd(Row(run, dump, 13, 21, 49))};
 }
 
 std::string RightLine(int right) {
@@ -140,7 +127,7 @@ TEST(ControlRun, GradeFollowsTheRightAnswersWithAndWithoutFeedback) {
         EXPECT_EQ(g.questions, "Количество вопросов:  10");
         EXPECT_EQ(g.right, RightLine(c.right));
         EXPECT_EQ(g.grade, c.grade);
-        EXPECT_EQ(Trimmed(Row(run, "grade", 24)), "  F1-помощь    ENTER-продолжение    F10-выход");
+        EXPECT_EQ(TrimEnd(Row(run, "grade", 24)), "  F1-помощь    ENTER-продолжение    F10-выход");
         // Enter closes the grade window: the game menu again.
         EXPECT_TRUE(ScreenHas(run, "menu", "Орвинда"));
         EXPECT_FALSE(ScreenHas(run, "menu", "Количество"));
@@ -176,8 +163,8 @@ TEST(ControlRun, ShippedFilesAskTheDrawnQuestionsInOrder) {
             std::snprintf(heading, sizeof heading, "ВОПРОС %2d", k);
             EXPECT_EQ(Row(run, dump, 4, 36, 9), heading);
             for (int j = 0; j < control::LINES_PER_QUESTION; ++j) {
-                EXPECT_EQ(Trimmed(Row(run, dump, 6 + j, 9, 61)),
-                          Trimmed(pc::Cp866ToUtf8(control::TestQuestionLine(bank, q, j))))
+                EXPECT_EQ(TrimEnd(Row(run, dump, 6 + j, 9, 61)),
+                          TrimEnd(pc::Cp866ToUtf8(control::TestQuestionLine(bank, q, j))))
                     << dump << " line " << j;
             }
             if (bank.correctOption[static_cast<std::size_t>(q)] == 1) ++right;
@@ -189,7 +176,7 @@ TEST(ControlRun, ShippedFilesAskTheDrawnQuestionsInOrder) {
 TEST(ControlRun, QuestionScreenLayout) {
     const pctest::Run run = pctest::RunProgram("control", "Enter\ndump q1\nDown\ndump q1b\n",
                                                Options({{"firma.con", gamefix::AllFirstFile()}}));
-    EXPECT_EQ(Trimmed(Row(run, "q1", 24)), "  F1-помощь    CTRL+C-прерывание    F10-выход");
+    EXPECT_EQ(TrimEnd(Row(run, "q1", 24)), "  F1-помощь    CTRL+C-прерывание    F10-выход");
     EXPECT_EQ(AttrAt(run, "q1", 2, 24), 0x74);
     EXPECT_EQ(AttrAt(run, "q1", 15, 24), 0x74);
     EXPECT_EQ(AttrAt(run, "q1", 36, 24), 0x74);
@@ -210,11 +197,11 @@ TEST(ControlRun, QuestionScreenLayout) {
 TEST(ControlRun, MainScreen) {
     const pctest::Run run =
         pctest::RunProgram("control", "dump menu\nEsc\ndump again\nF2\ndump f2\n", ShippedFiles());
-    EXPECT_EQ(Trimmed(Row(run, "menu", 0)), "        < МОДУЛЬ КОНТРОЛЯ ЗНАНИЙ >");
+    EXPECT_EQ(TrimEnd(Row(run, "menu", 0)), "        < МОДУЛЬ КОНТРОЛЯ ЗНАНИЙ >");
     EXPECT_EQ(AttrAt(run, "menu", 8, 0), 0x71);
     EXPECT_EQ(AttrAt(run, "menu", 10, 0), 0x74);
     EXPECT_EQ(AttrAt(run, "menu", 79, 0), 0x70);
-    EXPECT_EQ(Trimmed(Row(run, "menu", 24)), "  F1-помощь    F10-выход");
+    EXPECT_EQ(TrimEnd(Row(run, "menu", 24)), "  F1-помощь    F10-выход");
     EXPECT_EQ(Row(run, "menu", 9, 21, 40), "           Орвинда                      ");
     EXPECT_EQ(Row(run, "menu", 10, 21, 40), "           Ялмера                       ");
     EXPECT_EQ(Row(run, "menu", 8, 20, 1), "┌");
@@ -316,13 +303,13 @@ TEST(ControlRun, ExitQuestion) {
     const pctest::Run no = pctest::RunProgram(
         "control", "dump menu\nF10\ndump question\nEnter\ndump no\nF10\nEsc\ndump esc\n", ShippedFiles());
     EXPECT_EQ(no.exitCode, 3) << no.stderrText;
-    EXPECT_EQ(Trimmed(Row(no, "question", 10, 27, 31)), "     Закончить работу ?");
+    EXPECT_EQ(TrimEnd(Row(no, "question", 10, 27, 31)), "     Закончить работу ?");
     EXPECT_EQ(Row(no, "question", 11, 33, 15), "  НЕТ     ДА   ");
     EXPECT_EQ(AttrAt(no, "question", 33, 11), 0x70);  // "  НЕТ  " is current
     EXPECT_EQ(AttrAt(no, "question", 41, 11), 0x47);
     EXPECT_EQ(Row(no, "question", 9, 24, 1), "╔");
     EXPECT_EQ(Row(no, "question", 12, 58, 1), "╝");
-    EXPECT_EQ(Trimmed(Row(no, "question", 24)), "  F1-помощь    ESC-возврат");
+    EXPECT_EQ(TrimEnd(Row(no, "question", 24)), "  F1-помощь    ESC-возврат");
     EXPECT_EQ(no.ScreenText("no"), no.ScreenText("menu"));
     EXPECT_EQ(no.Attributes("no"), no.Attributes("menu"));
     EXPECT_EQ(no.ScreenText("esc"), no.ScreenText("menu"));
@@ -351,7 +338,7 @@ TEST(ControlRun, HelpOnF1) {
     EXPECT_EQ(Row(run, "menuHelp", 5, 11, 23), " МОДУЛЬ КОНТРОЛЯ ЗНАНИЙ");
     EXPECT_EQ(Row(run, "help", 3, 28, 26), " ПОМОЩЬ [ ESC - возврат ] ");
     EXPECT_EQ(Row(run, "help", 5, 11, 16), " ОТВЕТ НА ВОПРОС");
-    EXPECT_EQ(Trimmed(Row(run, "help", 24)), "   ESC-возврат   F10-выход");
+    EXPECT_EQ(TrimEnd(Row(run, "help", 24)), "   ESC-возврат   F10-выход");
     EXPECT_EQ(run.ScreenText("back"), run.ScreenText("question"));
     EXPECT_EQ(run.Attributes("back"), run.Attributes("question"));
 }

@@ -1,8 +1,6 @@
 // The knowledge test's screens: messages, feedback, the tested-game rule, key lines and the exit question.
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "control_shell.h"
 #include "exit_dialog.h"
@@ -10,6 +8,7 @@
 #include "help.h"
 #include "key_legend.h"
 #include "pc.h"
+#include "run_program.h"
 #include "screen_fixture.h"
 #include "test_run.h"
 #include "ui.h"
@@ -56,7 +55,7 @@ TEST_F(ControlScreens, FeedbackSwitchTellsRightOrWrongAfterEachAnswer) {
         EXPECT_EQ(control::feedbackMode, c.feedback ? 1 : 0);
         EXPECT_EQ(control::rightAnswers, 2);
 
-        const auto& shots = frontEnd->shots;
+        const auto& shots = frontEnd->delays;
         ASSERT_EQ(shots.size(), c.feedback ? 4u : 1u);
         if (c.feedback) {
             const char* texts[] = {"Правильно", "Неправильно", "Правильно"};
@@ -114,8 +113,8 @@ TEST_F(ControlScreens, FileMessages) {
         Script(keys);
         Start();
         EXPECT_EQ(RunMainLoop(), -1);
-        ASSERT_EQ(frontEnd->shots.size(), 1u);
-        const gametest::Shot& shot = frontEnd->shots[0];
+        ASSERT_EQ(frontEnd->delays.size(), 1u);
+        const gametest::Shot& shot = frontEnd->delays[0];
         EXPECT_EQ(shot.ms, 4000u);
         EXPECT_EQ(MessageRow(shot.screen, 0), c.row0);
         EXPECT_EQ(MessageRow(shot.screen, 1), c.row1);
@@ -142,7 +141,7 @@ TEST_F(ControlScreens, EachGameIsTestedOncePerRun) {
     EXPECT_EQ(RunMainLoop(), -1);
     EXPECT_EQ(control::testedGame[0], 1);
     EXPECT_EQ(control::testedGame[1], 1);
-    const auto& shots = frontEnd->shots;
+    const auto& shots = frontEnd->delays;
     ASSERT_EQ(shots.size(), 5u);  // the interrupt, then four times the message
     for (std::size_t i = 1; i < shots.size(); ++i) {
         EXPECT_EQ(shots[i].ms, 3000u);
@@ -167,8 +166,8 @@ TEST_F(ControlScreens, UnusableQuestionsAreNeverAskedAndNoneTwice) {
     // At each answer the question window shows "Question N" on its line 1 (screen row 7).
     std::multiset<std::string> asked;
     for (std::size_t item = 1; item <= 10; ++item) {
-        ASSERT_EQ(frontEnd->atKey.count(item), 1u);
-        std::string line = Text(frontEnd->atKey[item], 9, 7, 12);
+        ASSERT_EQ(frontEnd->ScreensAtKeys().count(item), 1u);
+        std::string line = Text(frontEnd->ScreensAtKeys().at(item), 9, 7, 12);
         while (!line.empty() && line.back() == ' ') line.pop_back();
         asked.insert(line);
     }
@@ -241,7 +240,7 @@ TEST_F(ControlScreens, ExitQuestionAnsweredNoDuringAQuestion) {
     Script(Keys({kw::ENTER, kw::DOWN, kw::F(10), kw::F(10), kw::ENTER, kw::F(10), kw::ESC, kw::ENTER}));
     Start();
     EXPECT_EQ(RunMainLoop(), -1);
-    const auto& at = frontEnd->atKey;
+    const auto at = frontEnd->ScreensAtKeys();
     // Inside the question: context 5, the question window, help key "F10" current while it is shown.
     const gametest::Screen& question = at.at(3);
     EXPECT_EQ(Text(question, 27, 10, 23), "     Закончить работу ?");
@@ -285,10 +284,7 @@ TEST_F(ControlScreens, ExitQuestionKeepsTheHelpKeyAndTheViewersLine) {
 }
 
 std::string ShippedHelp() {
-    std::ifstream in(std::string(PC_BIN_DIR) + "/control.hlp", std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return pctest::ReadFileBytes(std::string(PC_BIN_DIR) + "/control.hlp");
 }
 
 TEST_F(ControlScreens, HelpTopicFollowsTheScreen) {
@@ -315,14 +311,14 @@ TEST_F(ControlScreens, HelpTopicFollowsTheScreen) {
         Script(c.keys + Keys({kw::F(1), kw::ESC, 'x'}));
         Start();
         EXPECT_EQ(RunMainLoop(), -1);
-        const gametest::Screen& viewer = frontEnd->atKey.at(f1 + 1);
+        const gametest::Screen viewer = frontEnd->ScreensAtKeys().at(f1 + 1);
         EXPECT_EQ(Text(viewer, 28, 3, 26), " ПОМОЩЬ [ ESC - возврат ] ");
         const std::string first = c.firstLine;
         EXPECT_EQ(Text(viewer, 11, 5, static_cast<int>(first.size())), first);
         const std::string bar = c.statusBar;
         EXPECT_EQ(Text(viewer, 0, 24, 80), bar + Blanks(80 - static_cast<int>(bar.size())));
         // Esc gives the screen back as it was.
-        EXPECT_EQ(frontEnd->atKey.at(f1 + 2), frontEnd->atKey.at(f1));
+        EXPECT_EQ(frontEnd->ScreensAtKeys().at(f1 + 2), frontEnd->ScreensAtKeys().at(f1));
     }
 }
 
@@ -333,7 +329,7 @@ TEST_F(ControlScreens, ExitQuestionInsideTheHelpViewer) {
     Script(Keys({kw::ENTER, kw::F(1), kw::F(10), kw::ENTER, kw::ESC, kw::F(10), kw::ENTER, 'x'}));
     Start();
     EXPECT_EQ(RunMainLoop(), -1);
-    const auto& at = frontEnd->atKey;
+    const auto at = frontEnd->ScreensAtKeys();
     const std::string viewerLine = "  ESC-возврат" + Blanks(67);
     EXPECT_EQ(Text(at.at(3), 0, 24, 80), viewerLine);  // the exit question over the viewer
     EXPECT_EQ(Text(at.at(3), 27, 10, 23), "     Закончить работу ?");
@@ -351,8 +347,8 @@ TEST_F(ControlScreens, MissingHelpFile) {
     Script(Keys({kw::F(1), kw::ENTER, kw::F(1), 'x'}));
     Start();
     EXPECT_EQ(RunMainLoop(), -1);
-    ASSERT_EQ(frontEnd->shots.size(), 2u);
-    for (const gametest::Shot& shot : frontEnd->shots) {
+    ASSERT_EQ(frontEnd->delays.size(), 2u);
+    for (const gametest::Shot& shot : frontEnd->delays) {
         EXPECT_EQ(shot.ms, 3000u);
         EXPECT_EQ(Text(shot.screen, 28, 10, 27), "Не могу открыть файл помощи");
         EXPECT_EQ(Text(shot.screen, 24, 9, 1), "╔");
@@ -361,8 +357,8 @@ TEST_F(ControlScreens, MissingHelpFile) {
     }
     EXPECT_EQ(frontEnd->Bells(), 2);
     // In the menu F1 then ends the menu, which comes again; in a question it puts the highlight on option 1.
-    EXPECT_EQ(frontEnd->atKey.at(1), frontEnd->atKey.at(0));
-    EXPECT_EQ(Attr(frontEnd->atKey.at(3), 9, 11), 0x1E);
+    EXPECT_EQ(frontEnd->ScreensAtKeys().at(1), frontEnd->ScreensAtKeys().at(0));
+    EXPECT_EQ(Attr(frontEnd->ScreensAtKeys().at(3), 9, 11), 0x1E);
 }
 
 TEST_F(ControlScreens, EndsPutTheScreenBack) {

@@ -13,41 +13,17 @@
 
 namespace gametest {
 
-void SnapFrontEnd::Delay(uint32_t milliseconds) {
-    shots.push_back({ScreenBytes(), milliseconds});
-    ScriptedFrontEnd::Delay(milliseconds);
-}
-
-void SnapFrontEnd::KeepScreenForKey() {
-    if (next < items.size() && items[next].keyWord != 0 && atKey.count(next) == 0)
-        atKey[next] = ScreenBytes();
-}
-
-void SnapFrontEnd::WaitForKey() {
-    KeepScreenForKey();
-    ScriptedFrontEnd::WaitForKey();
-}
-
-void SnapFrontEnd::EmptyPoll(uint32_t run) {
-    if (run >= 1000) KeepScreenForKey();
-    ScriptedFrontEnd::EmptyPoll(run);
-}
-
 void ControlTest::SetUp() {
     pc::ResetTextAdapter();
     pc::ResetConsole();
     pc::KeyboardClear();
     Script({});
-    char pattern[] = "/tmp/control-game-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir = pattern;
-    oldDir = std::filesystem::current_path().string();
-    std::filesystem::current_path(dir);
+    workDir_.emplace();
+    dir = workDir_->Path();
 }
 
 void ControlTest::TearDown() {
-    std::filesystem::current_path(oldDir);
-    std::filesystem::remove_all(dir);
+    workDir_.reset();
 }
 
 void ControlTest::PutFile(const std::string& name, const std::string& bytes) {
@@ -56,11 +32,7 @@ void ControlTest::PutFile(const std::string& name, const std::string& bytes) {
 }
 
 SnapFrontEnd* ControlTest::Script(std::vector<pctest::ScriptItem> items) {
-    auto fe = std::make_unique<SnapFrontEnd>();
-    fe->items = std::move(items);
-    frontEnd = fe.get();
-    pc::KeyboardClear();
-    pc::SetFrontEnd(std::move(fe));
+    frontEnd = pctest::UseRecordingScript(std::move(items));
     return frontEnd;
 }
 
@@ -82,22 +54,6 @@ int ControlTest::RunMainLoop() {
     } catch (const ProgramEnded& e) {
         return e.code;
     }
-}
-
-Screen ScreenBytes() {
-    const uint8_t* base = pc::TextMemory();
-    return {base, base + pc::TEXT_VISIBLE_BYTES};
-}
-
-std::string Text(const Screen& screen, int x, int y, int n) {
-    std::string s;
-    for (int i = 0; i < n; ++i)
-        s += static_cast<char>(screen[static_cast<std::size_t>(y * 160 + (x + i) * 2)]);
-    return s;
-}
-
-uint8_t Attr(const Screen& screen, int x, int y) {
-    return screen[static_cast<std::size_t>(y * 160 + x * 2 + 1)];
 }
 
 std::vector<pctest::ScriptItem> Keys(std::initializer_list<uint16_t> words) {

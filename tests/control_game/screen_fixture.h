@@ -5,32 +5,18 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "scripted_frontend.h"
+#include "recording_frontend.h"
+#include "work_dir.h"
 
 namespace gametest {
 
-using Screen = std::vector<uint8_t>;
-
-struct Shot {
-    Screen screen;
-    uint32_t ms = 0;
-};
-
-class SnapFrontEnd : public pctest::ScriptedFrontEnd {
-public:
-    void Delay(uint32_t milliseconds) override;
-    void WaitForKey() override;
-    void EmptyPoll(uint32_t run) override;
-
-    std::vector<Shot> shots;              // the screen at each delay, with its length
-    std::map<std::size_t, Screen> atKey;  // the screen when script item i (a key) was handed over
-
-private:
-    void KeepScreenForKey();
-};
+using Screen = pctest::TextScreen;
+using Shot = pctest::RecordingFrontEnd::Shown;
+using SnapFrontEnd = pctest::RecordingFrontEnd;
 
 // The program ended (hooks.programExit).
 struct ProgramEnded {
@@ -51,15 +37,23 @@ protected:
 
     SnapFrontEnd* frontEnd = nullptr;
     std::string dir;
-    std::string oldDir;
     std::vector<std::string> argStore;
     std::vector<char*> argv;
+
+private:
+    std::optional<pctest::ScopedWorkDir> workDir_;
 };
 
-Screen ScreenBytes();
+inline Screen ScreenBytes() {
+    return pctest::TextScreenNow();
+}
 // n characters of row y from column x (866 bytes).
-std::string Text(const Screen& screen, int x, int y, int n);
-uint8_t Attr(const Screen& screen, int x, int y);
+inline std::string Text(const Screen& screen, int x, int y, int n) {
+    return pctest::RowOf(screen, y, x, n);
+}
+inline uint8_t Attr(const Screen& screen, int x, int y) {
+    return pctest::AttrOf(screen, x, y);
+}
 
 std::vector<pctest::ScriptItem> Keys(std::initializer_list<uint16_t> words);
 uint16_t CtrlC();

@@ -343,7 +343,7 @@ TEST_F(FirmScreens, HistoryGraphFromTheTable) {
     dorv::HistoryShowTable(*session);
     EXPECT_TRUE(frontEnd->Finished());
     EXPECT_EQ(tools::chartRight, 489);
-    EXPECT_EQ(tools::chartTurnStep, 232);
+    EXPECT_EQ(session->dynamicsChart.chartTurnStep, 232);
     ASSERT_EQ(frontEnd->waits.size(), 5u);
     // The text as it was (the picker's erased cursor leaves blue blanks in attribute 0x11).
     for (int y = 0; y < 25; ++y) EXPECT_EQ(RowOf(frontEnd->waits[4], y), RowOf(frontEnd->waits[0], y)) << y;

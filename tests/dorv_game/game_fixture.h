@@ -9,7 +9,7 @@
 
 #include "dorv/game.h"
 #include "dorv/session.h"
-#include "screen_record.h"
+#include "recording_frontend.h"
 #include "scripted_random.h"
 #include "work_dir.h"
 

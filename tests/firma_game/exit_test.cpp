@@ -27,11 +27,11 @@ TEST_P(ExitBack, ToTheFieldItCameFrom) {
     const Screen& question = frontEnd->waits[2];
     EXPECT_EQ(Row(question, 13, 23, 34), "    Вы хотите выйти из игры ?     ");
     EXPECT_EQ(Row(question, 15, 33, 15), "  НЕТ     ДА   ");
-    EXPECT_EQ(frontEnd->topics[2], " F10    ");
+    EXPECT_EQ(topics[2], " F10    ");
     EXPECT_EQ(session.exitActive, 0);
     EXPECT_EQ(ui::exitDialogActive, 0);
     EXPECT_FALSE(ui::WindowIsOpen(firma::WIN_MESSAGE));
-    EXPECT_EQ(frontEnd->topics[3], " ново   ");
+    EXPECT_EQ(topics[3], " ново   ");
     EXPECT_EQ(session.formRow, firma::FormRow::Innovation);
     EXPECT_EQ(ui::cursorVisible, 1);
     int16_t col = 0, row = 0;

@@ -44,7 +44,7 @@ TEST_P(FormKeys, RowAndDecisions) {
     RunForm();
     EXPECT_EQ(session.formRow, c.row);
     EXPECT_EQ(DecisionsOf(session.model.state.decision), c.decisions);
-    EXPECT_EQ(frontEnd->topics.back(), firma::FormTopic(c.row));
+    EXPECT_EQ(topics.back(), firma::FormTopic(c.row));
     EXPECT_TRUE(Messages().empty());
     // The mark stands beside the current row only; the field is empty, the values shown.
     for (int i = 0; i < firma::FORM_ROWS; ++i) {
@@ -122,7 +122,7 @@ TEST_F(FirmaTest, SalesPlanAboveStockAndProductionIsReportedOnEntry) {
         EXPECT_FLOAT_EQ(session.model.state.decision.productionPlan, c.productionPlan);
         if (c.warned) {
             ASSERT_EQ(Messages(), std::vector<std::string>{"ПЛАН СБЫТА ЗАВЫШЕН !"});
-            EXPECT_EQ(frontEnd->delayMs.back(), 1500u);
+            EXPECT_EQ(DelayMs().back(), 1500u);
         } else {
             EXPECT_TRUE(Messages().empty());
         }
@@ -151,7 +151,7 @@ TEST_F(FirmaTest, F9AtTheStartOfABlock) {
     Script({K(F9)});
     RunForm();
     EXPECT_EQ(Messages(), std::vector<std::string>{"Начало игpы"});
-    EXPECT_EQ(frontEnd->delayMs.back(), 2500u);
+    EXPECT_EQ(DelayMs().back(), 2500u);
     EXPECT_EQ(frontEnd->Bells(), 0);
     EXPECT_EQ(session.model.turnSlots.index, 0);
     EXPECT_EQ(session.model.blockNumber, 1);

@@ -13,48 +13,28 @@
 #include "window.h"
 
 namespace firmatest {
-namespace {
 
-Screen Now() {
-    const uint8_t* base = pc::TextMemory();
-    return Screen(base, base + pc::TEXT_VISIBLE_BYTES);
-}
-
-}  // namespace
-
-std::string Trimmed(std::string s) {
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    std::size_t lead = 0;
-    while (lead < s.size() && s[lead] == ' ') ++lead;
-    return s.substr(lead);
-}
-
-void RecordingFrontEnd::Delay(uint32_t milliseconds) {
-    delays.push_back(Now());
-    delayMs.push_back(milliseconds);
-    if (ui::WindowIsOpen(firma::WIN_MESSAGE)) {
+RecordingFrontEnd* FirmaTest::Script(std::vector<pctest::ScriptItem> items) {
+    messages.clear();
+    topics.clear();
+    frontEnd = pctest::UseRecordingScript(std::move(items));
+    frontEnd->onWait = [this](std::size_t) {
+        const std::string topic = ui::currentTopicKey != nullptr ? ui::currentTopicKey : "";
+        if (topics.size() < frontEnd->waits.size()) {
+            topics.push_back(topic);
+        } else {
+            topics.back() = topic;
+        }
+    };
+    frontEnd->onDelay = [this](uint32_t) {
+        if (!ui::WindowIsOpen(firma::WIN_MESSAGE)) return;
         std::vector<std::string> lines;
         for (int row = 0; row < 3; ++row) {
             const std::string line = Trimmed(WindowRow(firma::WIN_MESSAGE, row));
             if (!line.empty()) lines.push_back(line);
         }
         messages.push_back(lines);
-    }
-    ScriptedFrontEnd::Delay(milliseconds);
-}
-
-void RecordingFrontEnd::WaitForKey() {
-    waits.push_back(Now());
-    topics.emplace_back(ui::currentTopicKey != nullptr ? ui::currentTopicKey : "");
-    ScriptedFrontEnd::WaitForKey();
-}
-
-RecordingFrontEnd* FirmaTest::Script(std::vector<pctest::ScriptItem> items) {
-    auto fe = std::make_unique<RecordingFrontEnd>();
-    fe->items = std::move(items);
-    frontEnd = fe.get();
-    pc::KeyboardClear();
-    pc::SetFrontEnd(std::move(fe));
+    };
     return frontEnd;
 }
 
@@ -76,7 +56,7 @@ void FirmaTest::RunForm() {
 
 std::vector<std::string> FirmaTest::Messages() const {
     std::vector<std::string> out;
-    for (const auto& lines : frontEnd->messages) {
+    for (const auto& lines : messages) {
         std::string joined;
         for (const std::string& l : lines) joined += (joined.empty() ? "" : " | ") + l;
         // a message stands through one delay; the bankruptcy's two lines each have their own
@@ -85,25 +65,10 @@ std::vector<std::string> FirmaTest::Messages() const {
     return out;
 }
 
-std::vector<pctest::ScriptItem> Type(const std::string& text866) {
-    auto keys = pctest::Keys(text866);
-    keys.push_back(pctest::Key(pc::keyword::ENTER));
-    return keys;
-}
-
-std::vector<pctest::ScriptItem> Repeat(uint16_t word, int times) {
-    return std::vector<pctest::ScriptItem>(static_cast<std::size_t>(times), pctest::Key(word));
-}
-
-std::string Row(const Screen& screen, int y, int x, int n) {
-    std::string s;
-    for (int i = 0; i < n; ++i)
-        s += static_cast<char>(screen[static_cast<std::size_t>(y * 160 + (x + i) * 2)]);
-    return s;
-}
-
-std::string RowNow(int y, int x, int n) {
-    return Row(Now(), y, x, n);
+std::vector<uint32_t> FirmaTest::DelayMs() const {
+    std::vector<uint32_t> ms;
+    for (const pctest::RecordingFrontEnd::Shown& d : frontEnd->delays) ms.push_back(d.ms);
+    return ms;
 }
 
 std::string WindowRow(int16_t window, int row, int col, int n) {

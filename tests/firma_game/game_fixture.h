@@ -9,24 +9,14 @@
 
 #include "firma/session.h"
 #include "keyboard.h"
-#include "scripted_frontend.h"
+#include "recording_frontend.h"
 #include "work_dir.h"
 
 namespace firmatest {
 
-using Screen = std::vector<uint8_t>;
+using Screen = pctest::TextScreen;
 
-class RecordingFrontEnd : public pctest::ScriptedFrontEnd {
-public:
-    void Delay(uint32_t milliseconds) override;
-    void WaitForKey() override;
-    std::vector<Screen> waits;   // the screen at every key wait
-    std::vector<Screen> delays;  // the screen at every delay
-    std::vector<uint32_t> delayMs;
-    // The message box's lines (trailing blanks cut, empty lines left out) at each delay it was open.
-    std::vector<std::vector<std::string>> messages;
-    std::vector<std::string> topics;  // the help topic at every key wait
-};
+using pctest::RecordingFrontEnd;
 
 class FirmaTest : public ::testing::Test {
 protected:
@@ -37,9 +27,14 @@ protected:
     void RunForm();
     // The message box's lines shown, one message (its lines joined by " | ") an entry.
     std::vector<std::string> Messages() const;
+    // The lengths of the delays, in order.
+    std::vector<uint32_t> DelayMs() const;
 
     firma::Session session;
     RecordingFrontEnd* frontEnd = nullptr;
+    // The message box's lines (trailing blanks cut, empty lines left out) at each delay it was open.
+    std::vector<std::vector<std::string>> messages;
+    std::vector<std::string> topics;  // the help topic at each wait, beside frontEnd->waits
 
 private:
     pctest::ScopedWorkDir workDir_;  // the results report is written here
@@ -48,15 +43,18 @@ private:
 inline pctest::ScriptItem K(uint16_t word) {
     return pctest::Key(word);
 }
-// Text (code page 866 in the test's literals) then Enter.
-std::vector<pctest::ScriptItem> Type(const std::string& text866);
-std::vector<pctest::ScriptItem> Repeat(uint16_t word, int times);
+using pctest::Repeat;
+using pctest::RowNow;
+using pctest::Type;
 
 // Characters of a screen row, n cells from column x.
-std::string Row(const Screen& screen, int y, int x = 0, int n = 80);
-std::string RowNow(int y, int x = 0, int n = 80);
+inline std::string Row(const Screen& screen, int y, int x = 0, int n = 80) {
+    return pctest::RowOf(screen, y, x, n);
+}
 // The text of a window's interior row now (window coordinates).
 std::string WindowRow(int16_t window, int row, int col = 0, int n = -1);
-std::string Trimmed(std::string s);
+inline std::string Trimmed(std::string s) {
+    return pctest::Trim(std::move(s));
+}
 
 }  // namespace firmatest

@@ -27,8 +27,8 @@ TEST_F(FirmaTest, KeyLines) {
     }
     // The key names are brightened: "F10" of the form's line.
     firma::KeyLegendShow(firma::KeyLine::Form);
-    EXPECT_EQ(pc::TextMemory()[24 * 160 + 70 * 2 + 1], 116);
-    EXPECT_EQ(pc::TextMemory()[24 * 160 + 73 * 2 + 1], 112);
+    EXPECT_EQ(pctest::AttrNow(70, 24), 116);
+    EXPECT_EQ(pctest::AttrNow(73, 24), 112);
     // Another context paints nothing.
     const std::string before = RowNow(24);
     firma::KeyLegendShow(5);

@@ -1,11 +1,10 @@
 // F9: the restart question's answers and what they do with the block's slots and the report.
-#include <fstream>
-#include <sstream>
 
 #include "firma/game.h"
 #include "firma/results_block.h"
 #include "firma/windows.h"
 #include "game_fixture.h"
+#include "run_program.h"
 #include "window.h"
 
 namespace firmatest {
@@ -15,13 +14,6 @@ using pc::keyword::ENTER;
 using pc::keyword::ESC;
 using pc::keyword::RIGHT;
 constexpr uint16_t F2 = pc::keyword::F(2);
-
-std::string ReadAll(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 struct RestartCase {
     const char* name;
@@ -44,7 +36,7 @@ TEST_P(Restart, AnswersAndSlots) {
     EXPECT_EQ(m.turnSlots.index, c.slot);
     EXPECT_EQ(m.turnSlots.blockEnd[static_cast<std::size_t>(c.block)], c.blockEnd);
     EXPECT_EQ(m.state.turnsInBlock, c.turns);
-    EXPECT_EQ(ReadAll("firma.rez"), c.reportWritten ? firma::ResultsFormatBlock(played) : "");
+    EXPECT_EQ(pctest::ReadFileBytes("firma.rez"), c.reportWritten ? firma::ResultsFormatBlock(played) : "");
     EXPECT_FALSE(ui::WindowIsOpen(firma::WIN_MESSAGE));
     if (c.turns == 0) {
         // A fresh block: the start state on screen and in its first slot, the turn heading reset.
@@ -82,9 +74,9 @@ TEST_F(FirmaTest, RestartQuestionsOnScreen) {
     // Window 3: interior from screen column 23, row 13; the bar on row 15.
     EXPECT_EQ(Row(frontEnd->waits[0], 13, 23, 34), "     Переходим на начало игры ?   ");
     EXPECT_EQ(Row(frontEnd->waits[0], 15, 33, 15), "  ДА      НЕТ  ");
-    EXPECT_EQ(frontEnd->topics[0], " F9     ");
+    EXPECT_EQ(topics[0], " F9     ");
     EXPECT_EQ(Row(frontEnd->waits[1], 13, 23, 34), "    Cохранить Ваши результаты ?   ");
-    EXPECT_EQ(frontEnd->topics[1], " soh    ");
+    EXPECT_EQ(topics[1], " soh    ");
 }
 
 // The saved block 20 has no block after it: the message, and block 20 is played again in its
@@ -106,7 +98,7 @@ TEST_F(FirmaTest, NoBlockAfterTheTwentiethReplaysIt) {
     EXPECT_EQ(m.blockNumber, 20);
     EXPECT_EQ(m.turnSlots.index, 38);
     EXPECT_EQ(m.state.turnsInBlock, 0);
-    EXPECT_NE(ReadAll("firma.rez").find("Результаты игры в блоке  N: 20 "), std::string::npos);
+    EXPECT_NE(pctest::ReadFileBytes("firma.rez").find("Результаты игры в блоке  N: 20 "), std::string::npos);
 }
 
 }  // namespace

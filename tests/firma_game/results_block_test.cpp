@@ -4,11 +4,10 @@
 
 #include <unistd.h>
 
-#include <fstream>
-#include <sstream>
 
 #include "firma/history_captions.h"
 #include "game_fixture.h"
+#include "run_program.h"
 
 namespace firmatest {
 namespace {
@@ -16,13 +15,6 @@ namespace {
 using pc::keyword::ENTER;
 using pc::keyword::ESC;
 using pc::keyword::RIGHT;
-
-std::string ReadAll(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // The group headings of a section.
 std::vector<std::string> Groups(const std::string& text) {
@@ -104,7 +96,7 @@ TEST_F(FirmaTest, AFullDiskIsShownAndTheFileAskedForAgain) {
     EXPECT_EQ(frontEnd->Bells(), 1);
     ASSERT_FALSE(Messages().empty());
     EXPECT_EQ(Messages()[0], "Файл не может быть записан. | Недостаточно места на диске.");
-    EXPECT_EQ(frontEnd->delayMs[0], 3000u);
+    EXPECT_EQ(DelayMs()[0], 3000u);
 }
 
 TEST_F(FirmaTest, SavedBlocksAreAppendedAfterTheFirstAsksForTheFile) {
@@ -115,7 +107,7 @@ TEST_F(FirmaTest, SavedBlocksAreAppendedAfterTheFirstAsksForTheFile) {
     session.model = BlockOf(2, 3, 1);
     Script({});
     EXPECT_TRUE(firma::ResultsAppendBlock(session));
-    EXPECT_EQ(ReadAll("firma.rez"), first + firma::ResultsFormatBlock(session.model));
+    EXPECT_EQ(pctest::ReadFileBytes("firma.rez"), first + firma::ResultsFormatBlock(session.model));
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ TEST_F(FirmaTest, RefusedSalesPlan) {
     session.model.state.decision.innovation = 30;
     firma::GameRunTurn(session);
     EXPECT_EQ(Messages(), std::vector<std::string>{"ПЛАН СБЫТА ЗАВЫШЕН !"});
-    EXPECT_EQ(frontEnd->delayMs, std::vector<uint32_t>{1500});
+    EXPECT_EQ(DelayMs(), std::vector<uint32_t>{1500});
     EXPECT_EQ(session.model.state.turnsInBlock, 0);
     EXPECT_FLOAT_EQ(session.model.state.cumulativeInnovation, 30);
     EXPECT_EQ(WindowRow(firma::WIN_TURN_HEADING, 0), " начало игры ");
@@ -46,9 +46,9 @@ TEST_F(FirmaTest, BankruptcyStopsTheBlock) {
     firma::GameRunTurn(session);
     EXPECT_EQ(Messages(), (std::vector<std::string>{"ПЛАН БОЛЬШЕ МОЩНОСТИ !", "ВЫ БАНКРОТ !",
                                                     "ВЫ ПРОДЕРЖАЛИСЬ 1 ПАРТИЮ"}));
-    EXPECT_EQ(frontEnd->delayMs, (std::vector<uint32_t>{1500, 1500, 1500}));
+    EXPECT_EQ(DelayMs(), (std::vector<uint32_t>{1500, 1500, 1500}));
     // The heading showed the turn beside the second bankruptcy line and then closed.
-    EXPECT_EQ(Row(frontEnd->delays[2], 11, 63, 13), " партия :  1 ");
+    EXPECT_EQ(Row(frontEnd->delays[2].screen, 11, 63, 13), " партия :  1 ");
     EXPECT_FALSE(ui::WindowIsOpen(firma::WIN_TURN_HEADING));
     EXPECT_FALSE(ui::WindowIsOpen(firma::WIN_MESSAGE));
     EXPECT_EQ(RowNow(11, 63, 13), std::string(13, '\xB0'));  // the desktop again
@@ -74,7 +74,7 @@ TEST_F(FirmaTest, BankruptcyAfterThreeTurns) {
     firma::GameRunTurn(session);
     ASSERT_EQ(Messages().size(), 2u);
     EXPECT_EQ(Messages()[1], "ВЫ ПРОДЕРЖАЛИСЬ 3 ПАРТИИ");
-    EXPECT_EQ(Row(frontEnd->delays[1], 11, 63, 13), " партия :  3 ");
+    EXPECT_EQ(Row(frontEnd->delays[1].screen, 11, 63, 13), " партия :  3 ");
 }
 
 // Slot 299 holds the last turn: the next F2 is refused with a message naming F9 and F10.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "run_program.h"
+#include "screen_text.h"
 
 namespace {
 
@@ -19,11 +20,7 @@ const std::string NAME_YES = "Enter\n";  // the first save: firma.rez offered
 const std::string EXIT_SAVING = "F10 Right Enter Enter wait 500 Esc\n";
 const std::string EXIT = "F10 Right Enter wait 500 Esc\n";
 
-int Count(const std::string& text, const std::string& what) {
-    int n = 0;
-    for (std::size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
-    return n;
-}
+using pctest::Count;
 
 // The block heading of the report in code page 866 ("Результаты игры в блоке  N: %d ").
 std::string BlockHeading(int block) {

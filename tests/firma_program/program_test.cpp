@@ -4,6 +4,7 @@
 #include <string>
 
 #include "run_program.h"
+#include "screen_text.h"
 
 namespace {
 
@@ -13,31 +14,8 @@ const std::string START = "wait 30000\n";
 const std::string EXIT = "F10 Right Enter wait 500 Esc\n";
 const std::string EXIT_NOT_SAVING = "F10 Right Enter Right Enter wait 500 Esc\n";
 
-// Cells x .. x + n - 1 of a dumped line (UTF-8, one character a cell).
-std::string Cells(const std::string& line, std::size_t x, std::size_t n) {
-    std::string out;
-    std::size_t cell = 0;
-    for (std::size_t i = 0; i < line.size();) {
-        std::size_t len = 1;
-        const auto c = static_cast<unsigned char>(line[i]);
-        if (c >= 0xF0)
-            len = 4;
-        else if (c >= 0xE0)
-            len = 3;
-        else if (c >= 0xC0)
-            len = 2;
-        if (cell >= x && cell < x + n) out += line.substr(i, len);
-        i += len;
-        ++cell;
-    }
-    return out;
-}
-
-int Count(const std::string& text, const std::string& what) {
-    int n = 0;
-    for (std::size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
-    return n;
-}
+using pctest::DumpCells;
+using pctest::Count;
 
 std::size_t CellCount(const std::string& utf8) {
     std::size_t n = 0;
@@ -53,7 +31,7 @@ std::string ReportLine(const std::string& caption, const std::string& values, st
 
 // Interior row of the report (screen row 2 + row, from column 2).
 std::string ReportRow(const std::vector<std::string>& s, int row) {
-    return Cells(s[static_cast<std::size_t>(2 + row)], 2, 40);
+    return DumpCells(s[static_cast<std::size_t>(2 + row)], 2, 40);
 }
 
 TEST(FirmaProgram, StartShowsTheReportTheFormAndTheKeyLine) {
@@ -61,15 +39,15 @@ TEST(FirmaProgram, StartShowsTheReportTheFormAndTheKeyLine) {
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     const auto s = run.Screen("start");
     ASSERT_EQ(s.size(), 25u);
-    EXPECT_EQ(Cells(s[2], 1, 42), "║       ОПЕРАТИВНЫЙ ОТЧЕТ   (факт)       ║");
+    EXPECT_EQ(DumpCells(s[2], 1, 42), "║       ОПЕРАТИВНЫЙ ОТЧЕТ   (факт)       ║");
     EXPECT_EQ(ReportRow(s, 2), ReportLine(" мощность предприятия ", "      64      0"));
     EXPECT_EQ(ReportRow(s, 19), ReportLine(" активы ", "    2873      0"));
-    EXPECT_EQ(Cells(s[12], 1, 42), "╠════════════════════════════════════════╣");
-    EXPECT_EQ(Cells(s[17], 1, 42), "╟────────────────────────────────────────╢");
-    EXPECT_EQ(Cells(s[7], 47, 28), " ИТОГО        47          0 ");
-    EXPECT_EQ(Cells(s[11], 63, 13), " начало игры ");
-    EXPECT_EQ(Cells(s[16], 47, 31), "  Производство          60   ◄ ");
-    EXPECT_EQ(Cells(s[18], 47, 31), "  Маpкетинг             100    ");
+    EXPECT_EQ(DumpCells(s[12], 1, 42), "╠════════════════════════════════════════╣");
+    EXPECT_EQ(DumpCells(s[17], 1, 42), "╟────────────────────────────────────────╢");
+    EXPECT_EQ(DumpCells(s[7], 47, 28), " ИТОГО        47          0 ");
+    EXPECT_EQ(DumpCells(s[11], 63, 13), " начало игры ");
+    EXPECT_EQ(DumpCells(s[16], 47, 31), "  Производство          60   ◄ ");
+    EXPECT_EQ(DumpCells(s[18], 47, 31), "  Маpкетинг             100    ");
     EXPECT_EQ(s[24], "F1-помощь  F2-pасчет  F3-задания  F4-история  F5-описание  F9-начало  F10-выход ");
     // Only the exit question: no turn, nothing to save.
     EXPECT_FALSE(run.HasFile("firma.rez"));
@@ -83,14 +61,14 @@ TEST(FirmaProgram, ThreeTurnsThenExitWithoutSaving) {
         START + "F2 F2 F2 dump three\nF10 dump exit\nRight Enter dump save\nRight Enter wait 500 Esc\n");
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     const auto s = run.Screen("three");
-    EXPECT_EQ(Cells(s[11], 63, 13), " партия :  3 ");
+    EXPECT_EQ(DumpCells(s[11], 63, 13), " партия :  3 ");
     EXPECT_EQ(ReportRow(s, 13), ReportLine(" на складе ", "      71     14"));
     EXPECT_EQ(ReportRow(s, 17), ReportLine(" денежная наличность ", "    1146     44"));
     EXPECT_EQ(ReportRow(s, 18), ReportLine(" основной капитал ", "     976     26"));
     EXPECT_EQ(ReportRow(s, 19), ReportLine(" активы ", "    4959    615"));
-    EXPECT_EQ(Cells(run.Screen("exit")[13], 23, 34), "    Вы хотите выйти из игры ?     ");
-    EXPECT_EQ(Cells(run.Screen("exit")[15], 33, 15), "  НЕТ     ДА   ");
-    EXPECT_EQ(Cells(run.Screen("save")[13], 23, 34), "   Сохранить результаты игры ?    ");
+    EXPECT_EQ(DumpCells(run.Screen("exit")[13], 23, 34), "    Вы хотите выйти из игры ?     ");
+    EXPECT_EQ(DumpCells(run.Screen("exit")[15], 33, 15), "  НЕТ     ДА   ");
+    EXPECT_EQ(DumpCells(run.Screen("save")[13], 23, 34), "   Сохранить результаты игры ?    ");
     EXPECT_FALSE(run.HasFile("firma.rez"));
 }
 
@@ -98,15 +76,15 @@ TEST(FirmaProgram, ExitAnsweredNoGoesOn) {
     const pctest::Run run = pctest::RunProgram(
         "firma", START + "F10 Enter F2 dump turn\nF10 Esc F2 dump second\n" + EXIT_NOT_SAVING);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
-    EXPECT_EQ(Cells(run.Screen("turn")[11], 63, 13), " партия :  1 ");
-    EXPECT_EQ(Cells(run.Screen("second")[11], 63, 13), " партия :  2 ");
+    EXPECT_EQ(DumpCells(run.Screen("turn")[11], 63, 13), " партия :  1 ");
+    EXPECT_EQ(DumpCells(run.Screen("second")[11], 63, 13), " партия :  2 ");
 }
 
 TEST(FirmaProgram, ExitKeyInsideTheExitQuestionRingsTheBell) {
     const pctest::Run run =
         pctest::RunProgram("firma", START + "F10 F10 dump still\nRight Enter wait 500 Esc\n");
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
-    EXPECT_EQ(Cells(run.Screen("still")[13], 23, 34), "    Вы хотите выйти из игры ?     ");
+    EXPECT_EQ(DumpCells(run.Screen("still")[13], 23, 34), "    Вы хотите выйти из игры ?     ");
     EXPECT_EQ(Count(run.File("dump/sound.log"), "bell"), 1);
 }
 
@@ -127,7 +105,7 @@ TEST(FirmaProgram, WideAssetsAndBackAtTheNextStart) {
     EXPECT_EQ(ReportRow(run.Screen("wide"), 19), ReportLine(" активы ", "   1537029    617441", 20));
     EXPECT_EQ(ReportRow(run.Screen("wide"), 17), ReportLine(" денежная наличность ", "   -3766  -2526"));
     EXPECT_EQ(ReportRow(run.Screen("again"), 19), ReportLine(" активы ", "    2873      0"));
-    EXPECT_EQ(Cells(run.Screen("again")[11], 63, 13), " начало игры ");
+    EXPECT_EQ(DumpCells(run.Screen("again")[11], 63, 13), " начало игры ");
 }
 
 TEST(FirmaProgram, F1ShowsTheTopicOfTheRow) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "graphics.h"
+#include "graphics_reset.h"
 #include "text_adapter.h"
 
 namespace gtest_graphics {
@@ -37,24 +38,14 @@ inline int CountColor(int color) {
 }
 
 inline void OpenGraphics(pc::AdapterKind kind, int driver, int mode) {
-    pc::ResetTextAdapter();
-    pc::SetAdapterForTest(kind);
-    pc::GraphicsResetForTest();
-    int d = driver;
-    int m = mode;
-    pc::initgraph(&d, &m, " ");
-    ASSERT_EQ(pc::graphresult(), pc::grOk);
+    pctest::GraphicsOpen(kind, driver, mode, " ");
 }
 
 // VGA 640x350, as the programs' charts use it.
 class GraphicsTest : public ::testing::Test {
 protected:
     void SetUp() override { OpenGraphics(pc::AdapterKind::Vga, pc::VGA, pc::VGAMED); }
-    void TearDown() override {
-        pc::GraphicsResetForTest();
-        pc::SetGraphicsCharTable(pc::RomFont8x8() + 128 * 8);  // the vector as at power-on
-        pc::SetAdapterForTest(pc::AdapterKind::Vga);
-    }
+    void TearDown() override { pctest::GraphicsPowerOn(); }
 };
 
 }  // namespace gtest_graphics

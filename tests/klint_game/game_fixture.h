@@ -10,7 +10,7 @@
 
 #include "klint/game.h"
 #include "klint/session.h"
-#include "screen_record.h"
+#include "recording_frontend.h"
 #include "scripted_random.h"
 #include "work_dir.h"
 

@@ -13,18 +13,11 @@
 
 namespace kvltest {
 
-void RecordingFrontEnd::Delay(uint32_t milliseconds) {
-    delays.push_back({milliseconds, ScreenNow()});
-    ScriptedFrontEnd::Delay(milliseconds);
-}
-
-void RecordingFrontEnd::WaitForKey() {
-    if (waits.size() <= next) {
-        waits.push_back(ScreenNow());
-        const kvl::InvestmentHistory& h = session_->model.history;
-        counters.push_back({session_->model.portfolio.turn, h.lastSlot, h.currentBlock, h.blockCount});
-    }
-    ScriptedFrontEnd::WaitForKey();
+RecordingFrontEnd::RecordingFrontEnd(const kvl::Session* session) {
+    onWait = [this, session](std::size_t) {
+        const kvl::InvestmentHistory& h = session->model.history;
+        counters.push_back({session->model.portfolio.turn, h.lastSlot, h.currentBlock, h.blockCount});
+    };
 }
 
 void KvlGameTest::SetUp() {
@@ -92,22 +85,6 @@ std::string KvlGameTest::ReadFile(const std::string& name) {
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
-}
-
-std::string RowOf(const Screen& screen, int y, int x, int n) {
-    std::string s;
-    for (int i = 0; i < n; ++i)
-        s += static_cast<char>(screen[static_cast<std::size_t>(y * 160 + (x + i) * 2)]);
-    return s;
-}
-
-uint8_t AttrOf(const Screen& screen, int x, int y) {
-    return screen[static_cast<std::size_t>(y * 160 + x * 2 + 1)];
-}
-
-Screen ScreenNow() {
-    const uint8_t* base = pc::TextMemory();
-    return Screen(base, base + pc::TEXT_VISIBLE_BYTES);
 }
 
 std::vector<Shown> Messages(const RecordingFrontEnd& fe) {

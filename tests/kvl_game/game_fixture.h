@@ -9,36 +9,26 @@
 
 #include "kvl/game.h"
 #include "kvl/session.h"
-#include "scripted_frontend.h"
+#include "recording_frontend.h"
 #include "scripted_random.h"
 #include "work_dir.h"
 
 namespace kvltest {
 
-using Screen = std::vector<uint8_t>;
-
+using Screen = pctest::TextScreen;
 // A delay and the screen while it ran.
-struct Shown {
-    uint32_t ms = 0;
-    Screen screen;
-};
+using Shown = pctest::RecordingFrontEnd::Shown;
 
 // The counters the loop keeps when it waited for a key.
 struct Counters {
     int16_t turn = 0, lastSlot = 0, currentBlock = 0, blockCount = 0;
 };
 
-class RecordingFrontEnd : public pctest::ScriptedFrontEnd {
+// The shared recording (delays and waits with their screens) and the counters at each wait.
+class RecordingFrontEnd : public pctest::RecordingFrontEnd {
 public:
-    explicit RecordingFrontEnd(const kvl::Session* session) : session_(session) {}
-    void Delay(uint32_t milliseconds) override;
-    void WaitForKey() override;
-    std::vector<Shown> delays;       // every delay, with the screen
-    std::vector<Screen> waits;       // the screen at every key wait
-    std::vector<Counters> counters;  // and the counters
-
-private:
-    const kvl::Session* session_;
+    explicit RecordingFrontEnd(const kvl::Session* session);
+    std::vector<Counters> counters;  // beside waits
 };
 
 // The program ended (the exit handler's last step), with its code.
@@ -74,9 +64,11 @@ private:
 };
 
 // Characters (866 bytes) of a screen row from column x, n cells; and one cell's attribute.
-std::string RowOf(const Screen& screen, int y, int x = 0, int n = 80);
-uint8_t AttrOf(const Screen& screen, int x, int y);
-Screen ScreenNow();
+using pctest::AttrOf;
+using pctest::RowOf;
+inline Screen ScreenNow() {
+    return pctest::TextScreenNow();
+}
 // The delays of at least 300 ms (the timed messages), in order.
 std::vector<Shown> Messages(const RecordingFrontEnd& fe);
 

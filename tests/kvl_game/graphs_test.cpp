@@ -44,11 +44,15 @@ constexpr int X_VIEW[3] = {70, 209, 348};
 // What the chart's state was at every key wait.
 class ViewsFrontEnd : public pctest::ScriptedFrontEnd {
 public:
+    explicit ViewsFrontEnd(const tools::ChartState& chart) : chart_(chart) {}
     void WaitForKey() override {
-        if (seen.size() <= next) seen.push_back({tools::chartFirstColumn, tools::chartTurnCount});
+        if (seen.size() <= next) seen.push_back({chart_.chartFirstColumn, chart_.chartTurnCount});
         ScriptedFrontEnd::WaitForKey();
     }
     std::vector<std::array<int, 2>> seen;
+
+private:
+    const tools::ChartState& chart_;
 };
 
 class Graphs : public KvlGameTest {
@@ -96,10 +100,11 @@ protected:
         ui::ScrInitVideo();
         ui::ScrPutText(0, 5, "the screen under the graph", 0x1F);
     }
-    static void Pick(std::vector<int16_t> rows) {
-        tools::ChartSlotTable = {};
-        tools::ChartSlotTable.count = static_cast<int16_t>(rows.size());
-        for (std::size_t s = 0; s < rows.size(); ++s) tools::ChartSlotTable.indicator[s] = rows[s];
+    void Pick(std::vector<int16_t> rows) {
+        tools::ChartSlots& slots = session->dynamicsChart.ChartSlotTable;
+        slots = {};
+        slots.count = static_cast<int16_t>(rows.size());
+        for (std::size_t s = 0; s < rows.size(); ++s) slots.indicator[s] = rows[s];
     }
     // A graph left waiting for its key.
     void ShowDynamics() {
@@ -136,7 +141,7 @@ TEST_F(Graphs, RangesOfTheShownBlock) {
         h.HistoryTable[4][5 + k] = 7;
         h.HistoryTable[5][5 + k] = 0;
     }
-    tools::ChartBind(kvl::HistoryChartBinding(*session));
+    tools::ChartBind(session->dynamicsChart, kvl::HistoryChartBinding(*session));
     tools::chartTop = 10;
     tools::chartBottom = 299;  // a height of 289
     struct Case {
@@ -150,7 +155,7 @@ TEST_F(Graphs, RangesOfTheShownBlock) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
         Pick({c.row});
-        shell::GraphPicture p;
+        shell::GraphPicture p{.chart = session->dynamicsChart};
         shell::GraphComputeRanges(p);
         EXPECT_EQ(p.block.first, 5);
         EXPECT_EQ(p.block.count, 3) << "turn + 1: the opening state and two days";
@@ -162,9 +167,9 @@ TEST_F(Graphs, RangesOfTheShownBlock) {
     }
     // Block 1: its stored columns 0 to 4, all 999.
     session->shownBlock = 1;
-    tools::ChartBind(kvl::HistoryChartBinding(*session));
+    tools::ChartBind(session->dynamicsChart, kvl::HistoryChartBinding(*session));
     Pick({0});
-    shell::GraphPicture p;
+    shell::GraphPicture p{.chart = session->dynamicsChart};
     shell::GraphComputeRanges(p);
     EXPECT_EQ(p.block.first, 0);
     EXPECT_EQ(p.block.count, 5);
@@ -178,10 +183,10 @@ TEST_F(Graphs, TheViewsTakeTheShownBlocksColumns) {
     };
     for (const Case& c : {Case{2, 5, 3}, Case{1, 0, 5}}) {
         session->shownBlock = c.block;
-        tools::ChartBind(kvl::HistoryChartBinding(*session));
-        tools::ChartComputeBlockRange();
-        EXPECT_EQ(tools::chartFirstColumn, c.first) << c.block;
-        EXPECT_EQ(tools::chartTurnCount, c.count) << c.block;
+        tools::ChartBind(session->dynamicsChart, kvl::HistoryChartBinding(*session));
+        tools::ChartComputeBlockRange(session->dynamicsChart);
+        EXPECT_EQ(session->dynamicsChart.chartFirstColumn, c.first) << c.block;
+        EXPECT_EQ(session->dynamicsChart.chartTurnCount, c.count) << c.block;
     }
 }
 
@@ -191,7 +196,7 @@ TEST_F(Graphs, OneWindowGraphOnEga) {
     EXPECT_TRUE(ui::WindowIsOpen(kvl::WIN_GRAPH_COVER));
     EXPECT_EQ(tools::chartRight, 459);
     EXPECT_EQ(tools::chartBottom, 299);
-    EXPECT_EQ(tools::chartTurnStep, 144);
+    EXPECT_EQ(session->dynamicsChart.chartTurnStep, 144);
     // Row 0, scale 289 / 200: 10 + 0, 10 + 289, 10 + floor(144.5).
     EXPECT_EQ(Pixel(X_ONE[0], 10), 10);
     EXPECT_EQ(Pixel(X_ONE[1], 299), 10);
@@ -228,7 +233,7 @@ TEST_F(Graphs, OneWindowGraphOnCga) {
     Display(pc::AdapterKind::Cga);
     ShowDynamics();
     EXPECT_EQ(tools::chartBottom, 149);  // 199 - 50: a height of 139
-    EXPECT_EQ(tools::chartTurnStep, 144);
+    EXPECT_EQ(session->dynamicsChart.chartTurnStep, 144);
     // Row 0: 10, 149, 10 + floor(69.5); row 3: 149, 149 - floor(69.5), 10 (two colours: lit).
     for (const auto& [x, y] : std::initializer_list<std::pair<int, int>>{
              {X_ONE[0], 10}, {X_ONE[1], 149}, {X_ONE[2], 79}, {X_ONE[1], 80}})
@@ -256,7 +261,7 @@ TEST_F(Graphs, MultiViewGraphOnEga) {
     EXPECT_EQ(tools::chartLeft, 70);
     EXPECT_EQ(tools::chartRight, 489);
     EXPECT_EQ(tools::chartBottom, 281);
-    EXPECT_EQ(tools::chartTurnStep, 139);
+    EXPECT_EQ(session->dynamicsChart.chartTurnStep, 139);
     // The common range -20..300, scale 271 / 320: y = 281 - floor((v + 20) x 0.846875).
     // Row 0: 10, 180, 95; row 1: -, 214, 222; row 3: 281, 265, 248.
     EXPECT_EQ(Pixel(X_VIEW[0], 10), 10);
@@ -291,7 +296,7 @@ TEST_F(Graphs, MultiViewGraphOnCgaAndTheAlternateDisplay) {
         Display(c.kind);
         ShowIndicators();
         EXPECT_EQ(tools::chartBottom, c.bottom);
-        EXPECT_EQ(tools::chartTurnStep, 139);
+        EXPECT_EQ(session->dynamicsChart.chartTurnStep, 139);
         pctest::ExpectShownAs(Expected(c.png));
         pc::GraphicsResetForTest();
     }
@@ -322,14 +327,14 @@ TEST_F(Graphs, MultiViewHandsOverToTheViewsAndBack) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + (older ? ", block 1" : ", block 2"));
             Display(pc::AdapterKind::Ega);
-            auto fe = std::make_unique<ViewsFrontEnd>();
+            auto fe = std::make_unique<ViewsFrontEnd>(session->dynamicsChart);
             fe->items = c.keys;
             ViewsFrontEnd* views = fe.get();
             pc::KeyboardClear();
             pc::SetFrontEnd(std::move(fe));
             kvl::ChartDrawIndicators(*session);
             EXPECT_TRUE(views->Finished());
-            EXPECT_EQ(tools::chartNextView, tools::CHART_VIEW_LEAVE);
+            EXPECT_EQ(session->dynamicsChart.chartNextView, tools::CHART_VIEW_LEAVE);
             ASSERT_EQ(views->seen.size(), c.waits);
             // Every view and the graph read the shown block: block 2 columns 5 to 7, block 1 0 to 4.
             for (const auto& seen : views->seen) {
@@ -338,7 +343,7 @@ TEST_F(Graphs, MultiViewHandsOverToTheViewsAndBack) {
             }
             EXPECT_FALSE(ui::WindowIsOpen(kvl::WIN_GRAPH_COVER));
             EXPECT_EQ(RowNow(5, 0, 26), "the screen under the graph");
-            EXPECT_EQ(tools::ChartSlotTable.count, 4);
+            EXPECT_EQ(session->dynamicsChart.ChartSlotTable.count, 4);
             pc::GraphicsResetForTest();
         }
     }

@@ -44,25 +44,7 @@ std::string To866(const std::string& utf8) {
     return out;
 }
 
-// Cells x .. x + n - 1 of a dumped line (UTF-8, one character a cell).
-std::string Cells(const std::string& line, std::size_t x, std::size_t n) {
-    std::string out;
-    std::size_t cell = 0;
-    for (std::size_t i = 0; i < line.size();) {
-        std::size_t len = 1;
-        const auto c = static_cast<unsigned char>(line[i]);
-        if (c >= 0xF0)
-            len = 4;
-        else if (c >= 0xE0)
-            len = 3;
-        else if (c >= 0xC0)
-            len = 2;
-        if (cell >= x && cell < x + n) out += line.substr(i, len);
-        i += len;
-        ++cell;
-    }
-    return out;
-}
+using pctest::DumpCells;
 
 bool Has(const pctest::Run& run, const std::string& dump, const std::string& text) {
     return run.ScreenText(dump).find(text) != std::string::npos;
@@ -114,10 +96,10 @@ TEST(KvlProgram, FirstStartMakesTheBaseConfigurationBesideTheProgram) {
     EXPECT_FALSE(run.HasFile("temp.ifk"));
     const auto s = run.Screen("start");
     ASSERT_EQ(s.size(), 25u);
-    EXPECT_EQ(Cells(s[2], 20, 42), "НАПРАВЛЕНИЯ ИНВЕСТИЦИЙ        ПАРТИЯ :   1");
-    EXPECT_EQ(Cells(s[11], 30, 18), " БАЛАНС КАПИТАЛОВ ");
-    EXPECT_EQ(Cells(s[12], 9, 48), "РАСЧЕТНЫЙ СЧЕТ            :         50000.0 руб.");
-    EXPECT_EQ(Cells(s[20], 9, 48), "ИТОГО АКТИВОВ             :       1124607.6 руб.");
+    EXPECT_EQ(DumpCells(s[2], 20, 42), "НАПРАВЛЕНИЯ ИНВЕСТИЦИЙ        ПАРТИЯ :   1");
+    EXPECT_EQ(DumpCells(s[11], 30, 18), " БАЛАНС КАПИТАЛОВ ");
+    EXPECT_EQ(DumpCells(s[12], 9, 48), "РАСЧЕТНЫЙ СЧЕТ            :         50000.0 руб.");
+    EXPECT_EQ(DumpCells(s[20], 9, 48), "ИТОГО АКТИВОВ             :       1124607.6 руб.");
     EXPECT_EQ(s[24], "F1-помощь F3-задания F4-история F5-описание F7-конфигурация F9-начало F10-выход ");
 }
 
@@ -129,8 +111,8 @@ TEST(KvlProgram, GivenConfigurationIsPlayed) {
                               {.programFiles = {{"base.ifk", file}}, .args = {"word"}});
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     EXPECT_EQ(run.ProgramFile("base.ifk"), file);
-    EXPECT_EQ(Cells(run.Screen("start")[12], 9, 48), "РАСЧЕТНЫЙ СЧЕТ            :         70000.0 руб.");
-    EXPECT_EQ(Cells(run.Screen("start")[2], 50, 12), "ПАРТИЯ :   1");
+    EXPECT_EQ(DumpCells(run.Screen("start")[12], 9, 48), "РАСЧЕТНЫЙ СЧЕТ            :         70000.0 руб.");
+    EXPECT_EQ(DumpCells(run.Screen("start")[2], 50, 12), "ПАРТИЯ :   1");
 }
 
 // Two turns: the coupon of 50 bonds (30 x 50 x 10000 / 1000 = 15000) each turn, the deposit at 17 %.
@@ -140,11 +122,11 @@ TEST(KvlProgram, TwoTurnsThenExitWithTheSaveQuestion) {
     const KvlRun run = RunKvl(script);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     const auto two = run.Screen("two");
-    EXPECT_EQ(Cells(two[2], 50, 12), "ПАРТИЯ :   3");
-    EXPECT_EQ(Cells(two[12], 9, 48), "РАСЧЕТНЫЙ СЧЕТ            :         80000.0 руб.");
-    EXPECT_EQ(Cells(two[15], 9, 48), "ДЕПОЗИТНЫЙ СЧЕТ           :         13689.0 руб.");
-    EXPECT_EQ(Cells(run.Screen("exit")[10], 25, 30), "   Вы хотите выйти из игры ?  ");
-    EXPECT_EQ(Cells(run.Screen("save")[10], 25, 32), "   Сохранить результаты игры ?  ");
+    EXPECT_EQ(DumpCells(two[2], 50, 12), "ПАРТИЯ :   3");
+    EXPECT_EQ(DumpCells(two[12], 9, 48), "РАСЧЕТНЫЙ СЧЕТ            :         80000.0 руб.");
+    EXPECT_EQ(DumpCells(two[15], 9, 48), "ДЕПОЗИТНЫЙ СЧЕТ           :         13689.0 руб.");
+    EXPECT_EQ(DumpCells(run.Screen("exit")[10], 25, 30), "   Вы хотите выйти из игры ?  ");
+    EXPECT_EQ(DumpCells(run.Screen("save")[10], 25, 32), "   Сохранить результаты игры ?  ");
 }
 
 TEST(KvlProgram, RestartBeforeAndAfterATurn) {
@@ -152,18 +134,18 @@ TEST(KvlProgram, RestartBeforeAndAfterATurn) {
                                "Enter dump save\n" + "Right Enter dump again\n" + EXIT_YES + EXIT_SCREEN_KEY;
     const KvlRun run = RunKvl(script);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
-    EXPECT_EQ(Cells(run.Screen("early-1")[10], 35, 11), "Начало игpы");
-    EXPECT_EQ(Cells(run.Screen("before")[2], 50, 12), "ПАРТИЯ :   1");
-    EXPECT_EQ(Cells(run.Screen("restart")[10], 23, 34), "   Переходим на начало игры ?     ");
-    EXPECT_EQ(Cells(run.Screen("save")[10], 23, 33), "   Cохранить Ваши результаты ?   ");  // a Latin C
-    EXPECT_EQ(Cells(run.Screen("again")[2], 50, 12), "ПАРТИЯ :   1");
-    EXPECT_EQ(Cells(run.Screen("again")[12], 9, 48), "РАСЧЕТНЫЙ СЧЕТ            :         50000.0 руб.");
+    EXPECT_EQ(DumpCells(run.Screen("early-1")[10], 35, 11), "Начало игpы");
+    EXPECT_EQ(DumpCells(run.Screen("before")[2], 50, 12), "ПАРТИЯ :   1");
+    EXPECT_EQ(DumpCells(run.Screen("restart")[10], 23, 34), "   Переходим на начало игры ?     ");
+    EXPECT_EQ(DumpCells(run.Screen("save")[10], 23, 33), "   Cохранить Ваши результаты ?   ");  // a Latin C
+    EXPECT_EQ(DumpCells(run.Screen("again")[2], 50, 12), "ПАРТИЯ :   1");
+    EXPECT_EQ(DumpCells(run.Screen("again")[12], 9, 48), "РАСЧЕТНЫЙ СЧЕТ            :         50000.0 руб.");
 }
 
 TEST(KvlProgram, ExitKeyInsideTheExitQuestionRingsTheBell) {
     const KvlRun run = RunKvl(START + "F10 F10 dump still\n" + "Right Enter\n" + EXIT_SCREEN_KEY);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
-    EXPECT_EQ(Cells(run.Screen("still")[10], 25, 30), "   Вы хотите выйти из игры ?  ");
+    EXPECT_EQ(DumpCells(run.Screen("still")[10], 25, 30), "   Вы хотите выйти из игры ?  ");
     EXPECT_NE(run.File("dump/sound.log").find("bell"), std::string::npos);
 }
 
@@ -191,12 +173,12 @@ TEST(KvlProgram, HistoryLimit) {
     script += EXIT_YES + EXIT_SCREEN_KEY;
     const KvlRun run = RunKvl(script);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
-    EXPECT_EQ(Cells(run.Screen("full")[2], 50, 12), "ПАРТИЯ : 399");
+    EXPECT_EQ(DumpCells(run.Screen("full")[2], 50, 12), "ПАРТИЯ : 399");
     EXPECT_TRUE(Has(run, "refused-1", " История игры заполнена. "));
     EXPECT_TRUE(Has(run, "refused-1", " Нажмите F9 - начало игры. "));
-    EXPECT_EQ(Cells(run.Screen("after")[2], 50, 12), "ПАРТИЯ : 399");
+    EXPECT_EQ(DumpCells(run.Screen("after")[2], 50, 12), "ПАРТИЯ : 399");
     EXPECT_TRUE(Has(run, "again-1", " Блок начинается заново. "));
-    EXPECT_EQ(Cells(run.Screen("restarted")[2], 50, 12), "ПАРТИЯ :   1");
+    EXPECT_EQ(DumpCells(run.Screen("restarted")[2], 50, 12), "ПАРТИЯ :   1");
 }
 
 // A damaged base configuration is told by name and left as it is; the game plays the defaults.
@@ -206,7 +188,7 @@ TEST(KvlProgram, DamagedConfigurationIsRefused) {
                               {.programFiles = {{"base.ifk", file}}});
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     EXPECT_EQ(run.ProgramFile("base.ifk"), file);
-    EXPECT_EQ(Cells(run.Screen("start")[12], 9, 48), "РАСЧЕТНЫЙ СЧЕТ            :         50000.0 руб.");
+    EXPECT_EQ(DumpCells(run.Screen("start")[12], 9, 48), "РАСЧЕТНЫЙ СЧЕТ            :         50000.0 руб.");
     // The trace holds every wait from the start, the title's too: the message is among them.
     bool shown = false;
     for (int i = 1; i < 40 && !shown; ++i) {
@@ -230,14 +212,14 @@ TEST(KvlProgram, HelpBesideTheProgram) {
     const KvlRun without = RunKvl(START + "trace none F1 dump back\n" + EXIT_YES + EXIT_SCREEN_KEY);
     ASSERT_EQ(without.exitCode, 0) << without.stderrText;
     EXPECT_TRUE(Has(without, "none-1", "Не могу открыть файл помощи"));
-    EXPECT_EQ(Cells(without.Screen("back")[2], 50, 12), "ПАРТИЯ :   1");
+    EXPECT_EQ(DumpCells(without.Screen("back")[2], 50, 12), "ПАРТИЯ :   1");
 }
 
 TEST(KvlProgram, F7WithoutArgumentNamesTheBaseConfiguration) {
     const KvlRun run = RunKvl(START + "trace base F7 dump back\n" + EXIT_YES + EXIT_SCREEN_KEY);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
-    EXPECT_EQ(Cells(run.Screen("base-1")[10], 31, 20), "БАЗОВАЯ КОНФИГУРАЦИЯ");
-    EXPECT_EQ(Cells(run.Screen("back")[2], 50, 12), "ПАРТИЯ :   1");
+    EXPECT_EQ(DumpCells(run.Screen("base-1")[10], 31, 20), "БАЗОВАЯ КОНФИГУРАЦИЯ");
+    EXPECT_EQ(DumpCells(run.Screen("back")[2], 50, 12), "ПАРТИЯ :   1");
 }
 
 // The lines of a report (code page 866 bytes), split at the line ends.
@@ -287,7 +269,7 @@ TEST(KvlProgram, TradesOnEveryScreenAndTheReport) {
     EXPECT_TRUE(
         Has(run, "credit", "  БАНК     МАКСИМ.  СРОК    ПРОЦЕНТ            СУММА       ОБСЛУЖИВАНИЕ"));
     EXPECT_TRUE(Has(run, "taken", "ЗАДОЛЖЕННОСТЬ БАНКАМ :               1000.0 руб."));
-    EXPECT_EQ(Cells(run.Screen("main")[2], 50, 12), "ПАРТИЯ :   3");
+    EXPECT_EQ(DumpCells(run.Screen("main")[2], 50, 12), "ПАРТИЯ :   3");
     EXPECT_TRUE(Has(run, "name", "Результаты записать в файл с именем    kvl.rez ?"));
 
     // The block: three columns; the first is the state F4 wrote after the trades.
@@ -351,7 +333,7 @@ TEST(KvlProgram, ConstructionEditsSavesChoosesAgainAndPlays) {
     EXPECT_TRUE(Has(run, "chooser", " Имя файла "));
     EXPECT_TRUE(Has(run, "chooser", "mine.ifk"));
     EXPECT_TRUE(Has(run, "main2", "РАСЧЕТНЫЙ СЧЕТ            :        123456.0 руб."));
-    EXPECT_EQ(Cells(run.Screen("main2")[2], 50, 12), "ПАРТИЯ :   1");
+    EXPECT_EQ(DumpCells(run.Screen("main2")[2], 50, 12), "ПАРТИЯ :   1");
     const std::string mine = run.File("mine.ifk");
     EXPECT_EQ(mine.rfind("123456 10000 5000\r\n", 0), 0u) << mine;
     EXPECT_NE(mine.find("\r\nSTAR#\r\n"), std::string::npos) << mine;

@@ -185,7 +185,7 @@ TEST_F(Statistics, GraphsWantTwoDays) {
         EXPECT_EQ(shown.ms, 1000u);
         EXPECT_EQ(RowOf(shown.screen, 9, 26, 33), "  Недостаточно точек для графика ");
     }
-    EXPECT_EQ(tools::ChartSlotTable.count, 0) << "no picker";
+    EXPECT_EQ(session->dynamicsChart.ChartSlotTable.count, 0) << "no picker";
 }
 
 TEST_F(Statistics, PickerTakesEachRowOnce) {
@@ -193,8 +193,8 @@ TEST_F(Statistics, PickerTakesEachRowOnce) {
     Pick(0, 2, {K(SPACE), K(UP), K(SPACE), K(ENTER)});
     EXPECT_TRUE(left);
     EXPECT_EQ(picked, 0);
-    EXPECT_EQ(tools::ChartSlotTable.count, 1);
-    EXPECT_EQ(tools::ChartSlotTable.indicator[0], 0);
+    EXPECT_EQ(session->dynamicsChart.ChartSlotTable.count, 1);
+    EXPECT_EQ(session->dynamicsChart.ChartSlotTable.indicator[0], 0);
     const std::vector<Shown> m = Messages(*frontEnd);
     ASSERT_EQ(m.size(), 1u);
     EXPECT_EQ(m[0].ms, 3000u);
@@ -233,9 +233,9 @@ TEST_F(Statistics, PickerLimitAndWrap) {
         EXPECT_TRUE(left);
         EXPECT_TRUE(frontEnd->Finished());
         EXPECT_EQ(picked, c.result);
-        ASSERT_EQ(tools::ChartSlotTable.count, static_cast<int16_t>(c.rows.size()));
+        ASSERT_EQ(session->dynamicsChart.ChartSlotTable.count, static_cast<int16_t>(c.rows.size()));
         for (std::size_t i = 0; i < c.rows.size(); ++i)
-            EXPECT_EQ(tools::ChartSlotTable.indicator[i], c.rows[i]);
+            EXPECT_EQ(session->dynamicsChart.ChartSlotTable.indicator[i], c.rows[i]);
     }
 }
 

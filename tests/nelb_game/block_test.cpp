@@ -133,13 +133,16 @@ TEST_F(BlockEnd, StartingColumnAndFirstTurn) {
 const Keys BANKRUPT = INFO + Plan("1", "1000") + NEXT;
 
 TEST_F(BlockEnd, BankruptcyAnsweredДА) {
-    Script(BANKRUPT + Keys{K(ESC), K(F(4)), K(ENTER)} + SAVE_NO);
+    // Esc rings; F4 opens the history table, Esc there asks again.
+    Script(BANKRUPT + Keys{K(ESC), K(F(4)), K(ESC), K(ENTER)} + SAVE_NO);
     Play();
     ASSERT_TRUE(frontEnd->Finished());
     const std::vector<std::string> topics = frontEnd->topics;
-    const std::vector<std::string> tail(topics.end() - 6, topics.end());
-    EXPECT_EQ(tail, (std::vector<std::string>{"6", "6", "6", "7", "7", "1"}));
+    const std::vector<std::string> tail(topics.end() - 7, topics.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"6", "6", "8", "6", "7", "7", "1"}));
     EXPECT_EQ(frontEnd->Bells(), 1) << "Esc";
+    const Screen& table = frontEnd->waits[frontEnd->waits.size() - 5];
+    EXPECT_EQ(RowOf(table, 0, 14, 47), "Результаты работы за предыдущие партии (блок N:");
     const Screen& question = frontEnd->waits[frontEnd->waits.size() - 4];
     EXPECT_EQ(WindowLine(question, nelb::WIN_MESSAGE, 0), " Вы банкрот !!! Повторить игру");
     EXPECT_EQ(WindowLine(question, nelb::WIN_PLAYER_RESULTS, 6), "  Наличность         :  -845.6    577.2");

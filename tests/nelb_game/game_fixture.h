@@ -12,7 +12,7 @@
 #include "keyboard.h"
 #include "nelb/game.h"
 #include "nelb/session.h"
-#include "screen_record.h"
+#include "recording_frontend.h"
 #include "work_dir.h"
 
 namespace nelbtest {

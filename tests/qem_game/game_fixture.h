@@ -10,7 +10,7 @@
 
 #include "qem/game.h"
 #include "qem/session.h"
-#include "screen_record.h"
+#include "recording_frontend.h"
 #include "work_dir.h"
 
 namespace qemtest {

@@ -36,9 +36,9 @@ TEST_F(BlockChooser, OneBlockShowsItsMessageForOneSecond) {
     int16_t chosen = 7;
     shell::BlockChoose(zemb, 1, chosen);
     EXPECT_EQ(chosen, 7);
-    ASSERT_EQ(fe->shots.size(), 1u);
-    EXPECT_EQ(fe->shots[0].ms, 1000u);
-    EXPECT_EQ(InteriorRow(fe->shots[0].cells, zemb.window, 1), "     Сейчас идет первый блок      ");
+    ASSERT_EQ(fe->delays.size(), 1u);
+    EXPECT_EQ(fe->delays[0].ms, 1000u);
+    EXPECT_EQ(InteriorRow(fe->delays[0].screen, zemb.window, 1), "     Сейчас идет первый блок      ");
     EXPECT_FALSE(AnyWindowOpen());
 }
 
@@ -116,27 +116,40 @@ TEST_F(BlockChooser, HelpTopicWhileChoosingAndRestoredAfter) {
     EXPECT_STREQ(ui::currentTopicKey, " F4     ");
 }
 
-// Each game's record: its window, its help topic, and what Esc after a move returns.
+// Each game's chooser: its window, where its label and number stand, its help topic, and what Esc
+// after a move returns.
 TEST_F(BlockChooser, TableOfTheNineGames) {
     struct Case {
         const shell::BlockChooserGame* g;
         const char* topic;
         int16_t afterLeftEsc;  // from block 3
+        int x1, y1, x2, y2;    // the window's frame
+        int labelX, labelY;    // the label, straight on the screen
+        const char* label;
+        int numberX;
+        uint8_t numberAttr;
     };
+    const char* const arrow = "    БЛОК  ==> ";
+    const char* const shortArrow = "        БЛОК  => ";
+    // clang-format off
     const Case cases[] = {
-        {&zemb::kBlockChooser, " blok   ", 3},  {&kvl::kBlockChooser, "BLOK", 2},
-        {&dorv::kBlockChooser, nullptr, 3},     {&qem::kBlockChooser, nullptr, 3},
-        {&klint::kBlockChooser, nullptr, 3},    {&tev::kBlockChooser, nullptr, 3},
-        {&yal::kBlockChooser, " 11     ", 2},   {&nelb::kBlockChooser, nullptr, 3},
-        {&firma::kBlockChooser, " 11     ", 3},
+        {&zemb::kBlockChooser, " blok   ", 3, 22, 12, 57, 16, 26, 15, arrow, 43, 0x74},
+        {&kvl::kBlockChooser, "BLOK", 2, 25, 7, 60, 11, 29, 10, arrow, 46, 0x2E},
+        {&dorv::kBlockChooser, nullptr, 3, 25, 7, 60, 11, 28, 10, shortArrow, 46, 0x2E},
+        {&qem::kBlockChooser, nullptr, 3, 25, 7, 60, 11, 28, 10, shortArrow, 46, 0x2E},
+        {&klint::kBlockChooser, nullptr, 3, 25, 7, 60, 11, 28, 10, shortArrow, 46, 0x2E},
+        {&tev::kBlockChooser, nullptr, 3, 25, 7, 60, 11, 28, 10, shortArrow, 46, 0x2E},
+        {&yal::kBlockChooser, " 11     ", 2, 22, 10, 64, 13, 32, 13, arrow, 46, 0x2E},
+        {&nelb::kBlockChooser, nullptr, 3, 25, 7, 60, 11, 28, 10, shortArrow, 46, 0x3E},
+        {&firma::kBlockChooser, " 11     ", 3, 22, 12, 57, 16, 26, 15, arrow, 43, 0x4E},
     };
+    // clang-format on
     ASSERT_EQ(pctest::GAME_BLOCK_CHOOSERS.size(), std::size(cases));
     for (std::size_t i = 0; i < std::size(cases); ++i) {
-        const shell::BlockChooserGame& g = *cases[i].g;
+        const Case& c = cases[i];
+        const shell::BlockChooserGame& g = *c.g;
         SCOPED_TRACE(g.game);
         EXPECT_EQ(pctest::GAME_BLOCK_CHOOSERS[i], &g);
-        EXPECT_STREQ(g.topicKey, cases[i].topic);
-        EXPECT_EQ(g.oneBlockMs, 1000);
         UseGame(g);
         ui::HelpSetTopic("before");
 
@@ -144,25 +157,23 @@ TEST_F(BlockChooser, TableOfTheNineGames) {
         int16_t chosen = 0;
         EXPECT_THROW(shell::BlockChoose(g, 3, chosen), pctest::ScriptEnded);
         const Cells s = ScreenCells();
-        EXPECT_TRUE(ui::WindowIsOpen(g.window.number));
-        EXPECT_TRUE(Contains(InteriorRow(s, g.window, 0), "Всего  сыграно  3   блока"));
-        EXPECT_TRUE(Contains(InteriorRow(s, g.window, 1), "  Выберите стрелками нужный блок  "));
-        EXPECT_STREQ(ui::currentTopicKey, cases[i].topic != nullptr ? cases[i].topic : "before");
-        // the label and the chosen number stand on the label row, straight on the screen
-        const std::string labelRow = RowText(s, g.window.y1 + 1 + g.labelRow, g.window.x1 + 1, 40);
-        EXPECT_TRUE(Contains(labelRow, std::string(g.labelText) +
-                                           std::string(static_cast<std::size_t>(
-                                                           g.numberCol - g.labelCol -
-                                                           static_cast<int>(std::string(g.labelText).size())),
-                                                       ' ') +
-                                           "2"));
+        EXPECT_EQ(static_cast<uint8_t>(RowText(s, c.y1, c.x1, 1)[0]), 201);
+        EXPECT_EQ(static_cast<uint8_t>(RowText(s, c.y2, c.x2, 1)[0]), 188);
+        const std::string row0 = RowText(s, c.y1 + 1, c.x1 + 1, c.x2 - c.x1 - 1);
+        const std::string row1 = RowText(s, c.y1 + 2, c.x1 + 1, c.x2 - c.x1 - 1);
+        EXPECT_TRUE(Contains(row0, "Всего  сыграно  3   блока"));
+        EXPECT_TRUE(Contains(row1, "  Выберите стрелками нужный блок  "));
+        EXPECT_STREQ(ui::currentTopicKey, c.topic != nullptr ? c.topic : "before");
+        EXPECT_EQ(RowText(s, c.labelY, c.labelX, static_cast<int>(std::string(c.label).size())), c.label);
+        EXPECT_EQ(RowText(s, c.labelY, c.numberX, 3), "2  ");
+        EXPECT_EQ(AttrAt(s, c.numberX, c.labelY), c.numberAttr);
 
         UseGame(g);
         ui::HelpSetTopic("before");
         Script({K(LEFT), K(ESC)});
         chosen = 0;
         shell::BlockChoose(g, 3, chosen);
-        EXPECT_EQ(chosen, cases[i].afterLeftEsc);
+        EXPECT_EQ(chosen, c.afterLeftEsc);
         EXPECT_STREQ(ui::currentTopicKey, "before");
         EXPECT_FALSE(AnyWindowOpen());
 
@@ -172,10 +183,12 @@ TEST_F(BlockChooser, TableOfTheNineGames) {
         chosen = 5;
         shell::BlockChoose(g, 1, chosen);
         EXPECT_EQ(chosen, 5);
-        ASSERT_EQ(fe->shots.size(), 1u);
+        ASSERT_EQ(fe->delays.size(), 1u);
         const shell::WindowSpec& w = g.firstBlockWindow.number >= 0 ? g.firstBlockWindow : g.window;
         EXPECT_EQ(w.number, g.game == std::string("yal") ? 8 : g.window.number);
-        EXPECT_TRUE(Contains(InteriorRow(fe->shots[0].cells, w, 1), "     Сейчас идет первый блок      "));
+        EXPECT_EQ(fe->delays[0].ms, 1000u);
+        EXPECT_TRUE(Contains(RowText(fe->delays[0].screen, c.y1 + 2, c.x1 + 1, c.x2 - c.x1 - 1),
+                             "     Сейчас идет первый блок      "));
     }
 }
 

@@ -47,8 +47,8 @@ std::vector<Variant> Variants() {
     };
 }
 
-std::vector<int16_t> Picked() {
-    const tools::ChartSlots& t = tools::ChartSlotTable;
+std::vector<int16_t> Picked(const tools::ChartState& chart) {
+    const tools::ChartSlots& t = chart.ChartSlotTable;
     return {t.indicator.begin(), t.indicator.begin() + t.count};
 }
 
@@ -68,10 +68,11 @@ protected:
     bool Pick(const Variant& v, KeyList keys) {
         Script(std::move(keys));
         painted.clear();
-        tools::ChartSlotTable = {};
-        return shell::ChartPickIndicators(*v.picker, X, Y, kCaptions);
+        chart.ChartSlotTable = {};
+        return shell::ChartPickIndicators(chart, *v.picker, X, Y, kCaptions);
     }
     std::vector<int16_t> painted;
+    tools::ChartState chart;
 };
 
 TEST_F(PickerTest, PicksOfEachGame) {
@@ -98,7 +99,7 @@ TEST_F(PickerTest, PicksOfEachGame) {
         };
         for (const Case& c : cases) {
             EXPECT_EQ(Pick(v, c.keys), c.picked);
-            EXPECT_EQ(Picked(), c.rows);
+            EXPECT_EQ(Picked(chart), c.rows);
             EXPECT_TRUE(frontEnd->Finished());
         }
     }
@@ -109,7 +110,7 @@ TEST_F(PickerTest, EnterWithNothingPicked) {
         SCOPED_TRACE(v.name);
         if (v.enterNeedsPick) {
             EXPECT_TRUE(Pick(v, {K(kw::ENTER), K(kw::SPACE), K(kw::ENTER)}));
-            EXPECT_EQ(Picked().size(), 1u);
+            EXPECT_EQ(Picked(chart).size(), 1u);
         } else {
             EXPECT_FALSE(Pick(v, {K(kw::ENTER), K(kw::SPACE), K(kw::ENTER)}));
             EXPECT_EQ(frontEnd->next, 1u);
@@ -125,7 +126,7 @@ TEST_F(PickerTest, TheLimitEndsAtOnceOneFewerOnTheAlternateDisplay) {
             const int limit = v.limit - a;
             EXPECT_TRUE(
                 Pick(v, KeyList(static_cast<std::size_t>(limit), K(kw::SPACE)) + KeyList{K(kw::ENTER)}));
-            EXPECT_EQ(static_cast<int>(Picked().size()), limit);
+            EXPECT_EQ(static_cast<int>(Picked(chart).size()), limit);
             EXPECT_EQ(frontEnd->next, static_cast<std::size_t>(limit));  // Enter was not read
         }
         tools::altDisplay = 0;

@@ -33,20 +33,17 @@ struct ProgramEnded {
     int code;
 };
 
-// Keeps the screen and the current help topic's name at every key wait.
+// Keeps the current help topic's name at every wait, beside the screen.
 class WaitFrontEnd : public SnapFrontEnd {
 public:
-    void WaitForKey() override {
-        if (waits.size() <= next) {
-            waits.push_back(ScreenCells());
+    WaitFrontEnd() {
+        onWait = [this](std::size_t) {
             const int16_t t = ui::HelpCurrentTopic();
             std::string name = t < 0 ? "" : ui::HelpTopicAt(t).name.data();
             if (!name.empty() && name.back() == '\n') name.pop_back();
             topics.push_back(name);
-        }
-        SnapFrontEnd::WaitForKey();
+        };
     }
-    std::vector<Cells> waits;
     std::vector<std::string> topics;
 };
 
@@ -151,10 +148,10 @@ TEST_F(QuestionTest, BlockRestartWithoutATurnOnlyShowsTheStart) {
         int16_t requested = 0;
         EXPECT_FALSE(shell::BlockConfirmRestart(*g.question, 0, requested));
         EXPECT_EQ(requested, 0);
-        ASSERT_EQ(snaps->shots.size(), 1u);
-        EXPECT_EQ(snaps->shots[0].ms, 2500u);
+        ASSERT_EQ(snaps->delays.size(), 1u);
+        EXPECT_EQ(snaps->delays[0].ms, 2500u);
         const shell::WindowSpec box = BoxOf(g.question->window);
-        EXPECT_EQ(InteriorRow(snaps->shots[0].cells, box, 0), "         Начало игpы.          ");
+        EXPECT_EQ(InteriorRow(snaps->delays[0].screen, box, 0), "         Начало игpы.          ");
         EXPECT_FALSE(ui::WindowIsOpen(g.question->window));
         EXPECT_STREQ(ui::currentTopicKey, "abc");
     }

@@ -32,11 +32,11 @@ protected:
         shell::ResultsDefineWindows(g);
     }
     // The message of a failed append: its two lines in the message box.
-    void ExpectFailure(const SnapFrontEnd::Shot& shot, const std::string& line2) {
+    void ExpectFailure(const SnapFrontEnd::Shown& shot, const std::string& line2) {
         EXPECT_EQ(shot.ms, 3000u);
-        EXPECT_EQ(InteriorRow(shot.cells, g.writeFailBox, 0, 3).substr(0, 29),
+        EXPECT_EQ(InteriorRow(shot.screen, g.writeFailBox, 0, 3).substr(0, 29),
                   " Файл не может быть записан. ");
-        EXPECT_EQ(InteriorRow(shot.cells, g.writeFailBox, 2, 2).substr(0, line2.size()), line2);
+        EXPECT_EQ(InteriorRow(shot.screen, g.writeFailBox, 2, 2).substr(0, line2.size()), line2);
     }
     shell::ResultsReport report{g};
 };
@@ -72,8 +72,8 @@ TEST_F(ResultsAppend, FullDiskIsReportedAndTheBlockSavedUnderAnotherName) {
     SnapFrontEnd* fe =
         Script(std::vector<ScriptItem>{K(ENTER), K(ENTER), K(RIGHT), K(ENTER)} + Line("good.rez"));
     EXPECT_EQ(shell::ResultsAppendText(report, kBlock), shell::ResultsAppend::Written);
-    ASSERT_EQ(fe->shots.size(), 1u);
-    ExpectFailure(fe->shots[0], " Недостаточно места на диске.");
+    ASSERT_EQ(fe->delays.size(), 1u);
+    ExpectFailure(fe->delays[0], " Недостаточно места на диске.");
     EXPECT_EQ(ReadFile("good.rez"), kBlock);
     EXPECT_EQ(report.name, "good.rez");
     EXPECT_TRUE(report.chosen);
@@ -86,8 +86,8 @@ TEST_F(ResultsAppend, FileThatCannotBeWrittenIsReportedAndAskedAgain) {
     // after the failure: ДА to the same name (it cannot be created, so the entry follows silently)
     SnapFrontEnd* fe = Script(std::vector<ScriptItem>{K(ENTER)} + Line("good.rez"));
     EXPECT_EQ(shell::ResultsAppendText(report, kBlock), shell::ResultsAppend::Written);
-    ASSERT_EQ(fe->shots.size(), 1u);
-    ExpectFailure(fe->shots[0], "   Ошибка записи. ");
+    ASSERT_EQ(fe->delays.size(), 1u);
+    ExpectFailure(fe->delays[0], "   Ошибка записи. ");
     EXPECT_EQ(ReadFile("good.rez"), kBlock);
     EXPECT_EQ(ReadFile("sub"), "a regular file, no directory");
 }
@@ -110,8 +110,8 @@ TEST_F(ResultsAppend, WriteFailingMidwayLeavesTheFileAsItWas) {
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &saved), 0);
     std::signal(SIGXFSZ, oldHandler);
 
-    ASSERT_EQ(fe->shots.size(), 1u);
-    ExpectFailure(fe->shots[0], "   Ошибка записи. ");
+    ASSERT_EQ(fe->delays.size(), 1u);
+    ExpectFailure(fe->delays[0], "   Ошибка записи. ");
     EXPECT_EQ(ReadFile("big.rez"), before);
     EXPECT_FALSE(report.chosen);
 

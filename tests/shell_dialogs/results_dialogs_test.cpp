@@ -204,11 +204,11 @@ TEST_F(ResultsDialogs, BadNamesAreRefusedAndAskedAgain) {
         shell::chooserItem = 0;
         EXPECT_EQ(shell::ResultsAskFileName(report), shell::ResultsFileAnswer::Ready);
         EXPECT_EQ(report.name, "good.rez");
-        ASSERT_EQ(fe->shots.size(), 1u);
-        EXPECT_EQ(fe->shots[0].ms, 3000u);
-        EXPECT_EQ(InteriorRow(fe->shots[0].cells, messageBox, 0, 3).substr(0, 29),
+        ASSERT_EQ(fe->delays.size(), 1u);
+        EXPECT_EQ(fe->delays[0].ms, 3000u);
+        EXPECT_EQ(InteriorRow(fe->delays[0].screen, messageBox, 0, 3).substr(0, 29),
                   " Файл не может быть записан. ");
-        EXPECT_EQ(InteriorRow(fe->shots[0].cells, messageBox, 2, 5).substr(0, 21), " Неверно задано имя. ");
+        EXPECT_EQ(InteriorRow(fe->delays[0].screen, messageBox, 2, 5).substr(0, 21), " Неверно задано имя. ");
         EXPECT_EQ(fe->Bells(), 1);
         ::remove("good.rez");
     }
@@ -228,7 +228,7 @@ TEST_F(ResultsDialogs, OfferedNameThatCannotBeOpenedGoesToTheEntryWithoutAMessag
     report.name = "nodir/zemb.rez";
     SnapFrontEnd* fe = Script({K(ENTER)});
     RunUntilWaiting(report);
-    EXPECT_TRUE(fe->shots.empty());
+    EXPECT_TRUE(fe->delays.empty());
     EXPECT_EQ(InteriorRow(ScreenCells(), nameBox, 1).substr(0, 43),
               "           Укажите  имя  файла  результатов");
 }
@@ -240,9 +240,9 @@ TEST_F(ResultsDialogs, NameOnADisketteShowsTheDriveMessage) {
             Script(std::vector<ScriptItem>{K(RIGHT), K(ENTER)} + Line(name) + Line("good.rez"));
         shell::chooserItem = 0;
         EXPECT_EQ(shell::ResultsAskFileName(report), shell::ResultsFileAnswer::Ready);
-        ASSERT_EQ(fe->shots.size(), 1u);
-        const Cells& s = fe->shots[0].cells;
-        EXPECT_EQ(fe->shots[0].ms, 3000u);
+        ASSERT_EQ(fe->delays.size(), 1u);
+        const Cells& s = fe->delays[0].screen;
+        EXPECT_EQ(fe->delays[0].ms, 3000u);
         EXPECT_EQ(InteriorRow(s, messageBox, 0, 3).substr(0, 29), " Файл не может быть записан. ");
         const std::string letter = (name[0] == 'A') ? "A" : "B";
         EXPECT_EQ(InteriorRow(s, messageBox, 2, 4).substr(0, 27), "   Ошибка на дисководe  " + letter + ". ");
@@ -257,7 +257,7 @@ TEST_F(ResultsDialogs, OfferedNameOnADisketteAsksTheFirstQuestionAgain) {
     report.name = "a:zemb.rez";
     SnapFrontEnd* fe = Script(std::vector<ScriptItem>{K(ENTER), K(RIGHT), K(ENTER)} + Line("zemb.rez"));
     EXPECT_EQ(shell::ResultsAskFileName(report), shell::ResultsFileAnswer::Ready);
-    EXPECT_EQ(fe->shots.size(), 1u);
+    EXPECT_EQ(fe->delays.size(), 1u);
     EXPECT_TRUE(Exists("zemb.rez"));
 }
 
@@ -279,8 +279,8 @@ TEST_F(ResultsDialogs, CheckWrittenLooksForThatExactName) {
         report.name = name;
         SnapFrontEnd* fe = Script({});
         EXPECT_EQ(shell::ResultsCheckWritten(report), shell::ResultsCheck::Failed);
-        ASSERT_EQ(fe->shots.size(), 1u);
-        EXPECT_EQ(InteriorRow(fe->shots[0].cells, messageBox, 2, 5).substr(0, 18), "   Ошибка записи. ");
+        ASSERT_EQ(fe->delays.size(), 1u);
+        EXPECT_EQ(InteriorRow(fe->delays[0].screen, messageBox, 2, 5).substr(0, 18), "   Ошибка записи. ");
     }
 }
 

@@ -60,11 +60,6 @@ protected:
     }
 };
 
-int sirens = 0;
-void CountSiren() {
-    ++sirens;
-}
-
 TEST_F(ResultsGames, TableOfTheNineGames) {
     ASSERT_EQ(pctest::GAME_RESULTS.size(), std::size(kCases));
     for (std::size_t i = 0; i < std::size(kCases); ++i) {
@@ -130,9 +125,9 @@ TEST_F(ResultsGames, MessagesAndCreateQuestion) {
         SnapFrontEnd* fe = Script(std::vector<ScriptItem>{K(RIGHT), K(ENTER)} + Line("x*.rez") +
                                   std::vector<ScriptItem>{K(ESC)});
         EXPECT_THROW(shell::ResultsAskFileName(report), pctest::ScriptEnded);
-        ASSERT_EQ(fe->shots.size(), 1u);
-        EXPECT_EQ(fe->shots[0].ms, c.messageMs);
-        const Cells& m = fe->shots[0].cells;
+        ASSERT_EQ(fe->delays.size(), 1u);
+        EXPECT_EQ(fe->delays[0].ms, c.messageMs);
+        const Cells& m = fe->delays[0].screen;
         EXPECT_EQ(InteriorRow(m, c.game->messageBox, 0, 3).substr(0, 28), " Файл не может быть записан.");
         EXPECT_EQ(InteriorRow(m, c.game->messageBox, c.game->messageRow2, 5).substr(0, 21),
                   " Неверно задано имя. ");
@@ -151,7 +146,8 @@ TEST_F(ResultsGames, MessagesAndCreateQuestion) {
 
 // The drive message of every game; the market-equilibrium game sounds its siren instead of the bell.
 TEST_F(ResultsGames, DriveMessage) {
-    shell::resultsSiren = CountSiren;
+    int sirens = 0;
+    shell::resultsSiren = [&sirens] { ++sirens; };
     for (const GameCase& c : kCases) {
         SCOPED_TRACE(c.game->game);
         UseGame(c);
@@ -164,10 +160,10 @@ TEST_F(ResultsGames, DriveMessage) {
         EXPECT_EQ(sirens, siren ? 1 : 0);
         EXPECT_EQ(fe->Bells(), siren ? 0 : 1);
         if (!siren) {
-            ASSERT_EQ(fe->shots.size(), 1u);
-            EXPECT_EQ(fe->shots[0].ms, c.messageMs);
+            ASSERT_EQ(fe->delays.size(), 1u);
+            EXPECT_EQ(fe->delays[0].ms, c.messageMs);
             EXPECT_EQ(
-                InteriorRow(fe->shots[0].cells, c.game->messageBox, c.game->messageRow2, 4).substr(0, 27),
+                InteriorRow(fe->delays[0].screen, c.game->messageBox, c.game->messageRow2, 4).substr(0, 27),
                 "   Ошибка на дисководe  B. ");
         }
     }
@@ -185,9 +181,9 @@ TEST_F(ResultsGames, AppendFailureMessage) {
         report.chosen = true;
         SnapFrontEnd* fe = Script({});
         EXPECT_THROW(shell::ResultsAppendText(report, "block"), pctest::ScriptEnded);
-        ASSERT_EQ(fe->shots.size(), 1u);
-        EXPECT_EQ(fe->shots[0].ms, c.game->writeFailMs);
-        const Cells& m = fe->shots[0].cells;
+        ASSERT_EQ(fe->delays.size(), 1u);
+        EXPECT_EQ(fe->delays[0].ms, c.game->writeFailMs);
+        const Cells& m = fe->delays[0].screen;
         const shell::ResultsGame& g = *c.game;
         EXPECT_EQ(InteriorRow(m, g.writeFailBox, g.writeFailPlace1.row, g.writeFailPlace1.col)
                       .substr(0, std::string(g.writeFailText1).size()),

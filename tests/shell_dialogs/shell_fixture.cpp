@@ -8,21 +8,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 #include "all_profiles.h"
 #include "frontend.h"
 #include "help.h"
+#include "run_program.h"
 #include "screen.h"
 #include "window.h"
 #include "yes_no.h"
 
 namespace shelltest {
-
-void SnapFrontEnd::Delay(uint32_t milliseconds) {
-    shots.push_back({milliseconds, ScreenCells()});
-    ScriptedFrontEnd::Delay(milliseconds);
-}
 
 Cells ScreenCells() {
     const uint8_t* base = pc::TextMemory();
@@ -97,13 +92,8 @@ void ShellTest::Use(const ui::FrameworkSettings& settings) {
 }
 
 SnapFrontEnd* ShellTest::Script(std::vector<pctest::ScriptItem> items) {
-    auto fe = std::make_unique<SnapFrontEnd>();
-    fe->items = std::move(items);
-    SnapFrontEnd* raw = fe.get();
-    pc::KeyboardClear();
-    pc::SetFrontEnd(std::move(fe));
-    frontEnd = raw;
-    return raw;
+    frontEnd = pctest::UseRecordingScript(std::move(items));
+    return frontEnd;
 }
 
 void ShellTest::WriteFile(const std::string& name, const std::string& content) {
@@ -112,10 +102,7 @@ void ShellTest::WriteFile(const std::string& name, const std::string& content) {
 }
 
 std::string ShellTest::ReadFile(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return pctest::ReadFileBytes(name);
 }
 
 bool ShellTest::Exists(const std::string& name) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "pc.h"
-#include "scripted_frontend.h"
+#include "recording_frontend.h"
 #include "settings.h"
 #include "window_spec.h"
 
@@ -15,16 +15,8 @@ namespace shelltest {
 
 using Cells = std::vector<uint8_t>;
 
-// A scripted front end that keeps the screen at every delay (the messages shown for a time).
-class SnapFrontEnd : public pctest::ScriptedFrontEnd {
-public:
-    struct Shot {
-        uint32_t ms = 0;
-        Cells cells;
-    };
-    void Delay(uint32_t milliseconds) override;
-    std::vector<Shot> shots;
-};
+// The screen at every delay (the messages shown for a time) and at every wait.
+using SnapFrontEnd = pctest::RecordingFrontEnd;
 
 Cells ScreenCells();
 // Characters of a row from column x, n cells.

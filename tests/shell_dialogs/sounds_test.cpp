@@ -88,11 +88,11 @@ TEST_F(SoundTest, OutOfRangeForThreeSecondsWithABell) {
     const Cells before = ScreenCells();
     Script({});
     shell::ShowOutOfRange(5);
-    ASSERT_FALSE(frontEnd->shots.empty());
-    const SnapFrontEnd::Shot& shown = frontEnd->shots.back();
+    ASSERT_FALSE(frontEnd->delays.empty());
+    const SnapFrontEnd::Shown& shown = frontEnd->delays.back();
     EXPECT_EQ(shown.ms, 3000u);
-    EXPECT_EQ(InteriorRow(shown.cells, box, 0).substr(0, 27), "    Число  ВНЕ  допустимого");
-    EXPECT_EQ(InteriorRow(shown.cells, box, 1).substr(0, 30), "   интервала ( см. F1-помощь )");
+    EXPECT_EQ(InteriorRow(shown.screen, box, 0).substr(0, 27), "    Число  ВНЕ  допустимого");
+    EXPECT_EQ(InteriorRow(shown.screen, box, 1).substr(0, 30), "   интервала ( см. F1-помощь )");
     EXPECT_EQ(frontEnd->Bells(), 1);
     EXPECT_FALSE(ui::WindowIsOpen(5));
     EXPECT_EQ(ScreenCells(), before);

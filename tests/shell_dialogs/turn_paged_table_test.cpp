@@ -17,7 +17,7 @@
 #include "help.h"
 #include "keyreader.h"
 #include "keys.h"
-#include "screen_record.h"
+#include "recording_frontend.h"
 #include "shell_fixture.h"
 #include "window.h"
 
@@ -83,7 +83,7 @@ protected:
         b.captions = kCaptions;
         b.blockTable = blockTable;
         b.blockNumber = &chosen;
-        tools::ChartBind(b);
+        tools::ChartBind(chart, b);
         ui::hooks.keyLegendPainter = [this](int16_t context) { keyLines.push_back(context); };
         tools::chartLeft = 25;
     }
@@ -93,6 +93,7 @@ protected:
         rec = pctest::UseRecordingScript(std::move(keys));
         keyLines.clear();
         shell::TurnPagedTableHooks h;
+        h.chart = &chart;
         h.captions = kCaptions;
         h.currentBlock = current;
         h.chosenBlock = &chosen;
@@ -102,8 +103,8 @@ protected:
         h.drawGraph = [this](int16_t key) {
             graphs.push_back(key);
             topics.emplace_back(ui::currentTopicKey);
-            picks.assign(tools::ChartSlotTable.indicator.begin(),
-                         tools::ChartSlotTable.indicator.begin() + tools::ChartSlotTable.count);
+            picks.assign(chart.ChartSlotTable.indicator.begin(),
+                         chart.ChartSlotTable.indicator.begin() + chart.ChartSlotTable.count);
         };
         h.otherKey = [this](int16_t key) { others.push_back(key); };
         try {
@@ -120,6 +121,7 @@ protected:
 
     pctest::RecordingFrontEnd* rec = nullptr;
     std::array<float, ROWS * STRIDE> values{};
+    tools::ChartState chart;
     std::array<int16_t, 6> blockTable = {0, 0, 7, 13, 15, 16};
     int16_t chosen = 0;
     std::vector<int16_t> keyLines, shown, graphs, others, picks;
@@ -230,7 +232,7 @@ TEST_F(TurnTableTest, GraphKeys) {
     EXPECT_EQ(graphs, std::vector<int16_t>{ui::KEY_F7});
     EXPECT_EQ(topics, std::vector<std::string>{"block graph"});
     EXPECT_EQ(tools::chartRight, 489);
-    EXPECT_EQ(tools::chartTurnStep, (489 - 25) / 6);
+    EXPECT_EQ(chart.chartTurnStep, (489 - 25) / 6);
     EXPECT_EQ(picks, (std::vector<int16_t>{0, 2}));
     // waits: 0 table, 1 .. 4 picker, 5 table (captions again), 6 picker, 7 table.
     ASSERT_EQ(rec->waits.size(), 8u);

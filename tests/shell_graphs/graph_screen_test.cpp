@@ -10,6 +10,7 @@
 #include "cursor.h"
 #include "globals.h"
 #include "graphics.h"
+#include "graphics_reset.h"
 #include "keyboard.h"
 #include "pc.h"
 #include "scripted_frontend.h"
@@ -35,9 +36,7 @@ protected:
     }
     void TearDown() override {
         tools::altDisplay = 0;
-        pc::GraphicsResetForTest();
-        pc::SetGraphicsCharTable(pc::RomFont8x8() + 128 * 8);
-        pc::SetAdapterForTest(pc::AdapterKind::Vga);
+        pctest::GraphicsPowerOn();
     }
     // The adapter, graphics detected on it; the driver found.
     int Open(pc::AdapterKind kind) {

@@ -20,6 +20,7 @@
 #include "font.h"
 #include "graph_mode.h"
 #include "graphics.h"
+#include "graphics_reset.h"
 #include "history_graph_parts.h"
 #include "history_graph_screens.h"
 #include "keyboard.h"
@@ -63,9 +64,7 @@ protected:
     }
     void TearDown() override {
         tools::altDisplay = 0;
-        pc::GraphicsResetForTest();
-        pc::SetGraphicsCharTable(pc::RomFont8x8() + 128 * 8);
-        pc::SetAdapterForTest(pc::AdapterKind::Vga);
+        pctest::GraphicsPowerOn();
     }
     // Graphics found as a start-up finds them, then text mode; the plot area of the start-up.
     void Graphics(pc::AdapterKind kind) {
@@ -96,23 +95,23 @@ protected:
         b.blockTable = blockTable;
         b.blockNumber = &block;
         b.commonScaleFlag = flag;
-        tools::ChartBind(b);
+        tools::ChartBind(chart, b);
     }
-    static void Pick(std::vector<int16_t> rows) {
-        tools::ChartSlotTable = {};
-        tools::ChartSlotTable.count = static_cast<int16_t>(rows.size());
-        for (std::size_t s = 0; s < rows.size(); ++s) tools::ChartSlotTable.indicator[s] = rows[s];
+    void Pick(std::vector<int16_t> rows) {
+        chart.ChartSlotTable = {};
+        chart.ChartSlotTable.count = static_cast<int16_t>(rows.size());
+        for (std::size_t s = 0; s < rows.size(); ++s) chart.ChartSlotTable.indicator[s] = rows[s];
     }
     // A graph left waiting for its key.
     void ShowDynamics() {
         pctest::UseScript({});
-        EXPECT_THROW(shell::ChartDrawDynamics(dorv::kDynamicsGraph,
+        EXPECT_THROW(shell::ChartDrawDynamics(chart, dorv::kDynamicsGraph,
                                               shell::DynamicsGraphParts(dorv::kGraphStyle, look), driver),
                      pctest::ScriptEnded);
     }
     void ShowBlockGraph() {
         pctest::UseScript({});
-        EXPECT_THROW(shell::ChartDrawIndicators(dorv::kBlockGraph,
+        EXPECT_THROW(shell::ChartDrawIndicators(chart, dorv::kBlockGraph,
                                                 shell::BlockGraphParts(dorv::kGraphStyle, look), driver),
                      pctest::ScriptEnded);
     }
@@ -133,6 +132,7 @@ protected:
     }
 
     int driver = 0;
+    tools::ChartState chart;
     std::array<float, 4 * STRIDE> values{};
     std::array<int16_t, 4> blockTable = {0, 0, 3, 7};
     int16_t block = 2;
@@ -140,7 +140,7 @@ protected:
 };
 
 TEST_F(HistoryGraphTest, RangesOfTheShownBlockWithTheMarker) {
-    shell::GraphPicture p;
+    shell::GraphPicture p{.chart = chart};
     shell::GraphComputeRangesGaps(p);
     EXPECT_EQ(p.block.first, 5);
     EXPECT_EQ(p.block.count, 3);
@@ -191,7 +191,7 @@ TEST_F(HistoryGraphTest, OneWindowGraphPointsOnEachSeriesOwnScale) {
     ShowDynamics();
     EXPECT_TRUE(ui::WindowIsOpen(COVER));
     EXPECT_EQ(tools::chartRight, 489);
-    EXPECT_EQ(tools::chartTurnStep, 232);
+    EXPECT_EQ(chart.chartTurnStep, 232);
     // Row 0: y = 10 + (271 - v): 281, 10, 181.
     EXPECT_EQ(Pixel(257, 10), COLORS[0]);
     EXPECT_EQ(Pixel(489, 181), COLORS[0]);
@@ -228,7 +228,7 @@ TEST_F(HistoryGraphTest, OneWindowGraphAxesGridLabelsAndLegend) {
 
 TEST_F(HistoryGraphTest, OneWindowGraphLeavesOnAnyKeyAndTheScreenComesBack) {
     pctest::UseScript({Key(kw::SPACE)});
-    shell::ChartDrawDynamics(dorv::kDynamicsGraph, shell::DynamicsGraphParts(dorv::kGraphStyle, look),
+    shell::ChartDrawDynamics(chart, dorv::kDynamicsGraph, shell::DynamicsGraphParts(dorv::kGraphStyle, look),
                              driver);
     EXPECT_FALSE(ui::WindowIsOpen(COVER));
     EXPECT_FALSE(pc::GraphicsShown());
@@ -240,15 +240,15 @@ TEST_F(HistoryGraphTest, TurnLabelsOfALongBlock) {
     std::array<float, 30> row{};
     row.fill(5);
     const std::array<int16_t, 3> table = {0, 0, 25};
-    tools::ChartBinding b = tools::ChartBound();
+    tools::ChartBinding b = chart.binding;
     b.values = row;
     b.rowStride = 30;
     b.blockTable = table;
     block = 1;
-    tools::ChartBind(b);
+    tools::ChartBind(chart, b);
     Pick({0});
     ShowDynamics();
-    EXPECT_EQ(tools::chartTurnStep, 19);
+    EXPECT_EQ(chart.chartTurnStep, 19);
     EXPECT_FALSE(AnyOf(4, 44, 286, 51, 293));   // turn 2
     EXPECT_TRUE(AnyOf(4, 63, 286, 70, 293));    // turn 3
     EXPECT_TRUE(AnyOf(4, 481, 286, 488, 293));  // turn 25
@@ -258,7 +258,7 @@ TEST_F(HistoryGraphTest, BlockGraphOnTheCommonScale) {
     ShowBlockGraph();
     EXPECT_EQ(tools::chartLeft, 70);
     EXPECT_EQ(tools::chartRight, 489);
-    EXPECT_EQ(tools::chartTurnStep, 209);
+    EXPECT_EQ(chart.chartTurnStep, 209);
     // y = 281 - (v + 20) x 271 / 291. Row 0: 263, 10, 170; row 1: -, 216, 207; row 3: 281, 263, 244.
     EXPECT_EQ(Pixel(279, 10), COLORS[0]);
     EXPECT_EQ(Pixel(488, 170), COLORS[0]);
@@ -315,16 +315,16 @@ TEST_F(HistoryGraphTest, BlockGraphIntoTheViewsAndBack) {
         SCOPED_TRACE(c.name);
         pctest::ScriptedFrontEnd* fe = pctest::UseScript(c.keys);
         tools::chartLeft = 25;
-        shell::ChartDrawIndicators(dorv::kBlockGraph, shell::BlockGraphParts(dorv::kGraphStyle, look),
+        shell::ChartDrawIndicators(chart, dorv::kBlockGraph, shell::BlockGraphParts(dorv::kGraphStyle, look),
                                    driver);
         EXPECT_TRUE(fe->Finished());
-        EXPECT_EQ(tools::chartNextView, tools::CHART_VIEW_LEAVE);
+        EXPECT_EQ(chart.chartNextView, tools::CHART_VIEW_LEAVE);
         EXPECT_FALSE(ui::WindowIsOpen(COVER));
         EXPECT_EQ(RowNow(5, 0, 26), "the screen under the graph");
         // The picks and their order as the picker left them; the left edge stays at 70.
-        EXPECT_EQ(tools::ChartSlotTable.count, 4);
-        EXPECT_EQ(tools::ChartSlotTable.indicator[0], 0);
-        EXPECT_EQ(tools::ChartSlotTable.indicator[3], 3);
+        EXPECT_EQ(chart.ChartSlotTable.count, 4);
+        EXPECT_EQ(chart.ChartSlotTable.indicator[0], 0);
+        EXPECT_EQ(chart.ChartSlotTable.indicator[3], 3);
         EXPECT_EQ(tools::chartLeft, 70);
     }
 }
@@ -337,25 +337,28 @@ TEST_F(HistoryGraphTest, ViewsOnlyOnTheCommonScaleInTheGamesThatSaySo) {
     Bind(&spec, &flag);
     ui::WinDefine(9, nullptr, 0, 0, 0, 79, 24, 0, 70, 70);
     pctest::ScriptedFrontEnd* fe = pctest::UseScript({Key(kw::LEFT)});
-    shell::ChartDrawIndicators(tev::kBlockGraph, shell::BlockGraphParts(dorv::kGraphStyle, look), driver);
+    shell::ChartDrawIndicators(chart, tev::kBlockGraph, shell::BlockGraphParts(dorv::kGraphStyle, look),
+                               driver);
     EXPECT_TRUE(fe->Finished());
-    EXPECT_EQ(tools::chartNextView, tools::CHART_VIEW_OWN);  // no view was opened
+    EXPECT_EQ(chart.chartNextView, tools::CHART_VIEW_OWN);  // no view was opened
     EXPECT_FALSE(pc::GraphicsShown());
     EXPECT_EQ(RowNow(5, 0, 26), "the screen under the graph");
     flag = 1;
     fe = pctest::UseScript({Key(kw::LEFT), Key(kw::ESC)});
-    shell::ChartDrawIndicators(tev::kBlockGraph, shell::BlockGraphParts(dorv::kGraphStyle, look), driver);
+    shell::ChartDrawIndicators(chart, tev::kBlockGraph, shell::BlockGraphParts(dorv::kGraphStyle, look),
+                               driver);
     EXPECT_TRUE(fe->Finished());
-    EXPECT_EQ(tools::chartNextView, tools::CHART_VIEW_LEAVE);
+    EXPECT_EQ(chart.chartNextView, tools::CHART_VIEW_LEAVE);
 }
 
 TEST_F(HistoryGraphTest, CgaShowsOnlyTheBlockGraph) {
     Graphics(pc::AdapterKind::Cga);
     ui::WinDefine(COVER, nullptr, 0, 0, 0, 79, 24, 0, 112, 112);
     pctest::ScriptedFrontEnd* fe = pctest::UseScript({Key(kw::LEFT)});
-    shell::ChartDrawIndicators(dorv::kBlockGraph, shell::BlockGraphParts(dorv::kGraphStyle, look), driver);
+    shell::ChartDrawIndicators(chart, dorv::kBlockGraph, shell::BlockGraphParts(dorv::kGraphStyle, look),
+                               driver);
     EXPECT_TRUE(fe->Finished());
-    EXPECT_EQ(tools::chartNextView, tools::CHART_VIEW_OWN);
+    EXPECT_EQ(chart.chartNextView, tools::CHART_VIEW_OWN);
     EXPECT_EQ(tools::chartBottom, 199 - 68);
 }
 

@@ -1,7 +1,5 @@
 #include "run_program.h"
 
-#include "temp_root.h"
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "temp_root.h"
 
 namespace pctest {
 namespace fs = std::filesystem;
@@ -97,6 +97,13 @@ std::vector<std::string> Run::Screen(const std::string& name) const {
     std::istringstream in(ReadFileBytes(workDir + "/dump/" + name + ".txt"));
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
+}
+
+std::string Run::Row(const std::string& name, int y, int x, int n) const {
+    const std::vector<std::string> lines = Screen(name);
+    if (y < 0 || y >= static_cast<int>(lines.size()) || x < 0 || n < 0) return {};
+    return DumpCells(lines[static_cast<std::size_t>(y)], static_cast<std::size_t>(x),
+                 static_cast<std::size_t>(n));
 }
 
 std::string Run::ScreenText(const std::string& name) const {

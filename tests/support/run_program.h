@@ -12,6 +12,8 @@ struct Run {
     // The dump NAME.txt as UTF-8 lines (25 of 80 characters), empty when missing.
     std::vector<std::string> Screen(const std::string& name) const;
     std::string ScreenText(const std::string& name) const;  // the 25 lines joined with '\n'
+    // Cells x .. x + n - 1 of line y of the dump NAME.txt (empty when it has no such line).
+    std::string Row(const std::string& name, int y, int x = 0, int n = 80) const;
     std::string Attributes(const std::string& name) const;  // the NAME.attr file
     std::string File(const std::string& relative) const;  // a file of the working directory, bytes as stored
     bool HasFile(const std::string& relative) const;

@@ -4,7 +4,9 @@
 
 namespace pctest {
 
-void ScriptedFrontEnd::WaitForKey() { Serve(); }
+void ScriptedFrontEnd::WaitForKey() {
+    Serve();
+}
 
 void ScriptedFrontEnd::EmptyPoll(uint32_t run) {
     if (run >= 1000) Serve();
@@ -48,12 +50,31 @@ std::vector<ScriptItem> Keys(const std::string& text866) {
     return out;
 }
 
-ScriptItem Key(uint16_t keyWord) { return {keyWord, 0}; }
-ScriptItem Pause(uint32_t milliseconds) { return {0, milliseconds}; }
+ScriptItem Key(uint16_t keyWord) {
+    return {keyWord, 0};
+}
+ScriptItem Pause(uint32_t milliseconds) {
+    return {0, milliseconds};
+}
 
 std::vector<ScriptItem> operator+(std::vector<ScriptItem> a, const std::vector<ScriptItem>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
+}
+
+std::vector<ScriptItem> operator+(std::vector<ScriptItem> a, ScriptItem b) {
+    a.push_back(b);
+    return a;
+}
+
+std::vector<ScriptItem> Type(const std::string& text866) {
+    std::vector<ScriptItem> keys = Keys(text866);
+    keys.push_back(Key(pc::keyword::ENTER));
+    return keys;
+}
+
+std::vector<ScriptItem> Repeat(uint16_t keyWord, int times) {
+    return std::vector<ScriptItem>(static_cast<std::size_t>(times), Key(keyWord));
 }
 
 }  // namespace pctest

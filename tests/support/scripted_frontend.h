@@ -17,8 +17,8 @@ struct ScriptEnded : std::runtime_error {
 };
 
 struct ScriptItem {
-    uint16_t keyWord = 0;   // 0: a pause
-    uint32_t waitMs = 0;    // for a pause: milliseconds the clock runs on before the next key
+    uint16_t keyWord = 0;  // 0: a pause
+    uint32_t waitMs = 0;   // for a pause: milliseconds the clock runs on before the next key
 };
 
 class ScriptedFrontEnd : public pc::FrontEnd {
@@ -26,7 +26,10 @@ public:
     explicit ScriptedFrontEnd(uint64_t startMs = 946728000000ull) : nowMs_(startMs) {}
     void WaitForKey() override;
     void EmptyPoll(uint32_t run) override;
-    void Delay(uint32_t milliseconds) override { nowMs_ += milliseconds; delayed_ += milliseconds; }
+    void Delay(uint32_t milliseconds) override {
+        nowMs_ += milliseconds;
+        delayed_ += milliseconds;
+    }
     uint64_t NowMs() override { return nowMs_; }
     void Tone(unsigned hertz) override { tones_.push_back(hertz); }
     void Bell() override { ++bells_; }
@@ -56,5 +59,10 @@ std::vector<ScriptItem> Keys(const std::string& text866);
 ScriptItem Key(uint16_t keyWord);
 ScriptItem Pause(uint32_t milliseconds);
 std::vector<ScriptItem> operator+(std::vector<ScriptItem> a, const std::vector<ScriptItem>& b);
+std::vector<ScriptItem> operator+(std::vector<ScriptItem> a, ScriptItem b);
+// The text's characters, then Enter.
+std::vector<ScriptItem> Type(const std::string& text866);
+// One key times over.
+std::vector<ScriptItem> Repeat(uint16_t keyWord, int times);
 
 }  // namespace pctest

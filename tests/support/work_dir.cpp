@@ -1,9 +1,9 @@
 #include "work_dir.h"
 
-#include "temp_root.h"
-
 #include <filesystem>
 #include <system_error>
+
+#include "temp_root.h"
 
 namespace pctest {
 namespace fs = std::filesystem;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "keyboard.h"
-#include "screen_record.h"
+#include "recording_frontend.h"
 #include "scripted_random.h"
 #include "tev/game.h"
 #include "tev/session.h"

@@ -1,25 +1,18 @@
-#include "all_profiles.h"
 #include "calc_fixture.h"
 
 #include <memory>
 
+#include "all_profiles.h"
+
 namespace calctest {
 
-void RecordingFrontEnd::Snap() {
-    const tools::CalcState& s = tools::calcState;
-    if (!s.open) return;
-    displays.push_back(RowText(s.y + 1, s.x + 4, tools::CALC_DISPLAY_CELLS));
-    if (onWait) onWait();
-}
-
-void RecordingFrontEnd::WaitForKey() {
-    Snap();
-    ScriptedFrontEnd::WaitForKey();
-}
-
-void RecordingFrontEnd::EmptyPoll(uint32_t run) {
-    if (run == 1000) Snap();
-    ScriptedFrontEnd::EmptyPoll(run);
+RecordingFrontEnd::RecordingFrontEnd() {
+    onWait = [this](std::size_t) {
+        const tools::CalcState& s = tools::calcState;
+        if (!s.open) return;
+        displays.push_back(RowText(s.y + 1, s.x + 4, tools::CALC_DISPLAY_CELLS));
+        if (whileOpen) whileOpen();
+    };
 }
 
 std::vector<pctest::ScriptItem> CalcKeys(const std::string& text) {
@@ -107,19 +100,6 @@ std::vector<std::string> CalcTest::Run(const std::string& keys) {
 std::string CalcTest::Final(const std::string& keys) {
     const std::vector<std::string> displays = Run(keys);
     return displays.empty() ? std::string() : displays.back();
-}
-
-std::vector<uint8_t> ScreenBytes() {
-    const uint8_t* base = pc::TextMemory();
-    return {base, base + pc::TEXT_VISIBLE_BYTES};
-}
-
-void FillPattern() {
-    uint8_t* base = pc::TextMemory();
-    for (std::size_t i = 0; i < pc::TEXT_VISIBLE_BYTES; i += 2) {
-        base[i] = static_cast<uint8_t>('!' + (i / 2) % 90);
-        base[i + 1] = static_cast<uint8_t>(0x10 + (i / 2) % 0x6F);
-    }
 }
 
 std::string RowText(int y, int x, int n) {

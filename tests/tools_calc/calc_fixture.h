@@ -8,21 +8,19 @@
 
 #include "calc.h"
 #include "pc.h"
+#include "recording_frontend.h"
+#include "screen_text.h"
 #include "scripted_frontend.h"
 #include "ui.h"
 
 namespace calctest {
 
 // Keeps the calculator's display each time the calculator waits for a key.
-class RecordingFrontEnd : public pctest::ScriptedFrontEnd {
+class RecordingFrontEnd : public pctest::RecordingFrontEnd {
 public:
-    void WaitForKey() override;
-    void EmptyPoll(uint32_t run) override;
+    RecordingFrontEnd();
     std::vector<std::string> displays;  // 18 cells from the sign cell
-    std::function<void()> onWait;       // called at each wait while the calculator is open
-
-private:
-    void Snap();
+    std::function<void()> whileOpen;    // called at each wait while the calculator is open
 };
 
 // Keys of a sequence: digits, ".", "+-*/" as typed; "=" Enter, "^" F2, "~" Tab, "S" F6, "R" F7,
@@ -50,8 +48,11 @@ protected:
     const char* topic = "start";
 };
 
-std::vector<uint8_t> ScreenBytes();
-void FillPattern();
+// The visible bytes of the text screen; a pattern in every cell.
+inline std::vector<uint8_t> ScreenBytes() {
+    return pctest::TextScreenNow();
+}
+using pctest::FillPattern;
 std::string RowText(int y, int x = 0, int n = 80);
 
 }  // namespace calctest

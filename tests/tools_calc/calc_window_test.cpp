@@ -58,7 +58,7 @@ std::vector<pctest::ScriptItem> Repeat(uint16_t word, int n) {
 
 TEST_F(CalcWindowTest, DrawsFrameTitleAndDisplay) {
     Script({Key(kw::ESC)});
-    frontEnd->onWait = [] {
+    frontEnd->whileOpen = [] {
         // Window at column 1, row 1: screen cells 0..26 by 0..4.
         EXPECT_EQ(Ch(0, 0), 0xC9);  // ╔
         EXPECT_EQ(Ch(26, 0), 0xBB);
@@ -112,7 +112,7 @@ TEST_F(CalcWindowTest, MovingKeepsTheScreenUnderTheWindow) {
     const std::vector<uint8_t> before = ScreenBytes();
     Script(Repeat(kw::RIGHT, 5) + Repeat(kw::DOWN, 3) + std::vector<pctest::ScriptItem>{Key(kw::ESC)});
     int waits = 0;
-    frontEnd->onWait = [&] {
+    frontEnd->whileOpen = [&] {
         const tools::CalcState& s = tools::calcState;
         const std::vector<uint8_t> now = ScreenBytes();
         for (int y = 0; y < 24; ++y) {  // row 24 holds the calculator's key line
@@ -145,7 +145,7 @@ TEST_F(CalcWindowTest, MovementLimits) {
     EXPECT_EQ(tools::calcState.x, 54);  // right edge at column 80
     EXPECT_EQ(tools::calcState.y, 21);  // bottom edge at row 25
     Script({Key(kw::ESC)});
-    frontEnd->onWait = [] {
+    frontEnd->whileOpen = [] {
         EXPECT_EQ(Ch(79, 20), 0xBB);
         EXPECT_EQ(Ch(79, 24), 0xBC);
         EXPECT_EQ(Ch(53, 24), 0xC8);
@@ -196,14 +196,14 @@ TEST_F(CalcWindowTest, ManagerGameDoesNotKeepRow0) {
 TEST_F(CalcWindowTest, TopicPointerWhileOpen) {
     const char* seen = nullptr;
     Script({Key(kw::ESC)});
-    frontEnd->onWait = [&] { seen = topic; };
+    frontEnd->whileOpen = [&] { seen = topic; };
     tools::CalcRun();
     EXPECT_STREQ(seen, "34");
     EXPECT_STREQ(topic, "start");
 
     Use(zemb::kFrameworkSettings, zemb::kCalcSettings);
     Script({Key(kw::ESC)});
-    frontEnd->onWait = [&] { seen = topic; };
+    frontEnd->whileOpen = [&] { seen = topic; };
     tools::CalcRun();
     EXPECT_STREQ(seen, " CALC   ");
     EXPECT_STREQ(topic, "start");
@@ -216,7 +216,7 @@ TEST_F(CalcWindowTest, TopicPointerDuringExitDialogue) {
         ui::exitDialogActive = 1;
         const char* seen = nullptr;
         Script({Key(kw::ESC)});
-        frontEnd->onWait = [&] { seen = topic; };
+        frontEnd->whileOpen = [&] { seen = topic; };
         tools::CalcRun();
         EXPECT_STREQ(seen, "start");
         EXPECT_STREQ(topic, "start");
@@ -225,7 +225,7 @@ TEST_F(CalcWindowTest, TopicPointerDuringExitDialogue) {
     ui::exitDialogActive = 1;
     const char* seen = nullptr;
     Script({Key(kw::ESC)});
-    frontEnd->onWait = [&] { seen = topic; };
+    frontEnd->whileOpen = [&] { seen = topic; };
     tools::CalcRun();
     EXPECT_STREQ(seen, "34");
     EXPECT_STREQ(topic, "start");
@@ -243,7 +243,7 @@ TEST_F(CalcWindowTest, SelectsHelpTopics) {
     int16_t current = -2;
     auto run = [&] {
         Script({Key(kw::ESC)});
-        frontEnd->onWait = [&] { current = ui::HelpCurrentTopic(); };
+        frontEnd->whileOpen = [&] { current = ui::HelpCurrentTopic(); };
         tools::CalcRun();
     };
     run();

@@ -11,6 +11,7 @@
 #include "chart.h"
 #include "chart_trace.h"
 #include "graphics.h"
+#include "graphics_reset.h"
 #include "pc.h"
 #include "text_adapter.h"
 #include "video.h"
@@ -25,19 +26,9 @@ struct Call {
     std::string text;
 };
 
-inline std::vector<Call>& Recorded() {
-    static std::vector<Call> calls;
-    return calls;
-}
-
-inline void Record(const tools::ChartTraceCall& call) {
-    Recorded().push_back(
-        {call.kind, call.args, call.color, call.thickness, call.text != nullptr ? call.text : ""});
-}
-
-inline std::vector<Call> OfKind(tools::ChartTraceKind kind) {
+inline std::vector<Call> OfKind(const std::vector<Call>& calls, tools::ChartTraceKind kind) {
     std::vector<Call> out;
-    for (const Call& c : Recorded()) {
+    for (const Call& c : calls) {
         if (c.kind == kind) out.push_back(c);
     }
     return out;
@@ -69,13 +60,7 @@ inline std::array<char, 4 * CAPTION> CaptionRecords() {
 }
 
 inline void OpenGraphics(pc::AdapterKind kind, int driver, int mode) {
-    pc::ResetTextAdapter();
-    pc::SetAdapterForTest(kind);
-    pc::GraphicsResetForTest();
-    int d = driver;
-    int m = mode;
-    pc::initgraph(&d, &m, "");
-    ASSERT_EQ(pc::graphresult(), pc::grOk);
+    pctest::GraphicsOpen(kind, driver, mode);
 }
 
 // VGA 640x350 with the investment game's binding and all four rows picked in order.
@@ -86,18 +71,19 @@ protected:
         tools::altDisplay = 0;
         SetStartUpFrame(639, 349);
         records_ = CaptionRecords();
+        chart.Reset();
         BindInvestment(history_);
         PickSlots({0, 1, 2, 3});
-        tools::ChartFillColorTables();
-        Recorded().clear();
-        tools::chartTraceHook = Record;
+        tools::ChartFillColorTables(chart);
+        recorded.clear();
+        chart.trace = [this](const tools::ChartTraceCall& call) {
+            recorded.push_back(
+                {call.kind, call.args, call.color, call.thickness, call.text != nullptr ? call.text : ""});
+        };
     }
     void TearDown() override {
-        tools::chartTraceHook = nullptr;
         tools::altDisplay = 0;
-        pc::GraphicsResetForTest();
-        pc::SetGraphicsCharTable(pc::RomFont8x8() + 128 * 8);
-        pc::SetAdapterForTest(pc::AdapterKind::Vga);
+        pctest::GraphicsPowerOn();
     }
 
     // What the games' start-ups set.
@@ -119,14 +105,19 @@ protected:
         binding.blockTable = blockTable_;
         binding.blockNumber = &block_;
         binding.commonScaleFlag = &commonScaleFlag_;
-        tools::ChartBind(binding);
+        tools::ChartBind(chart, binding);
     }
 
-    static void PickSlots(std::vector<int16_t> rows) {
-        tools::ChartSlotTable.count = static_cast<int16_t>(rows.size());
-        tools::ChartSlotTable.indicator = {};
-        for (std::size_t s = 0; s < rows.size(); ++s) tools::ChartSlotTable.indicator[s] = rows[s];
+    void PickSlots(std::vector<int16_t> rows) {
+        chart.ChartSlotTable.count = static_cast<int16_t>(rows.size());
+        chart.ChartSlotTable.indicator = {};
+        for (std::size_t s = 0; s < rows.size(); ++s) chart.ChartSlotTable.indicator[s] = rows[s];
     }
+    // The calls recorded of one kind.
+    std::vector<Call> OfKind(tools::ChartTraceKind kind) const { return chart_test::OfKind(recorded, kind); }
+
+    tools::ChartState chart;
+    std::vector<Call> recorded;  // the chart's drawing calls since the set-up
 
     std::array<float, 4 * STRIDE> history_ = HISTORY;
     std::array<char, 4 * CAPTION> records_{};

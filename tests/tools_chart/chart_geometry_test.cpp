@@ -12,8 +12,6 @@ namespace {
 
 using chart_test::Call;
 using chart_test::ChartTest;
-using chart_test::OfKind;
-using chart_test::Recorded;
 using tools::ChartTraceKind;
 
 struct Expected {
@@ -38,10 +36,10 @@ void ExpectCalls(const std::vector<Call>& got, const std::vector<std::array<int,
 }
 
 // Calls between the n-th screen clear and the next.
-std::vector<Call> Drawing(int n) {
+std::vector<Call> Drawing(const std::vector<Call>& recorded, int n) {
     std::vector<Call> out;
     int clears = -1;
-    for (const Call& c : Recorded()) {
+    for (const Call& c : recorded) {
         if (c.kind == ChartTraceKind::Clear) {
             ++clears;
             continue;
@@ -60,28 +58,28 @@ std::vector<Call> Only(const std::vector<Call>& calls, ChartTraceKind kind) {
 }
 
 TEST_F(ChartTest, RangesSkipTheMarkerAndShareOneScale) {
-    tools::chartBottom = tools::ChartViewBottom();
+    tools::chartBottom = tools::ChartViewBottom(chart);
     EXPECT_EQ(tools::chartBottom, 300);
-    tools::ChartComputeRanges();
-    EXPECT_EQ(tools::chartFirstColumn, 1);
-    EXPECT_EQ(tools::chartTurnCount, 4);
+    tools::ChartComputeRanges(chart);
+    EXPECT_EQ(chart.chartFirstColumn, 1);
+    EXPECT_EQ(chart.chartTurnCount, 4);
     const std::array<std::pair<float, float>, 4> ranges = {{{2, 8}, {1, 3}, {-10, -10}, {-2, 5}}};
     for (std::size_t s = 0; s < 4; ++s) {
-        EXPECT_EQ(tools::ChartSeriesRange[s].min, ranges[s].first) << s;
-        EXPECT_EQ(tools::ChartSeriesRange[s].max, ranges[s].second) << s;
-        EXPECT_EQ(tools::ChartSeriesRange[s].scale, 19.0F) << s;
+        EXPECT_EQ(chart.ChartSeriesRange[s].min, ranges[s].first) << s;
+        EXPECT_EQ(chart.ChartSeriesRange[s].max, ranges[s].second) << s;
+        EXPECT_EQ(chart.ChartSeriesRange[s].scale, 19.0F) << s;
     }
-    EXPECT_EQ(tools::chartCommonMin, -2.0F);
-    EXPECT_EQ(tools::chartCommonMax, 8.0F);
+    EXPECT_EQ(chart.chartCommonMin, -2.0F);
+    EXPECT_EQ(chart.chartCommonMax, 8.0F);
 }
 
 TEST_F(ChartTest, SlotScalesBeforeTheCommonRange) {
     tools::chartBottom = 300;
-    tools::ChartComputeBlockRange();
+    tools::ChartComputeBlockRange(chart);
     const std::array<float, 4> scales = {190.0F / 6, 190.0F / 2, 190.0F / -10, 190.0F / 7};
     for (int s = 0; s < 4; ++s) {
-        tools::ChartComputeSlotRange(s);
-        EXPECT_FLOAT_EQ(tools::ChartSeriesRange[static_cast<std::size_t>(s)].scale,
+        tools::ChartComputeSlotRange(chart, s);
+        EXPECT_FLOAT_EQ(chart.ChartSeriesRange[static_cast<std::size_t>(s)].scale,
                         scales[static_cast<std::size_t>(s)])
             << s;
     }
@@ -92,8 +90,8 @@ protected:
     void SetUp() override {
         ChartTest::SetUp();
         pctest::UseScript({pctest::Key(pc::keyword::ESC)});
-        tools::ChartShowBars();
-        drawing_ = Drawing(0);
+        tools::ChartShowBars(chart);
+        drawing_ = Drawing(recorded, 0);
     }
     std::vector<Call> drawing_;
 };
@@ -164,7 +162,7 @@ TEST_F(ChartBarViewTest, BarBoxesBackPlaneFirstAndGapsForMissingValues) {
                                                          {196, 300, 240, 110, 10, 10, 2, 58},
                                                          {259, 300, 303, 186, 10, 10, 2, 58},
                                                      });
-    EXPECT_EQ(tools::chartTurnStep, 63);
+    EXPECT_EQ(chart.chartTurnStep, 63);
 }
 
 TEST_F(ChartBarViewTest, TurnNumbersLegendTitlesAndKeyHints) {
@@ -219,8 +217,8 @@ TEST_F(ChartBarViewTest, TurnNumbersLegendTitlesAndKeyHints) {
 
 TEST_F(ChartTest, RibbonsJoinOnlyNeighbouringValues) {
     pctest::UseScript({pctest::Key(pc::keyword::ESC)});
-    tools::ChartShowLines();
-    const std::vector<Call> drawing = Drawing(0);
+    tools::ChartShowLines(chart);
+    const std::vector<Call> drawing = Drawing(recorded, 0);
     // Step (489 - 100 - 70) / 4 = 79.
     ExpectCalls(Only(drawing, ChartTraceKind::Ribbon), {
                                                            {145, 187, 224, 225, 20, 20, 5, 61},
@@ -247,17 +245,17 @@ TEST_F(ChartTest, TurnLabelSteps) {
         {10, {"1", "2", "3"}}, {25, {"1", "3", "5"}}, {150, {"1", "19", "37"}}, {250, {"1", "42", "83"}}};
     std::vector<float> values(260, 1.0F);
     for (const Case& c : cases) {
-        tools::ChartBinding binding = tools::ChartBound();
+        tools::ChartBinding binding = chart.binding;
         binding.values = values;
         binding.rowStride = 260;
         const std::array<int16_t, 3> table = {-1, 0, static_cast<int16_t>(c.turns + 1)};
         binding.blockTable = table;
-        tools::ChartBind(binding);
+        tools::ChartBind(chart, binding);
         PickSlots({0});
-        tools::chartBottom = tools::ChartViewBottom();
-        tools::ChartComputeRanges();
-        Recorded().clear();
-        tools::ChartDrawBars();
+        tools::chartBottom = tools::ChartViewBottom(chart);
+        tools::ChartComputeRanges(chart);
+        recorded.clear();
+        tools::ChartDrawBars(chart);
         const std::vector<Call> texts = OfKind(ChartTraceKind::Text);
         ASSERT_GE(texts.size(), 3U) << c.turns;
         for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(texts[i].text, c.first[i]) << c.turns;

@@ -13,8 +13,6 @@
 namespace {
 
 using chart_test::ChartTest;
-using chart_test::OfKind;
-using chart_test::Recorded;
 using tools::ChartTraceKind;
 
 constexpr int EDGE = 2;
@@ -26,7 +24,7 @@ int Pixel(int x, int y) {
 
 TEST_F(ChartTest, BoxFacesInsideItsOutline) {
     pc::setcolor(6);
-    tools::ChartDrawBox3D(20, 60, 40, 30, 10, 10, EDGE, FILL);
+    tools::ChartDrawBox3D(chart, 20, 60, 40, 30, 10, 10, EDGE, FILL);
     EXPECT_EQ(pc::getcolor(), 6);
     // Outline, thick: front edges, the receding edges and the back edges.
     EXPECT_EQ(Pixel(30, 60), EDGE);
@@ -50,7 +48,7 @@ TEST_F(ChartTest, BoxFacesInsideItsOutline) {
 }
 
 TEST_F(ChartTest, FlatBoxHasOnlyItsTopFace) {
-    tools::ChartDrawBox3D(20, 60, 40, 60, 10, 10, EDGE, FILL);
+    tools::ChartDrawBox3D(chart, 20, 60, 40, 60, 10, 10, EDGE, FILL);
     EXPECT_EQ(Pixel(30, 60), EDGE);
     EXPECT_EQ(Pixel(35, 55), FILL);
     EXPECT_EQ(Pixel(30, 63), 0);
@@ -58,7 +56,7 @@ TEST_F(ChartTest, FlatBoxHasOnlyItsTopFace) {
 
 TEST_F(ChartTest, RibbonBetweenItsEdges) {
     pc::setcolor(6);
-    tools::ChartDrawRibbon(100, 100, 140, 80, 20, 20, EDGE, FILL);
+    tools::ChartDrawRibbon(chart, 100, 100, 140, 80, 20, 20, EDGE, FILL);
     EXPECT_EQ(pc::getcolor(), 6);
     EXPECT_EQ(Pixel(120, 90), EDGE);  // (100, 100)-(140, 80)
     EXPECT_EQ(Pixel(110, 90), EDGE);  // (100, 100)-(120, 80)
@@ -72,7 +70,7 @@ TEST_F(ChartTest, RibbonBetweenItsEdges) {
 
 TEST_F(ChartTest, KeyCapRaisedFrameAndLabel) {
     pc::setcolor(3);
-    tools::ChartDrawKeyCap(10, 10, "ESC");  // 8 x 3 + 11 = 35 wide, 16 high
+    tools::ChartDrawKeyCap(chart, 10, 10, "ESC");  // 8 x 3 + 11 = 35 wide, 16 high
     EXPECT_EQ(pc::getcolor(), 3);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(Pixel(20, 10 + i), 15) << i;  // top edges
@@ -95,7 +93,7 @@ TEST_F(ChartTest, AlternateDisplayLayout) {
     tools::altDisplay = 1;
     SetStartUpFrame(639, 479);
     pctest::UseScript({pctest::Key(pc::keyword::ESC)});
-    tools::ChartShowBars();
+    tools::ChartShowBars(chart);
     EXPECT_EQ(pc::getbkcolor(), 7);
     // Bottom 479 - 49 - 130 = 300 with 4 slots; 5 divisions: stepX 319 / 5 = 63, stepY 190 / 5 = 38.
     const std::vector<chart_test::Call> lines = OfKind(ChartTraceKind::Line);
@@ -133,10 +131,10 @@ TEST_F(ChartTest, NarrowScreenLegendRows) {
     const std::array<std::array<int, 3>, 2> cases = {{{319, 10, 6}, {300, 2, 6}}};
     for (const auto& [maxX, top, row] : cases) {
         SetStartUpFrame(maxX, 199);
-        tools::chartBottom = tools::ChartViewBottom();
-        tools::ChartComputeRanges();
-        Recorded().clear();
-        tools::ChartDrawLegend();
+        tools::chartBottom = tools::ChartViewBottom(chart);
+        tools::ChartComputeRanges(chart);
+        recorded.clear();
+        tools::ChartDrawLegend(chart);
         const std::vector<chart_test::Call> lines = OfKind(ChartTraceKind::Line);
         ASSERT_EQ(lines.size(), 1U);
         EXPECT_EQ(lines[0].args[1], top) << maxX;
@@ -153,14 +151,14 @@ void ExpectShownAs(const std::string& name) {
 TEST_F(ChartTest, BarViewMatchesTheExpectedPicture) {
     // The view stays on screen while it waits for the key.
     pctest::UseScript({});
-    EXPECT_THROW(tools::ChartShowBars(), pctest::ScriptEnded);
+    EXPECT_THROW(tools::ChartShowBars(chart), pctest::ScriptEnded);
     ExpectShownAs("bars_vga350.png");
 }
 
 TEST_F(ChartTest, BarViewOnEgaIsTheSamePicture) {
     chart_test::OpenGraphics(pc::AdapterKind::Ega, pc::EGA, pc::EGAHI);
     pctest::UseScript({});
-    EXPECT_THROW(tools::ChartShowBars(), pctest::ScriptEnded);
+    EXPECT_THROW(tools::ChartShowBars(chart), pctest::ScriptEnded);
     if (pctest::UpdateExpected()) GTEST_SKIP();
     ExpectShownAs("bars_vga350.png");
 }
@@ -171,7 +169,7 @@ TEST_F(ChartTest, LineViewOnTheAlternateDisplayMatchesTheExpectedPicture) {
     SetStartUpFrame(639, 479);
     PickSlots({3, 0, 1});
     pctest::UseScript({});
-    EXPECT_THROW(tools::ChartShowLines(), pctest::ScriptEnded);
+    EXPECT_THROW(tools::ChartShowLines(chart), pctest::ScriptEnded);
     ExpectShownAs("lines_alt480.png");
 }
 

@@ -8,8 +8,6 @@
 namespace {
 
 using chart_test::ChartTest;
-using chart_test::OfKind;
-using chart_test::Recorded;
 using tools::ChartBlockRule;
 using tools::ChartTraceKind;
 
@@ -49,9 +47,9 @@ TEST(ChartBlockRange, RulesOnATableOfBlockStarts) {
 
 TEST_F(ChartTest, BlockRangeStaysWithinTheRows) {
     blockTable_ = {-1, 4, 20};  // rule A: columns 5 to 19 of rows of 8
-    tools::ChartComputeBlockRange();
-    EXPECT_EQ(tools::chartFirstColumn, 5);
-    EXPECT_EQ(tools::chartTurnCount, 3);
+    tools::ChartComputeBlockRange(chart);
+    EXPECT_EQ(chart.chartFirstColumn, 5);
+    EXPECT_EQ(chart.chartTurnCount, 3);
 }
 
 TEST_F(ChartTest, PlotBottomPerGameAndSlotCount) {
@@ -72,13 +70,13 @@ TEST_F(ChartTest, PlotBottomPerGameAndSlotCount) {
         {&firma::kChartSpec, 0, 4, 300}, {&firma::kChartSpec, 1, 2, 350},
     };
     for (const Case& c : cases) {
-        tools::ChartBinding binding = tools::ChartBound();
+        tools::ChartBinding binding = chart.binding;
         binding.spec = c.game;
-        tools::ChartBind(binding);
+        tools::ChartBind(chart, binding);
         tools::altDisplay = static_cast<uint8_t>(c.alt);
         tools::screenMaxY = static_cast<int16_t>(c.alt == 1 ? 479 : 349);
-        tools::ChartSlotTable.count = static_cast<int16_t>(c.slots);
-        EXPECT_EQ(tools::ChartViewBottom(), c.bottom) << c.game->yLabelFormat << " alt " << c.alt;
+        chart.ChartSlotTable.count = static_cast<int16_t>(c.slots);
+        EXPECT_EQ(tools::ChartViewBottom(chart), c.bottom) << c.game->yLabelFormat << " alt " << c.alt;
     }
 }
 
@@ -94,15 +92,15 @@ TEST_F(ChartTest, FirstViewScalesWithTheBottomItsAxesUse) {
     binding.captions = captions;
     binding.blockTable = table;
     binding.blockNumber = &block_;
-    tools::ChartBind(binding);
+    tools::ChartBind(chart, binding);
     PickSlots({0});
     ASSERT_EQ(tools::chartBottom, 281);
     pctest::UseScript({pctest::Key(pc::keyword::ESC)});
-    tools::ChartShowBars();
+    tools::ChartShowBars(chart);
     EXPECT_EQ(tools::chartBottom, 299);
     // h = 299 - 10 - 25 = 264, range 0 to 8: 33 pixels per unit; the bar of 8 reaches 299 - 264
     // (with the start-up bottom it would be 246 / 8 and reach only 299 - 246).
-    EXPECT_EQ(tools::ChartSeriesRange[0].scale, 33.0F);
+    EXPECT_EQ(chart.ChartSeriesRange[0].scale, 33.0F);
     const std::vector<chart_test::Call> boxes = OfKind(ChartTraceKind::Box);
     ASSERT_EQ(boxes.size(), 2U);
     EXPECT_EQ(boxes[0].args[1], 299);
@@ -124,32 +122,32 @@ class ChartRotationTest : public ChartTest, public ::testing::WithParamInterface
 
 TEST_P(ChartRotationTest, MovesIndicatorRangeAndColoursButNotTheScale) {
     const Rotation& r = GetParam();
-    tools::ChartBinding binding = tools::ChartBound();
+    tools::ChartBinding binding = chart.binding;
     binding.spec = r.count == 5 ? &nelb::kChartSpec : &kvl::kChartSpec;
-    tools::ChartBind(binding);
-    tools::ChartSlotTable.count = static_cast<int16_t>(r.count);
+    tools::ChartBind(chart, binding);
+    chart.ChartSlotTable.count = static_cast<int16_t>(r.count);
     for (std::size_t s = 0; s < 5; ++s) {
-        tools::ChartSlotTable.indicator[s] = static_cast<int16_t>(s);
-        tools::ChartSeriesRange[s] = {static_cast<float>(10 + s), static_cast<float>(20 + s),
-                                      static_cast<float>(s)};
+        chart.ChartSlotTable.indicator[s] = static_cast<int16_t>(s);
+        chart.ChartSeriesRange[s] = {static_cast<float>(10 + s), static_cast<float>(20 + s),
+                                     static_cast<float>(s)};
     }
     for (int i = 0; i < std::abs(r.turns); ++i) {
         if (r.turns > 0) {
-            tools::ChartRotateUp();
+            tools::ChartRotateUp(chart);
         } else {
-            tools::ChartRotateDown();
+            tools::ChartRotateDown(chart);
         }
     }
     const std::array<int16_t, 5> edgeOf = {2, 4, 1, 5, 56};
     const std::array<int16_t, 5> fillOf = {58, 60, 57, 61, 7};
     for (std::size_t s = 0; s < 5; ++s) {
         const int16_t k = r.indicators[s];
-        EXPECT_EQ(tools::ChartSlotTable.indicator[s], k) << s;
-        EXPECT_EQ(tools::ChartSeriesRange[s].min, 10.0F + static_cast<float>(k)) << s;
-        EXPECT_EQ(tools::ChartSeriesRange[s].max, 20.0F + static_cast<float>(k)) << s;
-        EXPECT_EQ(tools::ChartSeriesRange[s].scale, static_cast<float>(s)) << s;
-        EXPECT_EQ(tools::ChartEdgeColors[s], edgeOf[static_cast<std::size_t>(k)]) << s;
-        EXPECT_EQ(tools::ChartFillColors[s], fillOf[static_cast<std::size_t>(k)]) << s;
+        EXPECT_EQ(chart.ChartSlotTable.indicator[s], k) << s;
+        EXPECT_EQ(chart.ChartSeriesRange[s].min, 10.0F + static_cast<float>(k)) << s;
+        EXPECT_EQ(chart.ChartSeriesRange[s].max, 20.0F + static_cast<float>(k)) << s;
+        EXPECT_EQ(chart.ChartSeriesRange[s].scale, static_cast<float>(s)) << s;
+        EXPECT_EQ(chart.ChartEdgeColors[s], edgeOf[static_cast<std::size_t>(k)]) << s;
+        EXPECT_EQ(chart.ChartFillColors[s], fillOf[static_cast<std::size_t>(k)]) << s;
     }
 }
 
@@ -160,10 +158,9 @@ INSTANTIATE_TEST_SUITE_P(Orders, ChartRotationTest,
                                            Rotation{5, 1, {4, 0, 1, 2, 3}}, Rotation{4, 4, {0, 1, 2, 3, 4}}));
 
 TEST_F(ChartTest, UpThenDownRestoresTheOrder) {
-    tools::ChartRotateUp();
-    tools::ChartRotateDown();
-    for (std::size_t s = 0; s < 4; ++s)
-        EXPECT_EQ(tools::ChartSlotTable.indicator[s], static_cast<int16_t>(s));
+    tools::ChartRotateUp(chart);
+    tools::ChartRotateDown(chart);
+    for (std::size_t s = 0; s < 4; ++s) EXPECT_EQ(chart.ChartSlotTable.indicator[s], static_cast<int16_t>(s));
 }
 
 // Single-slot series of one block of three turns; h = bottom - 10 - 25.
@@ -183,11 +180,11 @@ class ChartSeriesTest : public ChartTest, public ::testing::WithParamInterface<S
 TEST_P(ChartSeriesTest, Ranges) {
     const Series& c = GetParam();
     const std::array<float, 4> row = {99, c.values[0], c.values[1], c.values[2]};
-    tools::ChartBinding binding = tools::ChartBound();
+    tools::ChartBinding binding = chart.binding;
     binding.spec = c.game;
     binding.values = row;
     binding.rowStride = 4;
-    tools::ChartBind(binding);
+    tools::ChartBind(chart, binding);
     // Columns 1 to 3: the investment game's block 1 after entry 0; the enterprise game's after its
     // opening state in column 0 (entry -1).
     if (c.game->blockRule == tools::ChartBlockRule::BeforeNextEntrySkippingOpenings) {
@@ -197,16 +194,16 @@ TEST_P(ChartSeriesTest, Ranges) {
     }
     PickSlots({0});
     tools::chartBottom = 300;
-    tools::ChartComputeBlockRange();
-    ASSERT_EQ(tools::chartTurnCount, 3);
-    tools::ChartComputeSlotRange(0);
-    EXPECT_FLOAT_EQ(tools::ChartSeriesRange[0].scale, c.slotScale);
-    tools::ChartComputeRanges();
-    EXPECT_EQ(tools::ChartSeriesRange[0].min, c.min);
-    EXPECT_EQ(tools::ChartSeriesRange[0].max, c.max);
-    EXPECT_FLOAT_EQ(tools::ChartSeriesRange[0].scale, c.commonScale);
-    EXPECT_EQ(tools::chartCommonMin, c.commonMin);
-    EXPECT_EQ(tools::chartCommonMax, c.commonMax);
+    tools::ChartComputeBlockRange(chart);
+    ASSERT_EQ(chart.chartTurnCount, 3);
+    tools::ChartComputeSlotRange(chart, 0);
+    EXPECT_FLOAT_EQ(chart.ChartSeriesRange[0].scale, c.slotScale);
+    tools::ChartComputeRanges(chart);
+    EXPECT_EQ(chart.ChartSeriesRange[0].min, c.min);
+    EXPECT_EQ(chart.ChartSeriesRange[0].max, c.max);
+    EXPECT_FLOAT_EQ(chart.ChartSeriesRange[0].scale, c.commonScale);
+    EXPECT_EQ(chart.chartCommonMin, c.commonMin);
+    EXPECT_EQ(chart.chartCommonMax, c.commonMax);
 }
 
 constexpr float H = 300 - 10 - 25;
@@ -234,8 +231,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ChartTest, AllMissingSeriesDrawsNoBarNoRibbonNoLegendButTheTurnNumbers) {
     PickSlots({2});
     pctest::UseScript({pctest::Key(pc::keyword::ESC), pctest::Key(pc::keyword::ESC)});
-    tools::ChartShowBars();
-    tools::ChartShowLines();
+    tools::ChartShowBars(chart);
+    tools::ChartShowLines(chart);
     EXPECT_TRUE(OfKind(ChartTraceKind::Box).empty());
     EXPECT_TRUE(OfKind(ChartTraceKind::Ribbon).empty());
     int turnNumbers = 0;
@@ -253,36 +250,36 @@ TEST_F(ChartTest, BlocksOfOneAndOfNoTurns) {
     // One turn: one bar per slot at x0 with step (489 - 100 - 70) / 2 = 159; no ribbon.
     blockTable_ = {-1, 2, 4};  // rule A: column 3 only
     pctest::UseScript({pctest::Key(pc::keyword::ESC), pctest::Key(pc::keyword::ESC)});
-    tools::ChartShowBars();
+    tools::ChartShowBars(chart);
     const std::vector<chart_test::Call> boxes = OfKind(ChartTraceKind::Box);
     ASSERT_EQ(boxes.size(), 3U);  // slot 2 is missing
     EXPECT_EQ(boxes[2].args[0], 70);
     EXPECT_EQ(boxes[2].args[2], 70 + 111);  // trunc(0.7 x 159)
-    EXPECT_EQ(tools::chartTurnStep, 159);
-    tools::ChartShowLines();
+    EXPECT_EQ(chart.chartTurnStep, 159);
+    tools::ChartShowLines(chart);
     EXPECT_TRUE(OfKind(ChartTraceKind::Ribbon).empty());
 
     // No turns: nothing read, nothing divided by zero.
     blockTable_ = {-1, 2, 3};
-    Recorded().clear();
+    recorded.clear();
     pctest::UseScript({pctest::Key(pc::keyword::ESC), pctest::Key(pc::keyword::ESC)});
-    tools::ChartShowBars();
-    tools::ChartShowLines();
-    EXPECT_EQ(tools::chartTurnCount, 0);
-    EXPECT_EQ(tools::chartTurnStep, 0);
+    tools::ChartShowBars(chart);
+    tools::ChartShowLines(chart);
+    EXPECT_EQ(chart.chartTurnCount, 0);
+    EXPECT_EQ(chart.chartTurnStep, 0);
     EXPECT_TRUE(OfKind(ChartTraceKind::Box).empty());
 }
 
 TEST_F(ChartTest, BlockOfNoTurnsWithoutAMarkerHasAZeroRange) {
-    tools::ChartBinding binding = tools::ChartBound();
+    tools::ChartBinding binding = chart.binding;
     binding.spec = &firma::kChartSpec;
-    tools::ChartBind(binding);
+    tools::ChartBind(chart, binding);
     blockTable_ = {-1, 2, 3};
-    tools::chartBottom = tools::ChartViewBottom();
-    tools::ChartComputeRanges();
-    EXPECT_EQ(tools::chartTurnCount, 0);
-    EXPECT_EQ(tools::ChartSeriesRange[0].min, 0.0F);
-    EXPECT_EQ(tools::ChartSeriesRange[0].max, 0.0F);
+    tools::chartBottom = tools::ChartViewBottom(chart);
+    tools::ChartComputeRanges(chart);
+    EXPECT_EQ(chart.chartTurnCount, 0);
+    EXPECT_EQ(chart.ChartSeriesRange[0].min, 0.0F);
+    EXPECT_EQ(chart.ChartSeriesRange[0].max, 0.0F);
 }
 
 struct ViewKeys {
@@ -302,11 +299,11 @@ TEST_P(ChartKeyTest, LeavesWithTheNextView) {
     // A key already waiting is thrown away.
     pc::KeyboardPush(pc::keyword::ESC);
     if (c.lines) {
-        tools::ChartShowLines();
+        tools::ChartShowLines(chart);
     } else {
-        tools::ChartShowBars();
+        tools::ChartShowBars(chart);
     }
-    EXPECT_EQ(tools::chartNextView, c.next);
+    EXPECT_EQ(chart.chartNextView, c.next);
     EXPECT_EQ(static_cast<int>(OfKind(ChartTraceKind::Clear).size()), c.drawings);
 }
 
@@ -323,15 +320,14 @@ INSTANTIATE_TEST_SUITE_P(
                       ViewKeys{true, {F(1), F(10), ENTER, 0x1E61, LEFT}, 1, 1}));
 
 TEST_F(ChartTest, LeavingPutsTheSlotsBackAndKeepsTheFrame) {
-    tools::ChartSeriesRange[0] = {111, 222, 0};
+    chart.ChartSeriesRange[0] = {111, 222, 0};
     pctest::UseScript({pctest::Key(UP), pctest::Key(UP), pctest::Key(DOWN), pctest::Key(LEFT)});
-    tools::ChartShowBars();
-    for (std::size_t s = 0; s < 4; ++s)
-        EXPECT_EQ(tools::ChartSlotTable.indicator[s], static_cast<int16_t>(s));
-    EXPECT_EQ(tools::ChartSeriesRange[0].min, 111.0F);
-    EXPECT_EQ(tools::ChartSeriesRange[0].max, 222.0F);
-    EXPECT_EQ(tools::ChartEdgeColors, (std::array<int16_t, 5>{2, 4, 1, 5, 56}));
-    EXPECT_EQ(tools::ChartFillColors, (std::array<int16_t, 5>{58, 60, 57, 61, 7}));
+    tools::ChartShowBars(chart);
+    for (std::size_t s = 0; s < 4; ++s) EXPECT_EQ(chart.ChartSlotTable.indicator[s], static_cast<int16_t>(s));
+    EXPECT_EQ(chart.ChartSeriesRange[0].min, 111.0F);
+    EXPECT_EQ(chart.ChartSeriesRange[0].max, 222.0F);
+    EXPECT_EQ(chart.ChartEdgeColors, (std::array<int16_t, 5>{2, 4, 1, 5, 56}));
+    EXPECT_EQ(chart.ChartFillColors, (std::array<int16_t, 5>{58, 60, 57, 61, 7}));
     EXPECT_EQ(commonScaleFlag_, 1);
     EXPECT_EQ(tools::chartLeft, 70);
     EXPECT_EQ(tools::chartRight, 489);
@@ -341,11 +337,11 @@ TEST_F(ChartTest, LeavingPutsTheSlotsBackAndKeepsTheFrame) {
 
 TEST_F(ChartTest, RotationRedrawsTheRotatedSlotsOnTheirNewPlanes) {
     pctest::UseScript({pctest::Key(UP), pctest::Key(ESC)});
-    tools::ChartShowBars();
+    tools::ChartShowBars(chart);
     // After Up: slot 0 row 3, slot 1 row 0, slot 2 row 1, slot 3 row 2 (missing, skipped).
     std::vector<chart_test::Call> boxes;
     int clears = 0;
-    for (const chart_test::Call& c : Recorded()) {
+    for (const chart_test::Call& c : recorded) {
         if (c.kind == ChartTraceKind::Clear) ++clears;
         if (clears == 2 && c.kind == ChartTraceKind::Box) boxes.push_back(c);
     }
@@ -358,12 +354,12 @@ TEST_F(ChartTest, RotationRedrawsTheRotatedSlotsOnTheirNewPlanes) {
 
 TEST_F(ChartTest, EnterpriseBottomOnEntryAndOnLeaving) {
     const std::array<const char*, 4> captions = {"a", "b", "c", "d"};
-    tools::ChartBinding binding = tools::ChartBound();
+    tools::ChartBinding binding = chart.binding;
     binding.spec = &zemb::kChartSpec;
     binding.captions = captions;
-    tools::ChartBind(binding);
+    tools::ChartBind(chart, binding);
     pctest::UseScript({pctest::Key(ESC)});
-    tools::ChartShowBars();
+    tools::ChartShowBars(chart);
     EXPECT_EQ(OfKind(ChartTraceKind::Line)[0].args[3], 349 - 65);
     EXPECT_EQ(tools::chartBottom, 349 - 68);
 }
@@ -373,7 +369,7 @@ TEST_F(ChartTest, InvestmentLayoutBottomOnTheAlternateDisplay) {
     tools::altDisplay = 1;
     tools::screenMaxY = 349;
     pctest::UseScript({pctest::Key(ESC)});
-    tools::ChartShowBars();
+    tools::ChartShowBars(chart);
     EXPECT_EQ(tools::screenMaxY, 479);
     EXPECT_EQ(tools::chartBottom, 479 - 49 - 130);
 }

@@ -43,7 +43,7 @@ TEST_F(ChartTest, ChartKeyCapIsTheCapWithItsLabelInTheAlternateFlagsColour) {
     for (const uint8_t alt : {0, 1}) {
         tools::altDisplay = alt;
         pc::cleardevice();
-        tools::ChartDrawKeyCap(10, 10, "\x1A");
+        tools::ChartDrawKeyCap(chart, 10, 10, "\x1A");
         tools::KeyCapDraw(10, 110, "\x1A", {.labelColor = alt});
         EXPECT_TRUE(Differences().empty()) << int{alt};
         EXPECT_EQ(Pixel(10 + 19, 10 + 16 + 21 * alt), 8)

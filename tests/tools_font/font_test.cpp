@@ -236,7 +236,7 @@ TEST_F(FontTest, SaveAdapterReadsPlaneTwoAndLeavesTextAddressing) {
 }
 
 // The knowledge test loads whole tables of the current height (activated) and restores the ROM font.
-TEST_F(FontTest, KnowledgeTestVariantRoundTrip) {
+TEST_F(FontTest, WholeTablesVariantRoundTrip) {
     struct Case {
         AdapterKind kind;
         const uint8_t* table;
@@ -250,7 +250,7 @@ TEST_F(FontTest, KnowledgeTestVariantRoundTrip) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rows);
         Reset(c.kind);
-        tools::FontInit(tools::FontVariant::KnowledgeTest);
+        tools::FontInit(tools::FontVariant::WholeTables);
         tools::FontLoadCyrillic();
         ExpectLoaded(c.table, 0, c.rows, c.rows, 0, 256);
         EXPECT_EQ(pc::TextGlyphHeight(), c.rows);

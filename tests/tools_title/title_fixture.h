@@ -9,6 +9,7 @@
 
 #include "font.h"
 #include "graphics.h"
+#include "graphics_reset.h"
 #include "pc.h"
 #include "render.h"
 #include "video.h"
@@ -56,9 +57,7 @@ inline int OpenGameGraphics(pc::AdapterKind kind) {
 }
 
 inline void CloseGameGraphics() {
-    pc::GraphicsResetForTest();
-    pc::SetGraphicsCharTable(pc::RomFont8x8() + 128 * 8);
-    pc::SetAdapterForTest(pc::AdapterKind::Vga);
+    pctest::GraphicsPowerOn();
     pc::KeyboardClear();
     tools::altDisplay = 0;
 }

@@ -103,8 +103,9 @@ TEST_F(KeyReaderTest, KeyCodesAreOneByte) {
 }
 
 TEST_F(KeyReaderTest, ViewerKeysRunTheirHandlersAndAreConsumed) {
-    for (const ui::FrameworkSettings* s : {&control::kFrameworkSettings, &kvl::kFrameworkSettings, &dorv::kFrameworkSettings,
-                                           &zemb::kFrameworkSettings, &yal::kFrameworkSettings, &firma::kFrameworkSettings}) {
+    for (const ui::FrameworkSettings* s :
+         {&control::kFrameworkSettings, &kvl::kFrameworkSettings, &dorv::kFrameworkSettings,
+          &zemb::kFrameworkSettings, &yal::kFrameworkSettings, &firma::kFrameworkSettings}) {
         Use(*s);
         calls = Calls{};
         ArmViewers();
@@ -154,8 +155,8 @@ TEST_F(KeyReaderTest, MissingViewerFileIsReportedByTheKeyReader) {
             const auto before = uitest::ScreenBytes();
             uitest::SnapFrontEnd* fe = uitest::UseSnapScript({Key(c.word)});
             EXPECT_EQ(ui::GetKey(), static_cast<int16_t>(128 + (c.word >> 8)));
-            ASSERT_EQ(fe->shots.size(), 1u);
-            const auto& shown = fe->shots[0];
+            ASSERT_EQ(fe->delays.size(), 1u);
+            const auto& shown = fe->delays[0].screen;
             std::string row;
             for (int i = 0; i < 29; ++i) row += static_cast<char>(shown[(10 * 80 + 25 + c.column + i) * 2]);
             EXPECT_EQ(row.substr(0, std::string(c.text).size()), c.text) << s->baseName;
@@ -169,7 +170,8 @@ TEST_F(KeyReaderTest, MissingViewerFileIsReportedByTheKeyReader) {
 }
 
 TEST_F(KeyReaderTest, OtherProgramsLeaveTheMissingFileToTheViewer) {
-    for (const ui::FrameworkSettings* s : {&dorv::kFrameworkSettings, &zemb::kFrameworkSettings, &yal::kFrameworkSettings}) {
+    for (const ui::FrameworkSettings* s :
+         {&dorv::kFrameworkSettings, &zemb::kFrameworkSettings, &yal::kFrameworkSettings}) {
         Use(*s);
         calls = Calls{};
         ArmViewers();
@@ -226,8 +228,9 @@ TEST_F(KeyReaderTest, CalculatorRefusedWhileTheViewerWindowsAreOpen) {
         const ui::FrameworkSettings* settings;
         int16_t window;
     };
-    const Case cases[] = {{&kvl::kFrameworkSettings, 6},   {&kvl::kFrameworkSettings, 7},   {&kvl::kFrameworkSettings, 9},
-                          {&yal::kFrameworkSettings, 101}, {&yal::kFrameworkSettings, 102}, {&yal::kFrameworkSettings, 103}};
+    const Case cases[] = {{&kvl::kFrameworkSettings, 6},   {&kvl::kFrameworkSettings, 7},
+                          {&kvl::kFrameworkSettings, 9},   {&yal::kFrameworkSettings, 101},
+                          {&yal::kFrameworkSettings, 102}, {&yal::kFrameworkSettings, 103}};
     for (const Case& c : cases) {
         Use(*c.settings);
         calls = Calls{};

@@ -50,7 +50,8 @@ TEST_F(ScreenTest, WritersIgnoreCellsOutsideTheTextMemory) {
 }
 
 TEST_F(ScreenTest, DesktopFillUsesTheProgramsAttribute) {
-    for (const ui::FrameworkSettings* s : {&control::kFrameworkSettings, &zemb::kFrameworkSettings, &yal::kFrameworkSettings}) {
+    for (const ui::FrameworkSettings* s :
+         {&control::kFrameworkSettings, &zemb::kFrameworkSettings, &yal::kFrameworkSettings}) {
         Use(*s);
         ui::DesktopFill();
         for (int y = 0; y < 25; y += 12) {

@@ -43,8 +43,9 @@ TEST(ProgramSettings, SizesAndWindowNumbers) {
 
 TEST(ProgramSettings, FrameworkWindowsFitTheTables) {
     for (const ui::FrameworkSettings* s :
-         {&control::kFrameworkSettings, &zemb::kFrameworkSettings, &kvl::kFrameworkSettings, &dorv::kFrameworkSettings, &qem::kFrameworkSettings,
-          &klint::kFrameworkSettings, &tev::kFrameworkSettings, &yal::kFrameworkSettings, &nelb::kFrameworkSettings,
+         {&control::kFrameworkSettings, &zemb::kFrameworkSettings, &kvl::kFrameworkSettings,
+          &dorv::kFrameworkSettings, &qem::kFrameworkSettings, &klint::kFrameworkSettings,
+          &tev::kFrameworkSettings, &yal::kFrameworkSettings, &nelb::kFrameworkSettings,
           &firma::kFrameworkSettings}) {
         for (int16_t w :
              {s->messageWindow, s->helpWindow, s->assignmentWindow, s->descriptionWindow, s->saverWindow}) {
@@ -53,8 +54,9 @@ TEST(ProgramSettings, FrameworkWindowsFitTheTables) {
         for (int16_t w : s->calculatorBlockWindows) EXPECT_LT(w, s->windowSlots) << s->baseName;
     }
     // the saver's slot is one the knowledge test leaves free
-    EXPECT_TRUE(control::kFrameworkSettings.saverWindow == 4 ||
-                (control::kFrameworkSettings.saverWindow >= 11 && control::kFrameworkSettings.saverWindow <= 14));
+    EXPECT_TRUE(
+        control::kFrameworkSettings.saverWindow == 4 ||
+        (control::kFrameworkSettings.saverWindow >= 11 && control::kFrameworkSettings.saverWindow <= 14));
 }
 
 TEST(ProgramSettings, BehaviourVariants) {
@@ -63,11 +65,13 @@ TEST(ProgramSettings, BehaviourVariants) {
     EXPECT_EQ(control::kFrameworkSettings.refusalReport, RefusalReport::ConsoleText);
     EXPECT_EQ(kvl::kFrameworkSettings.refusalReport, RefusalReport::ConsoleText);
     for (const ui::FrameworkSettings* s :
-         {&dorv::kFrameworkSettings, &qem::kFrameworkSettings, &tev::kFrameworkSettings, &yal::kFrameworkSettings, &nelb::kFrameworkSettings}) {
+         {&dorv::kFrameworkSettings, &qem::kFrameworkSettings, &tev::kFrameworkSettings,
+          &yal::kFrameworkSettings, &nelb::kFrameworkSettings}) {
         EXPECT_EQ(s->refusalReport, RefusalReport::StandardOutput) << s->baseName;
         EXPECT_EQ(s->screenSaveAtStart, true);
     }
-    for (const ui::FrameworkSettings* s : {&zemb::kFrameworkSettings, &klint::kFrameworkSettings, &firma::kFrameworkSettings}) {
+    for (const ui::FrameworkSettings* s :
+         {&zemb::kFrameworkSettings, &klint::kFrameworkSettings, &firma::kFrameworkSettings}) {
         EXPECT_EQ(s->refusalReport, RefusalReport::Window0) << s->baseName;
     }
     EXPECT_FALSE(zemb::kFrameworkSettings.screenSaveAtStart);
@@ -79,8 +83,9 @@ TEST(ProgramSettings, BehaviourVariants) {
     EXPECT_EQ(firma::kFrameworkSettings.viewerDefinesWindow,
               ui::VIEWER_HELP | ui::VIEWER_ASSIGNMENT | ui::VIEWER_DESCRIPTION);
     EXPECT_EQ(yal::kFrameworkSettings.viewerDefinesWindow, ui::VIEWER_HELP);
-    for (const ui::FrameworkSettings* s : {&dorv::kFrameworkSettings, &qem::kFrameworkSettings, &klint::kFrameworkSettings,
-                                           &tev::kFrameworkSettings, &nelb::kFrameworkSettings}) {
+    for (const ui::FrameworkSettings* s :
+         {&dorv::kFrameworkSettings, &qem::kFrameworkSettings, &klint::kFrameworkSettings,
+          &tev::kFrameworkSettings, &nelb::kFrameworkSettings}) {
         EXPECT_EQ(s->missingViewerFile, MissingFileStyle::FileMissingWindows) << s->baseName;
         EXPECT_TRUE(s->viewerCursorViaConsole);
     }

@@ -39,8 +39,9 @@ TEST_F(StatusTest, KnowledgeTestTexts) {
 
 TEST_F(StatusTest, GameTexts) {
     for (const ui::FrameworkSettings* s :
-         {&kvl::kFrameworkSettings, &dorv::kFrameworkSettings, &qem::kFrameworkSettings, &klint::kFrameworkSettings, &tev::kFrameworkSettings,
-          &yal::kFrameworkSettings, &nelb::kFrameworkSettings}) {
+         {&kvl::kFrameworkSettings, &dorv::kFrameworkSettings, &qem::kFrameworkSettings,
+          &klint::kFrameworkSettings, &tev::kFrameworkSettings, &yal::kFrameworkSettings,
+          &nelb::kFrameworkSettings}) {
         Use(*s);
         ui::exitDialogActive = 0;
         ui::StatusBarShow();

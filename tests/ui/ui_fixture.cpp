@@ -1,22 +1,12 @@
-#include "all_profiles.h"
 #include "ui_fixture.h"
 
+#include "all_profiles.h"
 #include "frontend.h"
 
 namespace uitest {
 
-void SnapFrontEnd::Delay(uint32_t milliseconds) {
-    shots.push_back(ScreenBytes());
-    ScriptedFrontEnd::Delay(milliseconds);
-}
-
 SnapFrontEnd* UseSnapScript(std::vector<pctest::ScriptItem> items) {
-    auto frontEnd = std::make_unique<SnapFrontEnd>();
-    frontEnd->items = std::move(items);
-    SnapFrontEnd* raw = frontEnd.get();
-    pc::KeyboardClear();
-    pc::SetFrontEnd(std::move(frontEnd));
-    return raw;
+    return pctest::UseRecordingScript(std::move(items));
 }
 
 void UiTest::SetUp() {
@@ -30,19 +20,6 @@ void UiTest::SetUp() {
 
 void UiTest::Use(const ui::FrameworkSettings& settings) {
     ui::FrameworkInit(settings);
-}
-
-std::vector<uint8_t> ScreenBytes() {
-    const uint8_t* base = pc::TextMemory();
-    return {base, base + pc::TEXT_VISIBLE_BYTES};
-}
-
-void FillPattern() {
-    uint8_t* base = pc::TextMemory();
-    for (std::size_t i = 0; i < pc::TEXT_VISIBLE_BYTES; i += 2) {
-        base[i] = static_cast<uint8_t>('!' + (i / 2) % 90);
-        base[i + 1] = static_cast<uint8_t>(0x10 + (i / 2) % 0x6F);
-    }
 }
 
 std::string RowText(int y, int x, int n) {

@@ -6,17 +6,15 @@
 #include <vector>
 
 #include "pc.h"
+#include "recording_frontend.h"
+#include "screen_text.h"
 #include "scripted_frontend.h"
 #include "ui.h"
 
 namespace uitest {
 
-// A scripted front end that keeps a copy of the screen at every delay (messages shown for a time).
-class SnapFrontEnd : public pctest::ScriptedFrontEnd {
-public:
-    void Delay(uint32_t milliseconds) override;
-    std::vector<std::vector<uint8_t>> shots;
-};
+// The screen at every delay (messages shown for a time) and at every wait.
+using SnapFrontEnd = pctest::RecordingFrontEnd;
 SnapFrontEnd* UseSnapScript(std::vector<pctest::ScriptItem> items);
 
 class UiTest : public ::testing::Test {
@@ -31,10 +29,11 @@ protected:
     pctest::ScriptedFrontEnd* frontEnd = nullptr;
 };
 
-// The 4000 visible bytes of the text screen.
-std::vector<uint8_t> ScreenBytes();
-// Every cell a different character and attribute, so that a misplaced restore shows.
-void FillPattern();
+// The visible bytes of the text screen; a pattern in every cell.
+inline std::vector<uint8_t> ScreenBytes() {
+    return pctest::TextScreenNow();
+}
+using pctest::FillPattern;
 // Characters of a row from column x, n cells (bytes as they stand).
 std::string RowText(int y, int x = 0, int n = 80);
 uint8_t CharAt(int x, int y);

@@ -180,9 +180,9 @@ TEST_F(WindowTest, DefineRefusesImpossibleRectanglesAndLeavesTheSlot) {
     EXPECT_EQ(ui::WinDefine(6, nullptr, 1, 70, 20, 79, 24, 0, 0, 0),
               1);  // shadow beyond the screen is accepted
     EXPECT_EQ(ui::WinDefine(6, nullptr, 0, 5, 5, 5, 5, 0, 0, 0), 1);
-    EXPECT_EQ(
-        ui::WinDefine(static_cast<int16_t>(dorv::kFrameworkSettings.windowSlots), nullptr, 0, 0, 0, 5, 5, 0, 0, 0),
-        0);
+    EXPECT_EQ(ui::WinDefine(static_cast<int16_t>(dorv::kFrameworkSettings.windowSlots), nullptr, 0, 0, 0, 5,
+                            5, 0, 0, 0),
+              0);
 }
 
 TEST_F(WindowTest, RefusalIsReportedInTheProgramsWay) {
@@ -206,7 +206,8 @@ TEST_F(WindowTest, RefusalIsReportedInTheProgramsWay) {
 
     // into window 0: seen only while it is open
     pc::ResetTextAdapter();
-    for (const ui::FrameworkSettings* s : {&zemb::kFrameworkSettings, &klint::kFrameworkSettings, &firma::kFrameworkSettings}) {
+    for (const ui::FrameworkSettings* s :
+         {&zemb::kFrameworkSettings, &klint::kFrameworkSettings, &firma::kFrameworkSettings}) {
         Use(*s);
         const auto before = ScreenBytes();
         ui::WinDefine(1, nullptr, 0, 0, 0, 10, 30, 0, 0, 0);

@@ -18,8 +18,10 @@ const std::string kFixtures[] = {
 };
 
 const ui::FrameworkSettings* const kPrograms[] = {
-    &control::kFrameworkSettings, &zemb::kFrameworkSettings, &kvl::kFrameworkSettings, &dorv::kFrameworkSettings, &qem::kFrameworkSettings,
-    &klint::kFrameworkSettings,   &tev::kFrameworkSettings,  &yal::kFrameworkSettings, &nelb::kFrameworkSettings, &firma::kFrameworkSettings,
+    &control::kFrameworkSettings, &zemb::kFrameworkSettings, &kvl::kFrameworkSettings,
+    &dorv::kFrameworkSettings,    &qem::kFrameworkSettings,  &klint::kFrameworkSettings,
+    &tev::kFrameworkSettings,     &yal::kFrameworkSettings,  &nelb::kFrameworkSettings,
+    &firma::kFrameworkSettings,
 };
 
 class Mutator {

@@ -18,8 +18,8 @@ TEST_F(HelpViewerTest, TopicFromInteriorRowOne) {
     const auto before = ScreenBytes();
     Script({Key(kEsc)});
     ui::HelpShow();
-    ASSERT_EQ(frontEnd->keyShots.size(), 1u);
-    const auto& shot = frontEnd->keyShots[0];
+    ASSERT_EQ(frontEnd->KeyScreens().size(), 1u);
+    const auto shot = frontEnd->KeyScreens()[0];
     EXPECT_EQ(InteriorRow(shot, 0), "");
     EXPECT_EQ(InteriorRow(shot, 1), "line one");
     EXPECT_EQ(InteriorRow(shot, 2), "line two");
@@ -36,7 +36,7 @@ TEST_F(HelpViewerTest, TopicWithoutEndRunsToTheEndOfTheFile) {
     ui::HelpSelectTopic("a");
     Script({Key(kEsc)});
     ui::HelpShow();
-    const auto& shot = frontEnd->keyShots.at(0);
+    const auto shot = frontEnd->KeyScreens().at(0);
     EXPECT_EQ(InteriorRow(shot, 1), "1");
     EXPECT_EQ(InteriorRow(shot, 2), "2");
     EXPECT_EQ(InteriorRow(shot, 3), "3");
@@ -60,7 +60,7 @@ TEST_F(HelpViewerTest, NoCurrentTopicShowsNothing) {
     const auto before = ScreenBytes();
     Script({Key(kF1), Key(kEnter)});
     EXPECT_EQ(ui::GetKey(), ui::KEY_ENTER);
-    EXPECT_EQ(frontEnd->keyShots.at(1), before);
+    EXPECT_EQ(frontEnd->KeyScreens().at(1), before);
     EXPECT_EQ(ui::helpViewerActive, 0);
 }
 
@@ -90,7 +90,7 @@ TEST_F(HelpViewerTest, TopRowBlankedWhileShownAndPutBack) {
     ui::topRowInUse = 1;
     Script({Key(kEsc)});
     ui::HelpShow();
-    const auto& shot = frontEnd->keyShots.at(0);
+    const auto shot = frontEnd->KeyScreens().at(0);
     EXPECT_EQ(RowText(shot, 0), std::string(80, ' '));
     EXPECT_EQ(AttrAt(shot, 0, 0), 0x77);
     EXPECT_EQ(TrimRight(RowText(shot, 24)), "   F10-выход из игры");
@@ -117,7 +117,7 @@ TEST_F(PageViewerTest, ThreePagesWrapBothWays) {
     const auto before = ScreenBytes();
     Script({Key(kPgUp), Key(kPgDn), Key(kPgDn), Key(kEsc)});
     ui::AssignmentShow();
-    const auto& s = frontEnd->keyShots;
+    const auto& s = frontEnd->KeyScreens();
     ASSERT_EQ(s.size(), 4u);
     const std::string title = " ЗАДАНИЕ [ ESC - возврат ] ";
     EXPECT_EQ(RowText(s[0], 3, 27, static_cast<int>(title.size())), title);
@@ -142,7 +142,7 @@ TEST_F(PageViewerTest, ThreePagesWrapBothWays) {
     // The page last shown stays for the next F3.
     Script({Key(kF3), Key(kEsc), Key(kEnter)});
     EXPECT_EQ(ui::GetKey(), ui::KEY_ENTER);
-    EXPECT_EQ(InteriorRow(frontEnd->keyShots.at(1), 1), "second");
+    EXPECT_EQ(InteriorRow(frontEnd->KeyScreens().at(1), 1), "second");
     EXPECT_EQ(ui::AssignmentCurrentPage(), 1);
 }
 
@@ -150,7 +150,7 @@ TEST_F(PageViewerTest, DescriptionHints) {
     ui::DescriptionOpen(WriteFile("a.op", kThreePages).c_str());
     Script({Key(kPgUp), Key(kEsc)});
     ui::DescriptionShow();
-    const auto& s = frontEnd->keyShots;
+    const auto& s = frontEnd->KeyScreens();
     const std::string title = " ОПИСАНИЕ [ ESC - возврат ] ";
     EXPECT_EQ(RowText(s.at(0), 3, 27, static_cast<int>(title.size())), title);
     EXPECT_EQ(Left(s.at(0)), "PgUp-конец описания     ");
@@ -161,7 +161,7 @@ TEST_F(PageViewerTest, OnePage) {
     ui::AssignmentOpen(WriteFile("a.za", "<\nonly\n").c_str());
     Script({Key(kPgDn), Key(kPgUp), Key('x'), Key(kEsc)});
     ui::AssignmentShow();
-    for (const auto& shot : frontEnd->keyShots) {
+    for (const auto& shot : frontEnd->KeyScreens()) {
         EXPECT_EQ(InteriorRow(shot, 1), "only");
         EXPECT_EQ(Left(shot), "PgUp-конец заданий      ");
         EXPECT_EQ(Right(shot), "PgDn-следующая страница ");
@@ -175,8 +175,8 @@ TEST_F(PageViewerTest, NoMarkLineReturnsAtOnce) {
     const auto before = ScreenBytes();
     Script({Key(kF3), Key(kEnter)});
     EXPECT_EQ(ui::GetKey(), ui::KEY_ENTER);
-    EXPECT_EQ(frontEnd->keyShots.at(1), before);
-    EXPECT_TRUE(frontEnd->delays.empty());
+    EXPECT_EQ(frontEnd->KeyScreens().at(1), before);
+    EXPECT_TRUE(frontEnd->DelayLengths().empty());
 }
 
 TEST_F(PageViewerTest, CursorKeptByTheConsole) {

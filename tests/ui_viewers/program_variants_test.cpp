@@ -20,16 +20,22 @@ struct Variant {
 };
 
 const Variant kVariants[] = {
-    {&control::kFrameworkSettings, false, MissingFileStyle::KeyReaderMessage, 6, 7, 9, 5, true, false, 0, false},
+    {&control::kFrameworkSettings, false, MissingFileStyle::KeyReaderMessage, 6, 7, 9, 5, true, false, 0,
+     false},
     {&zemb::kFrameworkSettings, true, MissingFileStyle::MessageWindow, 24, 25, 25, 7, false, false, 0, true},
     {&kvl::kFrameworkSettings, false, MissingFileStyle::KeyReaderMessage, 6, 7, 9, 5, false, false, 0, true},
-    {&dorv::kFrameworkSettings, false, MissingFileStyle::FileMissingWindows, 40, 41, 42, 43, false, true, 0, true},
-    {&qem::kFrameworkSettings, false, MissingFileStyle::FileMissingWindows, 40, 41, 42, 43, false, true, 0, true},
-    {&klint::kFrameworkSettings, false, MissingFileStyle::FileMissingWindows, 40, 41, 42, 43, false, true, 0, true},
-    {&tev::kFrameworkSettings, false, MissingFileStyle::FileMissingWindows, 40, 41, 42, 43, false, true, 0, true},
+    {&dorv::kFrameworkSettings, false, MissingFileStyle::FileMissingWindows, 40, 41, 42, 43, false, true, 0,
+     true},
+    {&qem::kFrameworkSettings, false, MissingFileStyle::FileMissingWindows, 40, 41, 42, 43, false, true, 0,
+     true},
+    {&klint::kFrameworkSettings, false, MissingFileStyle::FileMissingWindows, 40, 41, 42, 43, false, true, 0,
+     true},
+    {&tev::kFrameworkSettings, false, MissingFileStyle::FileMissingWindows, 40, 41, 42, 43, false, true, 0,
+     true},
     {&yal::kFrameworkSettings, false, MissingFileStyle::ConsoleAtOpen, 101, 61, 88, -1, false, false,
      ui::VIEWER_HELP, true},
-    {&nelb::kFrameworkSettings, false, MissingFileStyle::FileMissingWindows, 40, 41, 42, 43, false, true, 0, true},
+    {&nelb::kFrameworkSettings, false, MissingFileStyle::FileMissingWindows, 40, 41, 42, 43, false, true, 0,
+     true},
     {&firma::kFrameworkSettings, true, MissingFileStyle::MessageWindow, 14, 15, 17, 4, false, false,
      ui::VIEWER_HELP | ui::VIEWER_ASSIGNMENT | ui::VIEWER_DESCRIPTION, true},
 };
@@ -58,15 +64,13 @@ TEST(ViewerSettings, EachProgramsVariant) {
 
 class VariantTest : public ViewerTest {};
 
-int stateSaves = 0, stateRestores = 0;
-
 TEST_F(VariantTest, ViewersOfEveryProgram) {
     for (const Variant& v : kVariants) {
         SCOPED_TRACE(v.s->baseName);
         Use(*v.s);
-        stateSaves = stateRestores = 0;
-        ui::hooks.helpViewerSaveState = [] { ++stateSaves; };
-        ui::hooks.helpViewerRestoreState = [] { ++stateRestores; };
+        int stateSaves = 0, stateRestores = 0;
+        ui::hooks.helpViewerSaveState = [&stateSaves] { ++stateSaves; };
+        ui::hooks.helpViewerRestoreState = [&stateRestores] { ++stateRestores; };
         ui::HelpOpen(WriteFile("p.hlp", "< 1      \nhelp text\n").c_str());
         if (v.pages) {
             ui::AssignmentOpen(WriteFile("p.za", "<\nassignment text\n").c_str());
@@ -84,7 +88,7 @@ TEST_F(VariantTest, ViewersOfEveryProgram) {
         EXPECT_EQ(ScreenBytes(), before);
         EXPECT_EQ(stateSaves, 1);
         EXPECT_EQ(stateRestores, 1);
-        const auto& shots = frontEnd->keyShots;
+        const auto& shots = frontEnd->KeyScreens();
         ASSERT_EQ(shots.size(), v.pages ? 7u : 3u);
         struct View {
             std::size_t shot;
@@ -148,10 +152,10 @@ TEST_F(VariantTest, MissingFileWindowsOnEveryKey) {
         EXPECT_EQ(ui::GetKey(), ui::KEY_ENTER);
         EXPECT_EQ(ScreenBytes(), before);
         const std::vector<std::string> expected = {hlp, za, op, hlp, hlp, za, hlp, op};
-        ASSERT_EQ(frontEnd->delays, std::vector<uint32_t>(expected.size(), 1300));
+        ASSERT_EQ(frontEnd->DelayLengths(), std::vector<uint32_t>(expected.size(), 1300));
         EXPECT_EQ(frontEnd->Bells(), static_cast<int>(expected.size()));
         for (std::size_t i = 0; i < expected.size(); ++i) {
-            const auto& shot = frontEnd->delayShots[i];
+            const auto shot = frontEnd->DelayScreens()[i];
             EXPECT_EQ(TrimRight(RowText(shot, 12, 19, 42)), expected[i]) << i;
             EXPECT_EQ(AttrAt(shot, 19, 12), 0x4F);
             EXPECT_EQ(AttrAt(shot, 18, 11), 0x4A);
@@ -178,23 +182,24 @@ TEST_F(VariantTest, MessageWindowReports) {
         const ui::FrameworkSettings* s;
         std::vector<uint32_t> openDelays;
     };
-    for (const Case& c : {Case{&zemb::kFrameworkSettings, {100, 2000}}, Case{&firma::kFrameworkSettings, {2000}}}) {
+    for (const Case& c :
+         {Case{&zemb::kFrameworkSettings, {100, 2000}}, Case{&firma::kFrameworkSettings, {2000}}}) {
         const ui::FrameworkSettings& s = *c.s;
         SCOPED_TRACE(s.baseName);
         Use(s);
         const auto at = [](const std::vector<uint8_t>& shot) { return TrimRight(RowText(shot, 12, 21, 42)); };
         Script({Key(kF1), Key(kF3), Key(kEnter)});
         ui::HelpOpen(PathOf("none.hlp").c_str());
-        EXPECT_EQ(frontEnd->delays, c.openDelays);
-        EXPECT_EQ(at(frontEnd->delayShots.back()), TrimRight(s.viewerOpenFailText[0]));
+        EXPECT_EQ(frontEnd->DelayLengths(), c.openDelays);
+        EXPECT_EQ(at(frontEnd->DelayScreens().back()), TrimRight(s.viewerOpenFailText[0]));
         ui::AssignmentOpen(PathOf("none.za").c_str());
-        EXPECT_EQ(at(frontEnd->delayShots.back()), TrimRight(s.viewerOpenFailText[1]));
-        const std::size_t shown = frontEnd->delayShots.size();
+        EXPECT_EQ(at(frontEnd->DelayScreens().back()), TrimRight(s.viewerOpenFailText[1]));
+        const std::size_t shown = frontEnd->DelayScreens().size();
         EXPECT_EQ(ui::GetKey(), ui::KEY_ENTER);
-        ASSERT_EQ(frontEnd->delayShots.size(), shown + 2);
-        EXPECT_EQ(at(frontEnd->delayShots[shown]), TrimRight(s.viewerNotFoundText[0]));
-        EXPECT_EQ(at(frontEnd->delayShots[shown + 1]), TrimRight(s.viewerNotFoundText[1]));
-        EXPECT_EQ(frontEnd->delays.back(), 2000u);
+        ASSERT_EQ(frontEnd->DelayScreens().size(), shown + 2);
+        EXPECT_EQ(at(frontEnd->DelayScreens()[shown]), TrimRight(s.viewerNotFoundText[0]));
+        EXPECT_EQ(at(frontEnd->DelayScreens()[shown + 1]), TrimRight(s.viewerNotFoundText[1]));
+        EXPECT_EQ(frontEnd->DelayLengths().back(), 2000u);
 
         // The file is there but holds no topic of the key.
         Use(s);
@@ -203,8 +208,8 @@ TEST_F(VariantTest, MessageWindowReports) {
         const auto before = ScreenBytes();
         Script({Key(kF1), Key(kEnter)});
         EXPECT_EQ(ui::GetKey(), ui::KEY_ENTER);
-        ASSERT_EQ(frontEnd->delayShots.size(), 1u);
-        EXPECT_EQ(at(frontEnd->delayShots[0]), TrimRight(s.viewerNoTopicText));
+        ASSERT_EQ(frontEnd->DelayScreens().size(), 1u);
+        EXPECT_EQ(at(frontEnd->DelayScreens()[0]), TrimRight(s.viewerNoTopicText));
         EXPECT_EQ(TrimRight(s.viewerNoTopicText).find("Тема помощи не найдена!") != std::string::npos, true);
         EXPECT_EQ(frontEnd->Bells(), 1);
         EXPECT_EQ(ScreenBytes(), before);
@@ -230,8 +235,8 @@ TEST_F(VariantTest, KeyReaderReportsInTwoPrograms) {
         ui::HelpOpen(PathOf("none.hlp").c_str());
         EXPECT_EQ(ScreenBytes(), before);  // nothing at open
         EXPECT_EQ(ui::GetKey(), ui::KEY_F1);
-        ASSERT_FALSE(frontEnd->delayShots.empty());
-        EXPECT_TRUE(ScreenHas(frontEnd->delayShots.back(), "Не могу открыть файл помощи"));
+        ASSERT_FALSE(frontEnd->DelayScreens().empty());
+        EXPECT_TRUE(ScreenHas(frontEnd->DelayScreens().back(), "Не могу открыть файл помощи"));
     }
 }
 

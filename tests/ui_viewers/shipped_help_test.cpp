@@ -46,10 +46,10 @@ protected:
             EXPECT_EQ(NameOfCurrent(), key);
             Script({Key(pc::keyword::ESC)});
             ui::HelpShow();
-            ASSERT_EQ(frontEnd->keyShots.size(), 1u);
+            ASSERT_EQ(frontEnd->KeyScreens().size(), 1u);
             const std::string first = FirstTextLine(path);
             EXPECT_FALSE(first.empty() || first[0] == '<');
-            EXPECT_EQ(InteriorRow(frontEnd->keyShots[0], 1), first);
+            EXPECT_EQ(InteriorRow(frontEnd->KeyScreens()[0], 1), first);
         }
     }
 };

@@ -1,4 +1,3 @@
-#include "all_profiles.h"
 #include "viewer_fixture.h"
 
 #include <stdlib.h>
@@ -8,22 +7,15 @@
 #include <cstdio>
 #include <utility>
 
+#include "all_profiles.h"
 #include "frontend.h"
 
 namespace vt {
 
-void SnapFrontEnd::WaitForKey() {
-    if (next < items.size() && items[next].keyWord != 0) {
-        if (onKey) onKey();
-        keyShots.push_back(ScreenBytes());
-    }
-    ScriptedFrontEnd::WaitForKey();
-}
-
-void SnapFrontEnd::Delay(uint32_t milliseconds) {
-    delayShots.push_back(ScreenBytes());
-    delays.push_back(milliseconds);
-    ScriptedFrontEnd::Delay(milliseconds);
+SnapFrontEnd::SnapFrontEnd() {
+    onWait = [this](std::size_t item) {
+        if (item < items.size() && items[item].keyWord != 0 && onKey) onKey();
+    };
 }
 
 void ViewerTest::SetUp() {
@@ -82,19 +74,6 @@ std::string ViewerTest::WriteFile(const std::string& name, const std::string& by
     EXPECT_EQ(std::fclose(f), 0);
     if (std::find(written_.begin(), written_.end(), path) == written_.end()) written_.push_back(path);
     return path;
-}
-
-std::vector<uint8_t> ScreenBytes() {
-    const uint8_t* base = pc::TextMemory();
-    return {base, base + pc::TEXT_VISIBLE_BYTES};
-}
-
-void FillPattern() {
-    uint8_t* base = pc::TextMemory();
-    for (std::size_t i = 0; i < pc::TEXT_VISIBLE_BYTES; i += 2) {
-        base[i] = static_cast<uint8_t>('!' + (i / 2) % 90);
-        base[i + 1] = static_cast<uint8_t>(0x10 + (i / 2) % 0x6F);
-    }
 }
 
 std::string RowText(const std::vector<uint8_t>& screen, int y, int x, int n) {

@@ -9,22 +9,18 @@
 
 #include "help.h"
 #include "pc.h"
+#include "recording_frontend.h"
+#include "screen_text.h"
 #include "scripted_frontend.h"
 #include "ui.h"
 
 namespace vt {
 
-class SnapFrontEnd : public pctest::ScriptedFrontEnd {
+// The recording front end, with a call before each key is handed over.
+class SnapFrontEnd : public pctest::RecordingFrontEnd {
 public:
-    void WaitForKey() override;
-    void Delay(uint32_t milliseconds) override;
-    std::vector<std::vector<uint8_t>> keyShots;    // the screen at each key handed over
-    std::vector<std::vector<uint8_t>> delayShots;  // the screen at each delay
-    std::vector<uint32_t> delays;
-    std::function<void()> onKey;  // called before each key is handed over
-
-private:
-    std::size_t handed_ = 0;
+    SnapFrontEnd();
+    std::function<void()> onKey;
 };
 
 class ViewerTest : public ::testing::Test {
@@ -45,8 +41,11 @@ private:
     std::vector<std::string> written_;
 };
 
-std::vector<uint8_t> ScreenBytes();
-void FillPattern();
+// The visible bytes of the text screen; a pattern in every cell.
+inline std::vector<uint8_t> ScreenBytes() {
+    return pctest::TextScreenNow();
+}
+using pctest::FillPattern;
 // Characters of a screen row (from a copy or the live screen).
 std::string RowText(const std::vector<uint8_t>& screen, int y, int x = 0, int n = 80);
 std::string RowText(int y, int x = 0, int n = 80);

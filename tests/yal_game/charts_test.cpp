@@ -31,6 +31,7 @@
 #include "frontend.h"
 #include "game_fixture.h"
 #include "graphics.h"
+#include "graphics_reset.h"
 #include "text_adapter.h"
 #include "video.h"
 #include "yal/chart_parts.h"
@@ -107,11 +108,8 @@ protected:
         tools::FontLoadCyrillic();
     }
     void TearDown() override {
-        tools::chartTraceHook = nullptr;
         tools::altDisplay = 0;
-        pc::GraphicsResetForTest();
-        pc::SetGraphicsCharTable(pc::RomFont8x8() + 128 * 8);
-        pc::SetAdapterForTest(pc::AdapterKind::Vga);
+        pctest::GraphicsPowerOn();
     }
     // Block 1 in play; row r holds rows[r] from column 0, and 5000 in the column after the block.
     void Block(const std::vector<std::vector<float>>& rows) {
@@ -397,14 +395,14 @@ TEST_P(ViewCycle, Screens) {
     ViewFrontEnd::boxes = ViewFrontEnd::ribbons = 0;
     pc::KeyboardClear();
     pc::SetFrontEnd(std::move(fe));
-    tools::chartTraceHook = CountViewCalls;
+    session->dynamicsChart.trace = CountViewCalls;
     yal::HistoryShowTable(*session);
     EXPECT_TRUE(views->Finished());
     EXPECT_EQ(views->views, std::string("TTT") + t.views + "T");
     EXPECT_FALSE(pc::GraphicsShown());
     // The picked indicators in their order again.
-    EXPECT_EQ(tools::ChartSlotTable.count, 1);
-    EXPECT_EQ(tools::ChartSlotTable.indicator[0], 0);
+    EXPECT_EQ(session->dynamicsChart.ChartSlotTable.count, 1);
+    EXPECT_EQ(session->dynamicsChart.ChartSlotTable.indicator[0], 0);
 }
 
 const ViewCase VIEW_CASES[] = {

@@ -36,7 +36,7 @@ protected:
     // The messages that stood in window 8 during delays, with their times.
     std::vector<std::pair<std::string, uint32_t>> Messages() const {
         std::vector<std::pair<std::string, uint32_t>> out;
-        for (const auto& d : frontEnd->delays) out.emplace_back(MessageRow(d.shot), d.ms);
+        for (const auto& d : frontEnd->delayShots) out.emplace_back(MessageRow(d.shot), d.ms);
         return out;
     }
     const Shot& At(std::size_t i) const { return frontEnd->keyShots.at(i); }

@@ -93,7 +93,7 @@ TEST_P(Trade, ChecksMessagesAndCash) {
     EXPECT_EQ(frontEnd->keyShots.back().cursorRow, 16);
 
     std::vector<std::pair<std::string, uint32_t>> shown;
-    for (const auto& d : frontEnd->delays) shown.emplace_back(Trim(d.shot.Row(11, 23, 41)), d.ms);
+    for (const auto& d : frontEnd->delayShots) shown.emplace_back(Trim(d.shot.Row(11, 23, 41)), d.ms);
     std::vector<std::pair<std::string, uint32_t>> expected;
     if (t.message != nullptr) expected.emplace_back(t.message, t.ms);
     EXPECT_EQ(shown, expected);

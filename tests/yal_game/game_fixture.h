@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "keyboard.h"
-#include "scripted_frontend.h"
+#include "recording_frontend.h"
 #include "scripted_random.h"
 #include "work_dir.h"
 #include "yal/game.h"
@@ -17,7 +17,7 @@ namespace yaltest {
 
 // The screen and the game's turn state whenever the program waited.
 struct Shot {
-    std::vector<uint8_t> cells;  // character and attribute, 80 x 25
+    pctest::TextScreen cells;  // character and attribute, 80 x 25
     yal::TurnState engine;
     std::string topic;  // the help topic selected
     bool cursorShown = false;
@@ -26,11 +26,10 @@ struct Shot {
     uint8_t Attr(int x, int y) const;
 };
 
-class RecordingFrontEnd : public pctest::ScriptedFrontEnd {
+// The shared recording, and with each wait and each delay the game's state as a Shot.
+class RecordingFrontEnd : public pctest::RecordingFrontEnd {
 public:
-    explicit RecordingFrontEnd(const yal::Session& session) : session_(session) {}
-    void Delay(uint32_t milliseconds) override;
-    void WaitForKey() override;
+    explicit RecordingFrontEnd(const yal::Session& session);
 
     // The screen item i was typed into; the last one the screen when the script ran out.
     std::vector<Shot> keyShots;
@@ -38,7 +37,7 @@ public:
         Shot shot;
         uint32_t ms;
     };
-    std::vector<Paused> delays;  // the screen at every delay
+    std::vector<Paused> delayShots;  // beside delays
 
 private:
     Shot Take() const;
@@ -57,8 +56,8 @@ protected:
     // Plays turns from the top of a turn until the script is used up.
     void PlayUntilScriptEnds();
     // The screen now.
-    static std::string RowNow(int y, int x = 0, int n = 80);
-    static uint8_t AttrNow(int x, int y);
+    static std::string RowNow(int y, int x = 0, int n = 80) { return pctest::RowNow(y, x, n); }
+    static uint8_t AttrNow(int x, int y) { return pctest::AttrNow(x, y); }
 
     pctest::ScopedWorkDir workDir;  // where the results report goes
     std::unique_ptr<yal::Session> session;
@@ -68,11 +67,13 @@ protected:
 
 // Keys.
 pctest::ScriptItem K(uint16_t keyWord);
-std::vector<pctest::ScriptItem> Type(const std::string& text866);  // its characters, then Enter
-std::vector<pctest::ScriptItem> Repeat(uint16_t keyWord, int times);
 using pctest::operator+;
+using pctest::Repeat;
+using pctest::Type;
 
 // Cut trailing blanks.
-std::string Trim(std::string s);
+inline std::string Trim(std::string s) {
+    return pctest::TrimEnd(std::move(s));
+}
 
 }  // namespace yaltest

@@ -119,7 +119,7 @@ protected:
     // The messages shown in window 8 with their times, trailing blanks cut.
     std::vector<std::pair<std::string, uint32_t>> Messages() const {
         std::vector<std::pair<std::string, uint32_t>> out;
-        for (const auto& d : frontEnd->delays) out.emplace_back(Trim(d.shot.Row(11, 23, 41)), d.ms);
+        for (const auto& d : frontEnd->delayShots) out.emplace_back(Trim(d.shot.Row(11, 23, 41)), d.ms);
         return out;
     }
 

@@ -3,6 +3,7 @@
 
 #include "chart.h"
 #include "graphics.h"
+#include "graphics_reset.h"
 #include "text_adapter.h"
 #include "video.h"
 #include "yal/game.h"
@@ -29,9 +30,7 @@ class GraphicsStart : public ::testing::TestWithParam<AdapterCase> {
 protected:
     void TearDown() override {
         tools::altDisplay = 0;
-        pc::GraphicsResetForTest();
-        pc::SetGraphicsCharTable(pc::RomFont8x8() + 128 * 8);
-        pc::SetAdapterForTest(pc::AdapterKind::Vga);
+        pctest::GraphicsPowerOn();
     }
 };
 

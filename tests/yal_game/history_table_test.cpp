@@ -216,15 +216,15 @@ TEST_F(HistoryTable, AnEarlierBlockThenEscBackToTheBlockInPlay) {
 
 TEST_F(HistoryTable, ChartsOfABlockWithOnlyItsStartColumnAreRefused) {
     Show({F6, F7, K(ESC)});
-    ASSERT_EQ(frontEnd->delays.size(), 2u);
-    for (const auto& d : frontEnd->delays) {
+    ASSERT_EQ(frontEnd->delayShots.size(), 2u);
+    for (const auto& d : frontEnd->delayShots) {
         EXPECT_EQ(d.ms, 1000u);
         EXPECT_EQ(d.shot.Row(9, 26, 33), "  Недостаточно точек для графика ");
         EXPECT_EQ(d.shot.Row(24, 0, 30), "   выбрать показатель - ПРОБЕЛ");
     }
     EXPECT_FALSE(ui::WindowIsOpen(yal::WIN_NO_POINTS));
     EXPECT_EQ(At(2).Row(24, 0, 12), " <── влево ─");
-    EXPECT_EQ(tools::ChartSlotTable.count, 0);
+    EXPECT_EQ(session->dynamicsChart.ChartSlotTable.count, 0);
 }
 
 // The picker over the table's page, as F6 and F7 call it.
@@ -241,8 +241,8 @@ protected:
         EXPECT_TRUE(frontEnd->Finished());
         return result;
     }
-    static std::vector<int16_t> Picked() {
-        const tools::ChartSlots& t = tools::ChartSlotTable;
+    std::vector<int16_t> Picked() const {
+        const tools::ChartSlots& t = session->dynamicsChart.ChartSlotTable;
         return {t.indicator.begin(), t.indicator.begin() + t.count};
     }
 };

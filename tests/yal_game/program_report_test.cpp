@@ -48,19 +48,6 @@ F10 Right Enter Enter
 wait 500 Esc
 )";
 
-// Cells x .. x + n - 1 of a dumped line (UTF-8, one character a cell).
-std::string Cells(const std::string& line, std::size_t x, std::size_t n) {
-    std::string out;
-    std::size_t cell = 0;
-    for (std::size_t i = 0; i < line.size(); ++cell) {
-        const auto c = static_cast<unsigned char>(line[i]);
-        const std::size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        if (cell >= x && cell < x + n) out += line.substr(i, len);
-        i += len;
-    }
-    return out;
-}
-
 class YalReport : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -87,10 +74,11 @@ protected:
         out += "\n          N  партии        :       1       2       3\n";
         for (int row = 0; row < 52; ++row) {
             const std::string line = TableLine(block, row);
-            EXPECT_EQ(Cells(line, 29, 1), " ") << row;  // the caption's last blank under the first value
-            out += "\n" + Cells(line, 2, 27) + " ";
-            for (std::size_t k = 0; k < 3; ++k) out += Cells(line, 29 + 8 * k, 8);
-            EXPECT_EQ(Cells(line, 53, 8), "        ") << row;  // no fourth column
+            EXPECT_EQ(pctest::DumpCells(line, 29, 1), " ")
+                << row;  // the caption's last blank under the first value
+            out += "\n" + pctest::DumpCells(line, 2, 27) + " ";
+            for (std::size_t k = 0; k < 3; ++k) out += pctest::DumpCells(line, 29 + 8 * k, 8);
+            EXPECT_EQ(pctest::DumpCells(line, 53, 8), "        ") << row;  // no fourth column
         }
         out += "\n\n";
         return out;
@@ -105,17 +93,17 @@ TEST_F(YalReport, EndsWithExitCodeZero) {
 TEST_F(YalReport, TablePagesOfTheFirstBlock) {
     const auto p1 = run->Screen("b1-page1");
     ASSERT_EQ(p1.size(), 25u);
-    EXPECT_EQ(Cells(p1[0], 20, 39), " Сведения об AO и игроках (блок N: 1 ) ");
-    EXPECT_EQ(Cells(p1[1], 9, 44), "Номер биржевого дня :      1       2       3");
-    EXPECT_EQ(Cells(p1[2], 2, 35), " ЮПИТЕР: прибыль               2100");
-    EXPECT_EQ(Cells(p1[3], 2, 35), " ЮПИТЕР: курс акций              82");
+    EXPECT_EQ(pctest::DumpCells(p1[0], 20, 39), " Сведения об AO и игроках (блок N: 1 ) ");
+    EXPECT_EQ(pctest::DumpCells(p1[1], 9, 44), "Номер биржевого дня :      1       2       3");
+    EXPECT_EQ(pctest::DumpCells(p1[2], 2, 35), " ЮПИТЕР: прибыль               2100");
+    EXPECT_EQ(pctest::DumpCells(p1[3], 2, 35), " ЮПИТЕР: курс акций              82");
     const auto p3 = run->Screen("b1-page3");
     // The first player's cash and ЮПИТЕР shares: before the purchase, then 500 - 2 x 82 and 2.
-    EXPECT_EQ(Cells(p3[2], 2, 43), " ИГРОК 1: наличность            500     336");
-    EXPECT_EQ(Cells(p3[5], 2, 51), "   И.1 кол. акций: ЮПИТЕР         0       2       2");
-    EXPECT_EQ(Cells(p3[13], 2, 35), " ИГРОК 2: наличность            500");
+    EXPECT_EQ(pctest::DumpCells(p3[2], 2, 43), " ИГРОК 1: наличность            500     336");
+    EXPECT_EQ(pctest::DumpCells(p3[5], 2, 51), "   И.1 кол. акций: ЮПИТЕР         0       2       2");
+    EXPECT_EQ(pctest::DumpCells(p3[13], 2, 35), " ИГРОК 2: наличность            500");
     EXPECT_EQ(run->Screen("b1-again"), p1);
-    EXPECT_EQ(Cells(run->Screen("b1-page2")[16], 2, 35), " Банковский процент              25");
+    EXPECT_EQ(pctest::DumpCells(run->Screen("b1-page2")[16], 2, 35), " Банковский процент              25");
 }
 
 TEST_F(YalReport, TheTableComesBackAfterTheChart) {
@@ -126,16 +114,17 @@ TEST_F(YalReport, TheTableComesBackAfterTheChart) {
 
 TEST_F(YalReport, TheFirstSaveAsksTheName) {
     const auto name = run->Screen("name");
-    EXPECT_EQ(Cells(name[9], 11, 52), "    Результаты записать в файл с именем    yal.rez ?");
+    EXPECT_EQ(pctest::DumpCells(name[9], 11, 52), "    Результаты записать в файл с именем    yal.rez ?");
 }
 
 TEST_F(YalReport, BothBlocksAsTheTablesShowedThem) {
     const auto b2 = run->Screen("b2-page3");
     ASSERT_EQ(b2.size(), 25u);
-    EXPECT_EQ(Cells(run->Screen("b2-page1")[0], 20, 39), " Сведения об AO и игроках (блок N: 2 ) ");
+    EXPECT_EQ(pctest::DumpCells(run->Screen("b2-page1")[0], 20, 39),
+              " Сведения об AO и игроках (блок N: 2 ) ");
     // Block 2 starts afresh: the first player's cash and shares of its first column.
-    EXPECT_EQ(Cells(b2[2], 2, 35), " ИГРОК 1: наличность            500");
-    EXPECT_EQ(Cells(b2[5], 2, 35), "   И.1 кол. акций: ЮПИТЕР         0");
+    EXPECT_EQ(pctest::DumpCells(b2[2], 2, 35), " ИГРОК 1: наличность            500");
+    EXPECT_EQ(pctest::DumpCells(b2[5], 2, 35), "   И.1 кол. акций: ЮПИТЕР         0");
     const std::string expected = BlockFromTable("b1", 1) + BlockFromTable("b2", 2);
     EXPECT_EQ(run->File("yal.rez"), pc::Utf8ToCp866(expected));
 }

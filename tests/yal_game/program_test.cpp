@@ -52,18 +52,7 @@ Right Enter
 wait 500 Esc
 )";
 
-// Cells x .. x + n - 1 of a dumped line (UTF-8, one character a cell).
-std::string Cells(const std::string& line, std::size_t x, std::size_t n) {
-    std::string out;
-    std::size_t cell = 0;
-    for (std::size_t i = 0; i < line.size(); ++cell) {
-        const auto c = static_cast<unsigned char>(line[i]);
-        const std::size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        if (cell >= x && cell < x + n) out += line.substr(i, len);
-        i += len;
-    }
-    return out;
-}
+using pctest::DumpCells;
 
 // The four values of a market row, under the company names.
 std::string Ints(const std::array<int, 4>& v) {
@@ -117,9 +106,10 @@ uint32_t SeedShowing(const std::vector<std::string>& shares, const std::vector<s
     int matches = 0;
     for (uint32_t s = from; s < from + 600; ++s) {
         const Counts c = RisenCounts(s);
-        if (Cells(shares[4], 15, 58) == Ints(c.shareDemand) &&
-            Cells(shares[5], 15, 58) == Ints(c.shareOffer) && Cells(bonds[4], 15, 58) == Ints(c.bondDemand) &&
-            Cells(bonds[5], 15, 58) == Ints(c.bondOffer)) {
+        if (DumpCells(shares[4], 15, 58) == Ints(c.shareDemand) &&
+            DumpCells(shares[5], 15, 58) == Ints(c.shareOffer) &&
+            DumpCells(bonds[4], 15, 58) == Ints(c.bondDemand) &&
+            DumpCells(bonds[5], 15, 58) == Ints(c.bondOffer)) {
             found = s;
             ++matches;
         }
@@ -156,11 +146,11 @@ TEST_F(YalProgram, StartScreen) {
     ASSERT_EQ(s.size(), 25u);
     EXPECT_EQ(s[1], "░╔════════════════Ю П И Т Е Р═════С А Т У Р Н══════В Е Н Е Р А══════М А Р С═══╗░");
     EXPECT_EQ(s[2], "░║ ПРИБЫЛЬ           2100.0          1500.0           900.0          2300.0   ║░");
-    EXPECT_EQ(Cells(s[10], 25, 27), "║    ВАШ ХОД, ИГРОК 1     ║");
+    EXPECT_EQ(DumpCells(s[10], 25, 27), "║    ВАШ ХОД, ИГРОК 1     ║");
     EXPECT_EQ(s[14], "░╔══════ ИГРОК 1 ══A═══O══╗░╔══════ ИГРОК 2 ══A═══O══╗░░░░░░░░░░░░░░░░░░░░░░░░░░");
-    EXPECT_EQ(Cells(s[15], 1, 26), "║ЮПИТЕР       :   0   0  ║");
-    EXPECT_EQ(Cells(s[19], 28, 26), "║Наличность   :      500 ║");
-    EXPECT_EQ(Cells(s[21], 55, 24), "║      ПАРТИЯ  1       ║");
+    EXPECT_EQ(DumpCells(s[15], 1, 26), "║ЮПИТЕР       :   0   0  ║");
+    EXPECT_EQ(DumpCells(s[19], 28, 26), "║Наличность   :      500 ║");
+    EXPECT_EQ(DumpCells(s[21], 55, 24), "║      ПАРТИЯ  1       ║");
     // The turn loop's key line is longer than the row; the row ends where the screen does.
     EXPECT_EQ(s[24], "F1-помощь F3-задания F4-история F5-описание ALT+F3-калькулятор F9-начало F10-вых");
     // Esc at the prompt: the prompt again, the same player.
@@ -170,13 +160,13 @@ TEST_F(YalProgram, StartScreen) {
 TEST_F(YalProgram, TwoTurnsAsWorkedByHand) {
     const uint32_t first = SeedShowing(run->Screen("t1shares"), run->Screen("t1bonds"), START_SECONDS);
     const Counts c1 = RisenCounts(first);
-    EXPECT_EQ(Cells(run->Screen("t1shares")[6], 15, 58), Ints({82, 75, 139, 105}));
-    EXPECT_EQ(Cells(run->Screen("t1bonds")[6], 15, 58), Ints({108, 87, 121, 112}));
+    EXPECT_EQ(DumpCells(run->Screen("t1shares")[6], 15, 58), Ints({82, 75, 139, 105}));
+    EXPECT_EQ(DumpCells(run->Screen("t1bonds")[6], 15, 58), Ints({108, 87, 121, 112}));
     // The first player's 2 ЮПИТЕР shares are gone for the second.
     std::array<int, 4> offer = c1.shareOffer;
     offer[0] -= 2;
-    EXPECT_EQ(Cells(run->Screen("p2shares")[5], 15, 58), Ints(offer));
-    EXPECT_EQ(Cells(run->Screen("refused-1")[11], 23, 41), "    Такого числа акций нет в продаже!    ");
+    EXPECT_EQ(DumpCells(run->Screen("p2shares")[5], 15, 58), Ints(offer));
+    EXPECT_EQ(DumpCells(run->Screen("refused-1")[11], 23, 41), "    Такого числа акций нет в продаже!    ");
 
     // Turn 1's update; profits do not depend on the draws:
     //   ЮПИТЕР 2000 + 500 sin(6.28 / 20 + 0.1) = 2201.1373 + 2 x 82 = 2365.1373
@@ -198,48 +188,48 @@ TEST_F(YalProgram, TwoTurnsAsWorkedByHand) {
         price[k] = (profit1[k] / 53 + dividend[k]) / 2.25 * factor1[k];
     }
     const auto prompt = run->Screen("t2prompt");
-    EXPECT_EQ(Cells(prompt[2], 3, 72), "ПРИБЫЛЬ  " + Reals("%15.1f %15.1f %15.1f %15.1f", profit1));
-    EXPECT_EQ(Cells(t2[6], 15, 58),
+    EXPECT_EQ(DumpCells(prompt[2], 3, 72), "ПРИБЫЛЬ  " + Reals("%15.1f %15.1f %15.1f %15.1f", profit1));
+    EXPECT_EQ(DumpCells(t2[6], 15, 58),
               Reals("%10.0f     %11.0f    %12.0f   %13.0f", {price[0], price[1], price[2], price[3]}));
-    EXPECT_EQ(Cells(run->Screen("t2bonds")[6], 15, 58), Ints({97, 78, 109, 101}));
-    EXPECT_EQ(Cells(prompt[21], 55, 24), "║      ПАРТИЯ  2       ║");
+    EXPECT_EQ(DumpCells(run->Screen("t2bonds")[6], 15, 58), Ints({97, 78, 109, 101}));
+    EXPECT_EQ(DumpCells(prompt[21], 55, 24), "║      ПАРТИЯ  2       ║");
 
     // Incomes shown before the credit, cash after it: player 1 2 shares and 1 САТУРН bond
     // (200 x 0.10), player 2 1 ВЕНЕРА share.
-    EXPECT_EQ(Cells(prompt[19], 17, 8), Money(249));  // 500 - 164 - 87
-    EXPECT_EQ(Cells(prompt[20], 17, 8), Money(2 * dividend[0]));
-    EXPECT_EQ(Cells(prompt[21], 17, 8), Money(20));
-    EXPECT_EQ(Cells(prompt[19], 44, 8), Money(361));  // 500 - 139
-    EXPECT_EQ(Cells(prompt[20], 44, 8), Money(dividend[2]));
+    EXPECT_EQ(DumpCells(prompt[19], 17, 8), Money(249));  // 500 - 164 - 87
+    EXPECT_EQ(DumpCells(prompt[20], 17, 8), Money(2 * dividend[0]));
+    EXPECT_EQ(DumpCells(prompt[21], 17, 8), Money(20));
+    EXPECT_EQ(DumpCells(prompt[19], 44, 8), Money(361));  // 500 - 139
+    EXPECT_EQ(DumpCells(prompt[20], 44, 8), Money(dividend[2]));
     const auto credited = run->Screen("t2credited");
     const double cash1 = 249 + 2 * dividend[0] + 20;
     const double cash2 = 361 + dividend[2];
-    EXPECT_EQ(Cells(credited[19], 17, 8), Money(cash1));
-    EXPECT_EQ(Cells(credited[20], 17, 8), Money(0));
-    EXPECT_EQ(Cells(credited[19], 44, 8), Money(cash2));
+    EXPECT_EQ(DumpCells(credited[19], 17, 8), Money(cash1));
+    EXPECT_EQ(DumpCells(credited[20], 17, 8), Money(0));
+    EXPECT_EQ(DumpCells(credited[19], 44, 8), Money(cash2));
 
     // Turn 2: player 1 sells 1 ЮПИТЕР share, player 2 the ВЕНЕРА share and buys a МАРС bond at 100.8.
     // Turn 2's profits with the holdings left (ЮПИТЕР 1 share, САТУРН 1 bond at 78.3, МАРС 1 bond):
     //   ЮПИТЕР 2000 + 500 sin(0.728) = 2332.6890 + the share's price; САТУРН 1897.3673 + 78.3;
     //   ВЕНЕРА 1622.8582; МАРС 2997.8234 + 100.8.
     const auto t3 = run->Screen("t3");
-    EXPECT_EQ(Cells(t3[2], 12, 63),
+    EXPECT_EQ(DumpCells(t3[2], 12, 63),
               Reals("%15.1f %15.1f %15.1f %15.1f", {2332.6890 + price[0], 1975.6673, 1622.8582, 3098.6234}));
-    EXPECT_EQ(Cells(t3[19], 17, 8), Money(cash1 + price[0]));
-    EXPECT_EQ(Cells(t3[19], 44, 8), Money(cash2 + price[2] - 100.8));
-    EXPECT_EQ(Cells(t3[15], 1, 26), "║ЮПИТЕР       :   1   0  ║");
-    EXPECT_EQ(Cells(t3[18], 28, 26), "║МАРС         :   0   1  ║");
-    EXPECT_EQ(Cells(t3[21], 2, 23), "Дивиденды  O :       20");
-    EXPECT_EQ(Cells(t3[21], 55, 24), "║      ПАРТИЯ  3       ║");
+    EXPECT_EQ(DumpCells(t3[19], 17, 8), Money(cash1 + price[0]));
+    EXPECT_EQ(DumpCells(t3[19], 44, 8), Money(cash2 + price[2] - 100.8));
+    EXPECT_EQ(DumpCells(t3[15], 1, 26), "║ЮПИТЕР       :   1   0  ║");
+    EXPECT_EQ(DumpCells(t3[18], 28, 26), "║МАРС         :   0   1  ║");
+    EXPECT_EQ(DumpCells(t3[21], 2, 23), "Дивиденды  O :       20");
+    EXPECT_EQ(DumpCells(t3[21], 55, 24), "║      ПАРТИЯ  3       ║");
 }
 
 TEST_F(YalProgram, ExitAsksToSaveAfterAPlayedTurn) {
     const auto exit = run->Screen("exit");
-    EXPECT_EQ(Cells(exit[11], 29, 31), "   Вы хотите выйти из игры ?   ");
-    EXPECT_EQ(Cells(exit[12], 36, 15), "  НЕТ     ДА   ");
+    EXPECT_EQ(DumpCells(exit[11], 29, 31), "   Вы хотите выйти из игры ?   ");
+    EXPECT_EQ(DumpCells(exit[12], 36, 15), "  НЕТ     ДА   ");
     const auto save = run->Screen("save");
-    EXPECT_EQ(Cells(save[11], 29, 31), "  Сохранить результаты игры ?  ");
-    EXPECT_EQ(Cells(save[12], 36, 15), "  ДА      НЕТ  ");
+    EXPECT_EQ(DumpCells(save[11], 29, 31), "  Сохранить результаты игры ?  ");
+    EXPECT_EQ(DumpCells(save[12], 36, 15), "  ДА      НЕТ  ");
 }
 
 }  // namespace

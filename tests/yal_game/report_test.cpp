@@ -74,8 +74,8 @@ protected:
     }
     // The message of a failed write: its two lines in window 5 for 4000 ms.
     void ExpectWriteFailure(const char* line2) {
-        ASSERT_FALSE(frontEnd->delays.empty());
-        const auto& d = frontEnd->delays.front();
+        ASSERT_FALSE(frontEnd->delayShots.empty());
+        const auto& d = frontEnd->delayShots.front();
         EXPECT_EQ(d.ms, 4000u);
         EXPECT_EQ(QuestionRow(d.shot, 0), "  Файл не может быть записан.");
         EXPECT_EQ(QuestionRow(d.shot, 1), line2);
@@ -124,9 +124,9 @@ TEST_F(Report, ReadOnlyDirectoryIsNotWrittenTheNameIsAskedAgain) {
     PlayedBlock(1, 3);
     // НЕТ to the offered name; the name typed cannot be created; then another.
     Save(std::vector{K(RIGHT), K(ENTER)} + Type(directory + "/yal.rez") + Type("good.rez"));
-    ASSERT_FALSE(frontEnd->delays.empty());
-    EXPECT_EQ(QuestionRow(frontEnd->delays.front().shot, 0), "    Файл не может быть записан.");
-    EXPECT_EQ(QuestionRow(frontEnd->delays.front().shot, 1), "      Неверно задано имя.");
+    ASSERT_FALSE(frontEnd->delayShots.empty());
+    EXPECT_EQ(QuestionRow(frontEnd->delayShots.front().shot, 0), "    Файл не может быть записан.");
+    EXPECT_EQ(QuestionRow(frontEnd->delayShots.front().shot, 1), "      Неверно задано имя.");
     EXPECT_FALSE(Exists(directory + "/yal.rez"));
     EXPECT_EQ(ReadFile("good.rez"), Block());
 }

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "config_file.h"
-#include "construction.h"
 #include "construction_fixture.h"
 #include "globals.h"
 #include "keys.h"
 #include "pc.h"
 #include "window.h"
+#include "zemb/construction/construction.h"
+#include "zemb/model/config_file.h"
 
 namespace constest {
 namespace {
@@ -66,8 +66,8 @@ TEST_F(ChooserTest, TwelveFilesFillTheFirstColumnAndTwoOfTheSecond) {
     MakeFiles(12);
     WriteFile("other.txt", "");
     Script({K(kw::ESC)});
-    EXPECT_EQ(zemb::ConfigChooseFile(), -1);
-    const Screen& s = frontEnd->keyScreens.at(0);
+    EXPECT_EQ(zemb::ConfigChooseFile(session), -1);
+    const Screen s = frontEnd->KeyScreens().at(0);
     EXPECT_EQ(Trim(RowText(s, 5, 20, 41)), "Список файлов конфигурации деловой игры");
     for (int line = 0; line < 10; ++line) {
         char name[16];
@@ -88,8 +88,8 @@ TEST_F(ChooserTest, TwelveFilesFillTheFirstColumnAndTwoOfTheSecond) {
 TEST_F(ChooserTest, TheCursorMovesAndLeavesTheOldPlace) {
     MakeFiles(3);
     Script({K(kw::DOWN), K(kw::RIGHT), K(kw::ESC)});
-    zemb::ConfigChooseFile();
-    const Screen& s = frontEnd->keyScreens.at(2);
+    zemb::ConfigChooseFile(session);
+    const Screen s = frontEnd->KeyScreens().at(2);
     EXPECT_EQ(AttrAt(s, 6, 7), 51);
     EXPECT_EQ(AttrAt(s, 6, 8), 51);
     EXPECT_EQ(AttrAt(s, 22, 8), 68);
@@ -99,40 +99,40 @@ TEST_F(ChooserTest, EnterChoosesTheNameAtTheCursor) {
     MakeFiles(5);
     Script({K(kw::DOWN), K(kw::DOWN), K(kw::ENTER)});
     std::string chosen;
-    EXPECT_EQ(zemb::ConfigChooseFile(&chosen), 0);
+    EXPECT_EQ(zemb::ConfigChooseFile(session, &chosen), 0);
     EXPECT_EQ(chosen, dir + "/f02.fki");
     // Path and names follow only once the file has been read (the menu's files item).
-    EXPECT_STREQ(zemb::configName.data(), zemb::BASE_VARIANT_NAME);
-    EXPECT_STREQ(zemb::constructionConfigName.data(), zemb::BASE_VARIANT_NAME);
-    EXPECT_STREQ(zemb::configPath.data(), zemb::WORK_CONFIG_FILE);
+    EXPECT_STREQ(session.configName.data(), zemb::BASE_VARIANT_NAME);
+    EXPECT_STREQ(session.constructionConfigName.data(), zemb::BASE_VARIANT_NAME);
+    EXPECT_STREQ(session.configPath.data(), zemb::WORK_CONFIG_FILE);
 }
 
 TEST_F(ChooserTest, ACursorBeyondTheLastNameChoosesTheLast) {
     MakeFiles(12);
     Script({K(kw::RIGHT), K(kw::RIGHT), K(kw::DOWN), K(kw::ENTER)});
     std::string chosen;
-    EXPECT_EQ(zemb::ConfigChooseFile(&chosen), 0);
+    EXPECT_EQ(zemb::ConfigChooseFile(session, &chosen), 0);
     EXPECT_EQ(chosen, dir + "/f11.fki");
 }
 
 TEST_F(ChooserTest, AtMostFortyNamesAreListed) {
     MakeFiles(45);
-    EXPECT_EQ(zemb::ConfigListFiles().size(), 40u);
+    EXPECT_EQ(zemb::ConfigListFiles(session).size(), 40u);
     Script({K(kw::UP), K(kw::LEFT), K(kw::ENTER)});  // the last cell of the grid
     std::string chosen;
-    zemb::ConfigChooseFile(&chosen);
+    zemb::ConfigChooseFile(session, &chosen);
     EXPECT_EQ(chosen, dir + "/f39.fki");
 }
 
 TEST_F(ChooserTest, NoFilesIsShownAndNothingChanges) {
     Script({});
     std::string chosen = "x";
-    EXPECT_EQ(zemb::ConfigChooseFile(&chosen), 0);
+    EXPECT_EQ(zemb::ConfigChooseFile(session, &chosen), 0);
     EXPECT_TRUE(chosen.empty());
-    ASSERT_EQ(frontEnd->delayScreens.size(), 1u);
-    EXPECT_EQ(RowText(frontEnd->delayScreens[0], 5, 20, 23), "НЕТ ФАЙЛОВ КОНФИГУРАЦИИ");
+    ASSERT_EQ(frontEnd->delays.size(), 1u);
+    EXPECT_EQ(RowText(frontEnd->delays[0].screen, 5, 20, 23), "НЕТ ФАЙЛОВ КОНФИГУРАЦИИ");
     EXPECT_EQ(frontEnd->DelayedMs(), 800u);
-    EXPECT_STREQ(zemb::configName.data(), zemb::BASE_VARIANT_NAME);
+    EXPECT_STREQ(session.configName.data(), zemb::BASE_VARIANT_NAME);
 }
 
 // The menu's files item reads the chosen file; Alt-F7 works only while the chooser is open.
@@ -143,35 +143,35 @@ TEST_F(ChooserTest, FilesItemReadsTheChosenFile) {
     other.fixedCapital[0] = 10400;
     ASSERT_EQ(zemb::ConfigWrite((dir + "/two.fki").c_str(), other).status, zemb::ConfigStatus::ok);
     int flagInChooser = -1;
-    zemb::vMenuItem = 0;
+    session.vMenuItem = 0;
     Script({K(kw::ENTER), K(kw::ENTER), K(kw::ESC)});
     try {
-        zemb::ConfigMenuStep();  // the files item
+        zemb::ConfigMenuStep(session);  // the files item
         flagInChooser = ui::altF7Flag;
-        zemb::ConfigMenuStep();  // the menu again, left with Esc
+        zemb::ConfigMenuStep(session);  // the menu again, left with Esc
     } catch (const pctest::ScriptEnded&) {
     }
     EXPECT_EQ(flagInChooser, 0);
-    EXPECT_EQ(zemb::config.enterprises, 3);
-    EXPECT_EQ(zemb::config.markets, 2);
-    EXPECT_STREQ(zemb::configName.data(), "two.fki");
+    EXPECT_EQ(session.config.enterprises, 3);
+    EXPECT_EQ(session.config.markets, 2);
+    EXPECT_STREQ(session.configName.data(), "two.fki");
     // The start values follow the file: capacity 10400 / 5200 x 20.
-    EXPECT_FLOAT_EQ(zemb::state.cap[0][0], 40.0f);
-    EXPECT_FLOAT_EQ(zemb::state.salesPlan[0][0][0], 10.0f);
+    EXPECT_FLOAT_EQ(session.state.cap[0][0], 40.0f);
+    EXPECT_FLOAT_EQ(session.state.salesPlan[0][0][0], 10.0f);
 }
 
 TEST_F(ChooserTest, EscInTheChooserKeepsTheConfigurationAndUsesTheWorkingFile) {
     MakeFiles(2);
-    std::strcpy(zemb::configPath.data(), "other.fki");
-    zemb::config.enterprises = 2;
+    std::strcpy(session.configPath.data(), "other.fki");
+    session.config.enterprises = 2;
     Script({K(kw::ENTER), K(kw::ESC), K(kw::ESC)});
     try {
-        zemb::ConfigMenuStep();
-        zemb::ConfigMenuStep();
+        zemb::ConfigMenuStep(session);
+        zemb::ConfigMenuStep(session);
     } catch (const pctest::ScriptEnded&) {
     }
-    EXPECT_STREQ(zemb::configPath.data(), zemb::WORK_CONFIG_FILE);
-    EXPECT_EQ(zemb::config.enterprises, 2);
+    EXPECT_STREQ(session.configPath.data(), zemb::WORK_CONFIG_FILE);
+    EXPECT_EQ(session.config.enterprises, 2);
 }
 
 // A chosen file that is read becomes the path and both names; a refused one leaves the
@@ -207,29 +207,29 @@ TEST_F(ChooserTest, OnlyAFileThatIsReadBecomesThePathAndTheNames) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        const std::string pathBefore = zemb::configPath.data(), nameBefore = zemb::configName.data();
-        const int marketsBefore = zemb::config.markets;
-        zemb::vMenuItem = 0;
+        const std::string pathBefore = session.configPath.data(), nameBefore = session.configName.data();
+        const int marketsBefore = session.config.markets;
+        session.vMenuItem = 0;
         std::vector<pctest::ScriptItem> keys = {K(kw::ENTER)};
         for (int i = 0; i < k.downs; ++i) keys.push_back(K(kw::DOWN));
         keys.push_back(K(kw::ENTER));
         Script(keys);
         try {
-            zemb::ConfigMenuStep();  // the files item
+            zemb::ConfigMenuStep(session);  // the files item
         } catch (const pctest::ScriptEnded&) {
         }
         if (k.status == zemb::ConfigStatus::ok) {
             EXPECT_TRUE(Messages().empty());
-            EXPECT_EQ(zemb::config.markets, 2);
-            EXPECT_EQ(std::string(zemb::configPath.data()), dir + "/" + k.name);
-            EXPECT_STREQ(zemb::configName.data(), k.name);
-            EXPECT_STREQ(zemb::constructionConfigName.data(), k.name);
+            EXPECT_EQ(session.config.markets, 2);
+            EXPECT_EQ(std::string(session.configPath.data()), dir + "/" + k.name);
+            EXPECT_STREQ(session.configName.data(), k.name);
+            EXPECT_STREQ(session.constructionConfigName.data(), k.name);
         } else {
             EXPECT_EQ(Messages(), std::vector<std::string>{Trim(zemb::ConfigStatusText(k.status))});
-            EXPECT_EQ(zemb::config.markets, marketsBefore);
-            EXPECT_EQ(zemb::configPath.data(), pathBefore);
-            EXPECT_EQ(zemb::configName.data(), nameBefore);
-            EXPECT_EQ(zemb::constructionConfigName.data(), nameBefore);
+            EXPECT_EQ(session.config.markets, marketsBefore);
+            EXPECT_EQ(session.configPath.data(), pathBefore);
+            EXPECT_EQ(session.configName.data(), nameBefore);
+            EXPECT_EQ(session.constructionConfigName.data(), nameBefore);
         }
     }
 }
@@ -238,13 +238,13 @@ TEST_F(ChooserTest, AMalformedFileIsRefusedWithAMessage) {
     WriteFile("bad.fki", " 1 5\n");
     Script({K(kw::ENTER), K(kw::ENTER), K(kw::ESC)});
     try {
-        zemb::ConfigMenuStep();
-        zemb::ConfigMenuStep();
+        zemb::ConfigMenuStep(session);
+        zemb::ConfigMenuStep(session);
     } catch (const pctest::ScriptEnded&) {
     }
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0], Trim(zemb::ConfigStatusText(zemb::ConfigStatus::truncated)));
-    EXPECT_EQ(zemb::config.enterprises, 1);
+    EXPECT_EQ(session.config.enterprises, 1);
 }
 
 }  // namespace

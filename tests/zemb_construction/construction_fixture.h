@@ -1,35 +1,25 @@
-// The construction mode in process: framework, windows and menus of the game, the base variant, a
-// temporary directory, and a scripted keyboard that keeps the messages and screens shown.
+// The construction mode in process (pctest::ZembTest) in a temporary working directory.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "game.h"
 #include "keyboard.h"
-#include "scripted_frontend.h"
+#include "work_dir.h"
+#include "zemb/game.h"
+#include "zemb_test.h"
 
 namespace constest {
 
-using Screen = std::vector<uint8_t>;
+using Screen = pctest::TextScreen;
 
-class RecordingFrontEnd : public pctest::ScriptedFrontEnd {
-public:
-    void Delay(uint32_t milliseconds) override;
-    void WaitForKey() override;
-    std::vector<std::string> messages;  // window 7's text at each pause it is open in
-    std::vector<uint32_t> messageMs;
-    std::vector<Screen> delayScreens;  // the screen at each pause
-    std::vector<Screen> keyScreens;    // the screen whenever a key is handed over
-};
-
-class ConstructionTest : public ::testing::Test {
+class ConstructionTest : public pctest::ZembTest {
 protected:
     void SetUp() override;
     void TearDown() override;
-    RecordingFrontEnd* Script(std::vector<pctest::ScriptItem> items);
-    std::vector<std::string> Messages() const { return frontEnd->messages; }
+    // The message texts shown, blanks cut at both ends.
+    std::vector<std::string> Messages() const;
     // Writes bytes into the temporary directory; the full path.
     std::string WriteFile(const std::string& name, const std::string& bytes) const;
     std::string ReadFile(const std::string& name) const;
@@ -37,29 +27,31 @@ protected:
     // The game's files are looked for in the temporary directory, which is also the current one.
     void UseTempDirAsProgramDir();
 
-    RecordingFrontEnd* frontEnd = nullptr;
     std::string dir;
 
 private:
-    std::string oldCwd_;
+    pctest::ScopedWorkDir workDir_;
 };
 
 inline pctest::ScriptItem K(uint16_t word) {
     return pctest::Key(word);
 }
 using pctest::operator+;
-inline std::vector<pctest::ScriptItem> operator+(std::vector<pctest::ScriptItem> a, pctest::ScriptItem b) {
-    a.push_back(b);
-    return a;
+using pctest::RecordingFrontEnd;
+using pctest::Repeat;
+using pctest::RowNow;
+inline pctest::TextScreen ScreenNow() {
+    return pctest::TextScreenNow();
 }
-std::vector<pctest::ScriptItem> Type(const std::string& text866);  // the text, then Enter
-std::vector<pctest::ScriptItem> Repeat(uint16_t word, int times);
+using pctest::Trim;
+using pctest::Type;
 
-// Characters of a screen row (a copy, or the live screen).
-std::string RowText(const Screen& screen, int y, int x = 0, int n = 80);
-std::string RowNow(int y, int x = 0, int n = 80);
-uint8_t AttrAt(const Screen& screen, int x, int y);
-Screen ScreenNow();
-std::string Trim(std::string s);
+// Characters of a screen row; a cell's attribute.
+inline std::string RowText(const Screen& screen, int y, int x = 0, int n = 80) {
+    return pctest::RowOf(screen, y, x, n);
+}
+inline uint8_t AttrAt(const Screen& screen, int x, int y) {
+    return pctest::AttrOf(screen, x, y);
+}
 
 }  // namespace constest

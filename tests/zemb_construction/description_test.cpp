@@ -3,18 +3,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <fstream>
 #include <sstream>
 
-#include "config_description.h"
-#include "config_file.h"
 #include "construction_fixture.h"
 #include "cursor.h"
 #include "globals.h"
 #include "help.h"
 #include "keyreader.h"
-#include "turn_calc.h"
+#include "run_program.h"
 #include "window.h"
+#include "zemb/construction/config_description.h"
+#include "zemb/model/config_file.h"
+#include "zemb/model/turn_calc.h"
 
 namespace constest {
 namespace {
@@ -35,7 +35,7 @@ class DescriptionTest : public ConstructionTest {
 protected:
     void Open(const std::string& text) {
         const std::string path = WriteFile("zemb.ofk", text);
-        zemb::ConfigDescriptionOpen(path.c_str());
+        zemb::ConfigDescriptionOpen(session, path.c_str());
     }
     // The viewer from the key reader, as Alt-F7 in the chooser starts it.
     void View(Items keys) {
@@ -46,7 +46,7 @@ protected:
         EXPECT_EQ(ui::GetKey(), 'x');
         ui::altF7Flag = 0;
     }
-    const Screen& AtKey(std::size_t i) const { return frontEnd->keyScreens.at(i); }
+    Screen AtKey(std::size_t i) const { return frontEnd->KeyScreens().at(i); }
 };
 
 const char* THREE_PAGES =
@@ -63,7 +63,7 @@ const char* THREE_PAGES =
 
 TEST_F(DescriptionTest, IndexesPagesAfterTheFirstMark) {
     Open(THREE_PAGES);
-    EXPECT_EQ(zemb::ConfigDescriptionPageCount(), 3);
+    EXPECT_EQ(session.description.pageCount, 3);
     EXPECT_TRUE(Messages().empty());
 }
 
@@ -100,7 +100,7 @@ TEST_F(DescriptionTest, PagesThroughThreePages) {
     // Esc: the screen and the bottom row as they were, the next view opens on page 1.
     EXPECT_FALSE(ui::WindowIsOpen(zemb::WIN_DESCRIPTION));
     EXPECT_EQ(RowNow(24), bottom);
-    EXPECT_EQ(zemb::ConfigDescriptionCurrentPage(), 0);
+    EXPECT_EQ(session.description.currentPage, 0);
     View({K(kw::ESC)});
     EXPECT_EQ(Interior(AtKey(1), 1), "page one");
 }
@@ -124,8 +124,8 @@ TEST_F(DescriptionTest, AltF7OutsideTheChooserDoesNothing) {
     Open(THREE_PAGES);
     Script({K(kw::AltF(7)), pctest::Keys("x")[0]});
     EXPECT_EQ(ui::GetKey(), 'x');
-    EXPECT_EQ(frontEnd->keyScreens.size(), 2u);
-    EXPECT_EQ(RowText(frontEnd->keyScreens[1], 3, 17, 9), RowText(frontEnd->keyScreens[0], 3, 17, 9));
+    EXPECT_EQ(frontEnd->KeyScreens().size(), 2u);
+    EXPECT_EQ(RowText(frontEnd->KeyScreens()[1], 3, 17, 9), RowText(frontEnd->KeyScreens()[0], 3, 17, 9));
 }
 
 TEST_F(DescriptionTest, NothingRunsPastTheFrame) {
@@ -140,34 +140,35 @@ TEST_F(DescriptionTest, NothingRunsPastTheFrame) {
     EXPECT_EQ(Interior(s, 16), "line 16");                   // the last interior row
     for (int row = 4; row <= 20; ++row) EXPECT_EQ(RowText(s, row, 70, 1), "\xBA") << row;  // ║
     EXPECT_EQ(RowText(s, 21, 11, 4), RUN.substr(0, 4));
-    EXPECT_EQ(RowText(s, 22, 11, 10), RowText(frontEnd->keyScreens[0], 22, 11, 10));  // below the window
+    EXPECT_EQ(RowText(s, 22, 11, 10), RowText(frontEnd->KeyScreens()[0], 22, 11, 10));  // below the window
 }
 
 TEST_F(DescriptionTest, LongLinesAreReadInPiecesOf79) {
     // The second piece of a long line begins with "<": it is a mark line.
     Open("<1\n" + std::string(79, 'b') + "<2\nnext\n");
-    EXPECT_EQ(zemb::ConfigDescriptionPageCount(), 2);
+    EXPECT_EQ(session.description.pageCount, 2);
 }
 
 TEST_F(DescriptionTest, AtMostSeventyPages) {
     std::string text;
     for (int i = 0; i < 75; ++i) text += "<\np\n";
     Open(text);
-    EXPECT_EQ(zemb::ConfigDescriptionPageCount(), 70);
+    EXPECT_EQ(session.description.pageCount, 70);
 }
 
 TEST_F(DescriptionTest, TheFileIsOpenedOncePerPath) {
     Open(THREE_PAGES);
     WriteFile("zemb.ofk", "<1\n");
-    zemb::ConfigDescriptionOpen((dir + "/zemb.ofk").c_str());
-    EXPECT_EQ(zemb::ConfigDescriptionPageCount(), 3);
+    zemb::ConfigDescriptionOpen(session, (dir + "/zemb.ofk").c_str());
+    EXPECT_EQ(session.description.pageCount, 3);
 }
 
 TEST_F(DescriptionTest, AMissingFileIsReportedAtOpenAndAtAltF7) {
     ui::CursorShow();
-    zemb::ConfigDescriptionOpen((dir + "/none.ofk").c_str());
+    zemb::ConfigDescriptionOpen(session, (dir + "/none.ofk").c_str());
     EXPECT_EQ(Messages(), std::vector<std::string>{"Не могу открыть файл zemb.ofk!"});
-    EXPECT_EQ(frontEnd->messageMs, std::vector<uint32_t>{2000});
+    ASSERT_EQ(timedMessages.size(), 1u);
+    EXPECT_EQ(timedMessages[0].ms, 2000u);
     EXPECT_EQ(frontEnd->Bells(), 1);
     EXPECT_EQ(ui::cursorVisible, 1);
     View({});
@@ -185,11 +186,11 @@ TEST_F(DescriptionTest, SpecialAndHugeFilesAreReportedAsMissing) {
     const std::string huge = WriteFile("huge.ofk", "<1\npage\n");
     ASSERT_EQ(::truncate(huge.c_str(), ui::HELP_FILE_MAX_BYTES + 1), 0);
     for (const char* name : {"pipe.ofk", "zero.ofk", "dir.ofk", "huge.ofk"}) {
-        zemb::ConfigDescriptionReset();
+        session.description.Close();
         Script({});
-        zemb::ConfigDescriptionOpen((dir + "/" + name).c_str());
+        zemb::ConfigDescriptionOpen(session, (dir + "/" + name).c_str());
         EXPECT_EQ(Messages(), std::vector<std::string>{"Не могу открыть файл zemb.ofk!"}) << name;
-        EXPECT_EQ(zemb::ConfigDescriptionPageCount(), 0) << name;
+        EXPECT_EQ(session.description.pageCount, 0) << name;
     }
     ::unlink((dir + "/pipe.ofk").c_str());
     ::unlink((dir + "/zero.ofk").c_str());
@@ -198,9 +199,9 @@ TEST_F(DescriptionTest, SpecialAndHugeFilesAreReportedAsMissing) {
 
 TEST_F(DescriptionTest, AFileWithoutPagesIsNotFound) {
     for (const char* text : {"no mark line\n", "text\n<end>\n<1\npage\n", ""}) {
-        zemb::ConfigDescriptionReset();
+        session.description.Close();
         Open(text);
-        EXPECT_EQ(zemb::ConfigDescriptionPageCount(), 0) << text;
+        EXPECT_EQ(session.description.pageCount, 0) << text;
         View({});
         EXPECT_EQ(Messages(), std::vector<std::string>{"Файл zemb.ofk не найден!"}) << text;
     }
@@ -209,17 +210,14 @@ TEST_F(DescriptionTest, AFileWithoutPagesIsNotFound) {
 // --- the shipped files ---
 
 std::string Shipped(const std::string& name) {
-    std::ifstream in(std::string(PC_SOURCE_DIR) + "/data/zemb/" + name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return pctest::ReadFileBytes(std::string(PC_SOURCE_DIR) + "/data/zemb/" + name);
 }
 
 TEST_F(DescriptionTest, TheShippedDescriptionFitsTheWindow) {
     const std::string text = Shipped("zemb.ofk");
     ASSERT_FALSE(text.empty());
     Open(text);
-    EXPECT_GE(zemb::ConfigDescriptionPageCount(), 5);
+    EXPECT_GE(session.description.pageCount, 5);
     // Every page: at most 16 lines of at most 58 characters (interior rows 1..16, one cell spare).
     std::istringstream in(text);
     int pageLines = -1;
@@ -259,7 +257,7 @@ TEST_F(DescriptionTest, TheShippedExamplesReadAndOpenABlock) {
         ASSERT_EQ(zemb::ConfigRead(path.c_str(), c).status, zemb::ConfigStatus::ok) << name;
         zemb::EnterpriseState s;
         zemb::GameStartBlock(c, s, 1);
-        EXPECT_EQ(zemb::GameComputeOpening(c, s).code, zemb::TurnCode::ok) << name;
+        EXPECT_EQ(zemb::GameComputeOpening(c, s, session.Random()).code, zemb::TurnCode::ok) << name;
     }
 }
 

@@ -2,11 +2,11 @@
 // the counts and the market names.
 #include <functional>
 
-#include "config_file.h"
-#include "construction.h"
 #include "construction_fixture.h"
-#include "turn_calc.h"
 #include "window.h"
+#include "zemb/construction/construction.h"
+#include "zemb/model/config_file.h"
+#include "zemb/model/turn_calc.h"
 
 namespace constest {
 namespace {
@@ -14,16 +14,15 @@ namespace {
 namespace kw = pc::keyword;
 using pctest::Keys;
 using Items = std::vector<pctest::ScriptItem>;
-zemb::EnterpriseConfig& C = zemb::config;
 
 const pctest::ScriptItem ESC = K(kw::ESC), DOWN = K(kw::DOWN), RIGHT = K(kw::RIGHT);
 
 struct EditorCase {
     const char* name;
-    void (*editor)();
-    std::function<void()> setup;  // before the editor runs (may be empty)
+    void (*editor)(zemb::Session&);
+    std::function<void(zemb::Session&)> setup;  // before the editor runs (may be empty)
     Items keys;
-    std::function<double()> value;
+    std::function<double(const zemb::Session&)> value;
     double expected;
     std::vector<std::string> messages;  // trimmed texts of window 7
 };
@@ -32,11 +31,11 @@ class EditorRangeTest : public ConstructionTest, public ::testing::WithParamInte
 
 TEST_P(EditorRangeTest, AcceptsAndRefuses) {
     const EditorCase& c = GetParam();
-    if (c.setup) c.setup();
+    if (c.setup) c.setup(session);
     RecordingFrontEnd* fe = Script(c.keys);
-    c.editor();
+    c.editor(session);
     EXPECT_TRUE(fe->Finished()) << "keys left over";
-    EXPECT_NEAR(c.value(), c.expected, 1e-3);
+    EXPECT_NEAR(c.value(session), c.expected, 1e-3);
     EXPECT_EQ(Messages(), c.messages);
     for (int w : {zemb::WIN_SHARES, zemb::WIN_DYNAMICS, zemb::WIN_ECONOMY, zemb::WIN_ECONOMY_LOWER,
                   zemb::WIN_PRODUCTION_DATA, zemb::WIN_PRODUCTION_DERIVED, zemb::WIN_CREDIT,
@@ -57,67 +56,67 @@ const EditorCase EDITOR_CASES[] = {
      zemb::EditDemandDynamics,
      {},
      Type("9") + Type("10") + ESC,
-     [] { return C.maxDemand[0]; },
+     [](const zemb::Session& s) { return s.config.maxDemand[0]; },
      10,
      {DEMAND_10_9999}},
     {"maxDemandTop",
      zemb::EditDemandDynamics,
      {},
      Keys("9999") + ESC,
-     [] { return C.maxDemand[0]; },
+     [](const zemb::Session& s) { return s.config.maxDemand[0]; },
      9999,
      {}},
     {"initLevelAbove",
      zemb::EditDemandDynamics,
      {},
      Items{DOWN} + Keys("301") + Keys("300") + ESC,
-     [] { return C.initLevel[0]; },
+     [](const zemb::Session& s) { return s.config.initLevel[0]; },
      300,
      {DEMAND_0_300}},
     {"finalLevelZero",
      zemb::EditDemandDynamics,
      {},
      Items{DOWN, DOWN} + Keys("301") + Type("0") + ESC,
-     [] { return C.finalLevel[0]; },
+     [](const zemb::Session& s) { return s.config.finalLevel[0]; },
      0,
      {DEMAND_0_300}},
     {"stabStartAbove",
      zemb::EditDemandDynamics,
      {},
      Repeat(kw::DOWN, 3) + Keys("13") + Keys("12") + ESC,
-     [] { return C.stabStart[0]; },
+     [](const zemb::Session& s) { return s.config.stabStart[0]; },
      12,
      {"МАКСИМАЛЬНОЕ ЧИСЛО ПАРТИЙ  12"}},
     {"stabDurationAbove",
      zemb::EditDemandDynamics,
      {},
      Repeat(kw::DOWN, 4) + Keys("101") + Keys("100") + ESC,
-     [] { return C.stabDuration[0]; },
+     [](const zemb::Session& s) { return s.config.stabDuration[0]; },
      100,
      {"ПЕРИОД СТАБИЛИЗАЦИИ до 100 %"}},
     {"stabStartZeroNeedsFullLevel",
      zemb::EditDemandDynamics,
-     [] { C.initLevel[0] = 50; },
+     [](zemb::Session& s) { s.config.initLevel[0] = 50; },
      Repeat(kw::DOWN, 3) + Type("0") + ESC + Type("1") + ESC,
-     [] { return C.stabStart[0]; },
+     [](const zemb::Session& s) { return s.config.stabStart[0]; },
      1,
      {CONTRADICTORY_M1}},
     {"stabStartZeroAtFullLevel",
      zemb::EditDemandDynamics,
-     [] { C.initLevel[0] = 100; },
+     [](zemb::Session& s) { s.config.initLevel[0] = 100; },
      Repeat(kw::DOWN, 3) + Type("0") + ESC,
-     [] { return C.stabStart[0]; },
+     [](const zemb::Session& s) { return s.config.stabStart[0]; },
      0,
      {}},
     {"marketsOutOfPlayNotChecked",
      zemb::EditDemandDynamics,
-     [] {
-         C.markets = 2;
-         C.stabStart[3] = 0;
-         C.initLevel[3] = 50;
+     [](zemb::Session& s) {
+         s.config.markets = 2;
+         s.config.stabStart[3] = 0;
+         s.config.initLevel[3] = 50;
      },
      Items{ESC},
-     [] { return C.stabStart[3]; },
+     [](const zemb::Session& s) { return s.config.stabStart[3]; },
      0,
      {}},
 
@@ -127,42 +126,42 @@ const EditorCase EDITOR_CASES[] = {
      zemb::EditDemandShares,
      {},
      Type("60") + DOWN + Type("50") + ESC,
-     [] { return C.demandShare1[0] + C.demandShare2[0]; },
+     [](const zemb::Session& s) { return s.config.demandShare1[0] + s.config.demandShare2[0]; },
      60,
      {OVER_100_M1}},
     {"demandShareOver100Alone",
      zemb::EditDemandShares,
-     [] { C.demandShare2[0] = 0; },
+     [](zemb::Session& s) { s.config.demandShare2[0] = 0; },
      Type("150") + Type("100") + ESC,
-     [] { return C.demandShare1[0]; },
+     [](const zemb::Session& s) { return s.config.demandShare1[0]; },
      100,
      {OVER_100_M1}},
     {"demandShareOfGood2Over100",
      zemb::EditDemandShares,
      {},
      Items{DOWN} + Type("95") + Items{DOWN} + Type("90") + ESC,
-     [] { return C.demandShare1[0] * 1000 + C.demandShare2[0]; },
+     [](const zemb::Session& s) { return s.config.demandShare1[0] * 1000 + s.config.demandShare2[0]; },
      10 * 1000 + 90,
      {OVER_100_M1}},
     {"demandSharesThirdMarket",
      zemb::EditDemandShares,
      {},
      Items{RIGHT, RIGHT} + Type("90") + Type("30") + ESC,
-     [] { return C.demandShare1[2]; },
+     [](const zemb::Session& s) { return s.config.demandShare1[2]; },
      30,
      {OVER_100_M3}},
     {"demandSharesExactly100",
      zemb::EditDemandShares,
      {},
      Type("35") + ESC,
-     [] { return C.demandShare1[0]; },
+     [](const zemb::Session& s) { return s.config.demandShare1[0]; },
      35,
      {}},
     {"moneySharesOver100",
      zemb::EditMoneyShares,
      {},
      Keys("70") + Items{K(kw::ENTER)} + Type("60") + ESC,
-     [] { return C.moneyShare1[0]; },
+     [](const zemb::Session& s) { return s.config.moneyShare1[0]; },
      60,
      {OVER_100_M1}},
 
@@ -171,28 +170,28 @@ const EditorCase EDITOR_CASES[] = {
      zemb::EditEconomyParameters,
      {},
      Items{RIGHT} + Type("101") + Type("100") + ESC,
-     [] { return C.profitTax; },
+     [](const zemb::Session& s) { return s.config.profitTax; },
      100,
      {"Налог не менее 0 и не более 100"}},
     {"profitTaxZero",
      zemb::EditEconomyParameters,
      {},
      Items{RIGHT} + Type("0") + ESC,
-     [] { return C.profitTax; },
+     [](const zemb::Session& s) { return s.config.profitTax; },
      0,
      {}},
     {"inflationWholePart",
      zemb::EditEconomyParameters,
      {},
      Keys("9.5") + ESC,
-     [] { return C.inflation; },
+     [](const zemb::Session& s) { return s.config.inflation; },
      9,
      {}},
     {"moneySupply",
      zemb::EditEconomyParameters,
      {},
      Items{RIGHT, RIGHT, RIGHT} + Keys("12345.6") + ESC,
-     [] { return C.moneySupply[1]; },
+     [](const zemb::Session& s) { return s.config.moneySupply[1]; },
      12345.6,
      {}},
 
@@ -201,77 +200,77 @@ const EditorCase EDITOR_CASES[] = {
      zemb::EditProductionData,
      {},
      Type("999") + ESC,
-     [] { return C.fixedCapital[0]; },
+     [](const zemb::Session& s) { return s.config.fixedCapital[0]; },
      5200,
      {"Основной капитал не менее   1000"}},
     {"fixedCapitalLeast",
      zemb::EditProductionData,
      {},
      Type("1000") + ESC,
-     [] { return C.fixedCapital[0]; },
+     [](const zemb::Session& s) { return s.config.fixedCapital[0]; },
      1000,
      {}},
     {"fixedCapitalAbove",
      zemb::EditProductionData,
      {},
      Type("100001") + ESC,
-     [] { return C.fixedCapital[0]; },
+     [](const zemb::Session& s) { return s.config.fixedCapital[0]; },
      5200,
      {"Основной капитал не более  100000"}},
     {"fixedCapitalMost",
      zemb::EditProductionData,
      {},
      Type("100000") + ESC,
-     [] { return C.fixedCapital[0]; },
+     [](const zemb::Session& s) { return s.config.fixedCapital[0]; },
      100000,
      {}},
     {"depreciationBelow",
      zemb::EditProductionData,
      {},
      Items{DOWN} + Type("0.5") + ESC,
-     [] { return C.depreciation[0]; },
+     [](const zemb::Session& s) { return s.config.depreciation[0]; },
      2,
      {"Hорма амортизации не менее 1 и не более 20"}},
     {"depreciationAbove",
      zemb::EditProductionData,
      {},
      Items{DOWN} + Type("21") + ESC,
-     [] { return C.depreciation[0]; },
+     [](const zemb::Session& s) { return s.config.depreciation[0]; },
      2,
      {"Hорма амортизации не менее 1 и не более 20"}},
     {"depreciationEdges",
      zemb::EditProductionData,
      {},
      Items{DOWN} + Type("1") + Type("20") + ESC,
-     [] { return C.depreciation[0] + C.depreciation[1]; },
+     [](const zemb::Session& s) { return s.config.depreciation[0] + s.config.depreciation[1]; },
      21,
      {}},
     {"stockAny",
      zemb::EditProductionData,
      {},
      Items{DOWN, DOWN} + Type("12345") + ESC,
-     [] { return C.stock[0] + zemb::state.stock[0][0]; },
+     [](const zemb::Session& s) { return s.config.stock[0] + s.state.stock[0][0]; },
      24690,
      {}},
     {"unitCostBelow",
      zemb::EditProductionData,
      {},
      Repeat(kw::DOWN, 3) + Type("0.5") + ESC,
-     [] { return C.unitCost[0]; },
+     [](const zemb::Session& s) { return s.config.unitCost[0]; },
      71.3,
      {"Себестоимость не менее 1 и не более 10000"}},
     {"unitCostAbove",
      zemb::EditProductionData,
      {},
      Repeat(kw::DOWN, 3) + Type("10001") + ESC,
-     [] { return C.unitCost[0]; },
+     [](const zemb::Session& s) { return s.config.unitCost[0]; },
      71.3,
      {"Себестоимость не менее 1 и не более 10000"}},
     {"unitCostMost",
      zemb::EditProductionData,
      {},
      Repeat(kw::DOWN, 3) + Type("10000") + ESC,
-     [] { return C.unitCost[0] + zemb::state.unitCost[0]; },
+     [](const zemb::Session& s) { return s.config.unitCost[0] + s.state.unitCost[0]; },
      20000,
      {}},
 
@@ -281,60 +280,72 @@ const EditorCase EDITOR_CASES[] = {
      zemb::EditCreditTerms,
      {},
      Items{RIGHT} + Type("99999") + ESC,
-     [] { return C.initialCredit; },
+     [](const zemb::Session& s) { return s.config.initialCredit; },
      46710,
      {}},
     {"creditBelowLimit",
      zemb::EditCreditTerms,
      {},
      Items{RIGHT} + Type("46709") + ESC,
-     [] { return C.initialCredit; },
+     [](const zemb::Session& s) { return s.config.initialCredit; },
      46709,
      {}},
     {"creditLimitFollowsDeposit",
      zemb::EditCreditTerms,
      {},
      Items{K(kw::LEFT)} + Type("10000") + Items{RIGHT} + Type("99999") + ESC,
-     [] { return C.initialCredit; },
+     [](const zemb::Session& s) { return s.config.initialCredit; },
      52710,
      {}},
     {"creditKindZeroAndFour",
      zemb::EditCreditTerms,
      {},
      Items{RIGHT, RIGHT} + Keys("042") + ESC,
-     [] { return C.creditKind; },
+     [](const zemb::Session& s) { return s.config.creditKind; },
      1,
      {}},
     {"creditKindThree",
      zemb::EditCreditTerms,
      {},
      Items{RIGHT, RIGHT} + Keys("3") + ESC,
-     [] { return C.creditKind; },
+     [](const zemb::Session& s) { return s.config.creditKind; },
      2,
      {}},
     {"workingCapitalAny",
      zemb::EditCreditTerms,
      {},
      Type("1234567") + ESC,
-     [] { return C.initialWorkingCapital + zemb::state.curWorkCap; },
+     [](const zemb::Session& s) { return s.config.initialWorkingCapital + s.state.curWorkCap; },
      2469134,
      {}},
 
     // Transport and bank: no limits.
-    {"transportDistance", zemb::EditTransport, {}, Type("3.5") + ESC, [] { return C.distance[0]; }, 3.5, {}},
+    {"transportDistance",
+     zemb::EditTransport,
+     {},
+     Type("3.5") + ESC,
+     [](const zemb::Session& s) { return s.config.distance[0]; },
+     3.5,
+     {}},
     {"transportCost",
      zemb::EditTransport,
      {},
      Items{DOWN} + Type("0") + ESC,
-     [] { return C.transportCost[0]; },
+     [](const zemb::Session& s) { return s.config.transportCost[0]; },
      0,
      {}},
-    {"bankCreditRate", zemb::EditBankRates, {}, Keys("45") + ESC, [] { return C.creditRate[0]; }, 45, {}},
+    {"bankCreditRate",
+     zemb::EditBankRates,
+     {},
+     Keys("45") + ESC,
+     [](const zemb::Session& s) { return s.config.creditRate[0]; },
+     45,
+     {}},
     {"bankDepositRate",
      zemb::EditBankRates,
      {},
      Items{DOWN} + Keys("15") + ESC,
-     [] { return C.depositRate; },
+     [](const zemb::Session& s) { return s.config.depositRate; },
      15,
      {}},
 };
@@ -345,19 +356,19 @@ INSTANTIATE_TEST_SUITE_P(Editors, EditorRangeTest, ::testing::ValuesIn(EDITOR_CA
 // A share over 100 is not taken: good 3's share never shows below 0.
 TEST_F(ConstructionTest, AShareOver100LeavesTheOldShareAndTheRest) {
     Script(Type("150") + Items{ESC});
-    zemb::EditDemandShares();
-    const Screen& s = frontEnd->keyScreens.back();
+    zemb::EditDemandShares(session);
+    const Screen s = frontEnd->KeyScreens().back();
     EXPECT_EQ(Trim(RowText(s, 5 + 8, 3 + 12, 6)), "25");
-    EXPECT_FLOAT_EQ(C.demandShare1[0], 10.0f);
+    EXPECT_FLOAT_EQ(session.config.demandShare1[0], 10.0f);
     EXPECT_EQ(Messages(), std::vector<std::string>{OVER_100_M1});
 }
 
 // Good 3's share is 100 less the whole parts of goods 1 and 2, shown under them.
 TEST_F(ConstructionTest, DemandSharesShowTheRestOnWholeNumbers) {
     Script(Type("10.7") + Items{K(kw::LEFT), DOWN} + Type("65.9") + Items{ESC});
-    zemb::EditDemandShares();
+    zemb::EditDemandShares(session);
     // Window 27 (2,4)-(76,16): good 3's row is interior row 8, market 1's column 12.
-    const Screen& s = frontEnd->keyScreens.back();
+    const Screen s = frontEnd->KeyScreens().back();
     EXPECT_EQ(Trim(RowText(s, 5 + 8, 3 + 12, 6)), "25");
     EXPECT_EQ(Trim(RowText(s, 5 + 8, 3 + 24, 6)), "25");  // market 2: 100 - 10 - 65
     EXPECT_TRUE(Messages().empty());
@@ -366,9 +377,9 @@ TEST_F(ConstructionTest, DemandSharesShowTheRestOnWholeNumbers) {
 // Columns 9 apart hold eight characters of a name; the leading blanks of the base names do not count.
 TEST_F(ConstructionTest, DemandDynamicsHeadsTheColumnsWithTheNamesWithoutLeadingBlanks) {
     Script(Items{ESC});
-    zemb::EditDemandDynamics();
+    zemb::EditDemandDynamics(session);
     // Window 28 (2,4)-(76,20): the names on interior row 2 from column 30, 9 apart.
-    const Screen& s = frontEnd->keyScreens.back();
+    const Screen s = frontEnd->KeyScreens().back();
     EXPECT_EQ(RowText(s, 5 + 2, 3 + 30, 9), "Поволжье ");
     EXPECT_EQ(RowText(s, 5 + 2, 3 + 39, 9), "Урал     ");
     EXPECT_EQ(RowText(s, 5 + 2, 3 + 48, 9), "Зап.Сиби ");
@@ -377,86 +388,86 @@ TEST_F(ConstructionTest, DemandDynamicsHeadsTheColumnsWithTheNamesWithoutLeading
 
 TEST_F(ConstructionTest, RaisingFixedCapitalRaisesCapacityAndKeepsProduction) {
     Script(Type("10400") + Items{ESC});
-    zemb::EditProductionData();
-    EXPECT_FLOAT_EQ(zemb::state.fixCap[0][0], 10400);
-    EXPECT_FLOAT_EQ(zemb::state.cap[0][0], 40);  // 10400 / 5200 x 20
-    EXPECT_FLOAT_EQ(zemb::state.prodPlan[0][0], 20);
-    EXPECT_NEAR(zemb::state.staff[0], 10400.0 / 31, 1e-3);
+    zemb::EditProductionData(session);
+    EXPECT_FLOAT_EQ(session.state.fixCap[0][0], 10400);
+    EXPECT_FLOAT_EQ(session.state.cap[0][0], 40);  // 10400 / 5200 x 20
+    EXPECT_FLOAT_EQ(session.state.prodPlan[0][0], 20);
+    EXPECT_NEAR(session.state.staff[0], 10400.0 / 31, 1e-3);
     // Window 30 (3,16)-(77,22): staff on interior row 2, capacity on row 3, good 1 at column 28.
-    const Screen& s = frontEnd->keyScreens.back();
+    const Screen s = frontEnd->KeyScreens().back();
     EXPECT_EQ(Trim(RowText(s, 17 + 2, 4 + 28, 6)), "335");
     EXPECT_EQ(Trim(RowText(s, 17 + 3, 4 + 28, 6)), "40.0");
 }
 
 TEST_F(ConstructionTest, LoweringFixedCapitalCutsProductionAndSalesPlan) {
     Script(Type("1000") + Items{ESC});
-    zemb::EditProductionData();
+    zemb::EditProductionData(session);
     const double capacity = 1000.0 / 5200 * 20;  // 3.85
-    EXPECT_NEAR(zemb::state.cap[0][0], capacity, 1e-4);
-    EXPECT_NEAR(zemb::state.prodPlan[0][0], capacity, 1e-4);
-    for (int m = 0; m < 5; ++m) EXPECT_EQ(zemb::state.salesPlan[0][0][m], 0) << m;  // 3.85 / 5 below 1
-    EXPECT_EQ(zemb::state.salesPlan[0][1][0], 6);                                   // good 2: 30 / 5
+    EXPECT_NEAR(session.state.cap[0][0], capacity, 1e-4);
+    EXPECT_NEAR(session.state.prodPlan[0][0], capacity, 1e-4);
+    for (int m = 0; m < 5; ++m) EXPECT_EQ(session.state.salesPlan[0][0][m], 0) << m;  // 3.85 / 5 below 1
+    EXPECT_EQ(session.state.salesPlan[0][1][0], 6);                                   // good 2: 30 / 5
 }
 
 TEST_F(ConstructionTest, LeavingTheCreditFormTakesTheInitialCredit) {
-    zemb::state.creditTake = {1, 2, 3};
+    session.state.creditTake = {1, 2, 3};
     Script(Items{RIGHT} + Type("20000") + Keys("2") + Items{ESC});
-    zemb::EditCreditTerms();
-    EXPECT_EQ(C.creditKind, zemb::CREDIT_MEDIUM);
-    EXPECT_FLOAT_EQ(zemb::state.creditTake[0], 0);
-    EXPECT_FLOAT_EQ(zemb::state.creditTake[1], 20000);
-    EXPECT_FLOAT_EQ(zemb::state.creditTake[2], 0);
-    EXPECT_EQ(zemb::state.creditTakenTurn, 0);
-    EXPECT_EQ(zemb::state.earliestRepayTurn, 3);
+    zemb::EditCreditTerms(session);
+    EXPECT_EQ(session.config.creditKind, zemb::CREDIT_MEDIUM);
+    EXPECT_FLOAT_EQ(session.state.creditTake[0], 0);
+    EXPECT_FLOAT_EQ(session.state.creditTake[1], 20000);
+    EXPECT_FLOAT_EQ(session.state.creditTake[2], 0);
+    EXPECT_EQ(session.state.creditTakenTurn, 0);
+    EXPECT_EQ(session.state.earliestRepayTurn, 3);
     // Window 31 (32,12)-(75,22): the limit line on interior row 3.
-    EXPECT_EQ(Trim(RowText(frontEnd->keyScreens.back(), 13 + 3, 33, 40)), "Сумма кредита не более 46710");
+    EXPECT_EQ(Trim(RowText(frontEnd->KeyScreens().back(), 13 + 3, 33, 40)), "Сумма кредита не более 46710");
 }
 
 TEST_F(ConstructionTest, LongTermInitialCreditIsRepaidFromTheSixthTurn) {
     Script(Items{RIGHT} + Type("100") + Keys("3") + Items{ESC});
-    zemb::EditCreditTerms();
-    EXPECT_EQ(zemb::state.earliestRepayTurn, 6);
+    zemb::EditCreditTerms(session);
+    EXPECT_EQ(session.state.earliestRepayTurn, 6);
     Script(Items{RIGHT, RIGHT} + Keys("1") + Items{ESC});
-    zemb::EditCreditTerms();
-    EXPECT_EQ(zemb::state.earliestRepayTurn, 0);
-    EXPECT_FLOAT_EQ(zemb::state.creditTake[0], 100);
+    zemb::EditCreditTerms(session);
+    EXPECT_EQ(session.state.earliestRepayTurn, 0);
+    EXPECT_FLOAT_EQ(session.state.creditTake[0], 100);
 }
 
 // --- counts and names ---
 
 TEST_F(ConstructionTest, CompetitorsAreAskedUntilInRange) {
     Script(Type("4") + Items{K(kw::ENTER)} + Type("2"));
-    zemb::ConfigAskCompetitors();
-    EXPECT_EQ(C.enterprises, 3);
+    zemb::ConfigAskCompetitors(session);
+    EXPECT_EQ(session.config.enterprises, 3);
     EXPECT_FALSE(ui::WindowIsOpen(zemb::WIN_COMPETITORS));
 }
 
 TEST_F(ConstructionTest, NoCompetitorsIsOneEnterprise) {
-    C.enterprises = 4;
+    session.config.enterprises = 4;
     Script(Type("0"));
-    zemb::ConfigAskCompetitors();
-    EXPECT_EQ(C.enterprises, 1);
+    zemb::ConfigAskCompetitors(session);
+    EXPECT_EQ(session.config.enterprises, 1);
 }
 
 TEST_F(ConstructionTest, FewerMarketsSpreadTheSalesPlanAgain) {
     Script(Type("0") + Type("6") + Type("2") + Items{RIGHT, K(kw::ENTER)});
-    zemb::ConfigAskMarkets();
-    EXPECT_EQ(C.markets, 2);
+    zemb::ConfigAskMarkets(session);
+    EXPECT_EQ(session.config.markets, 2);
     // Production 20, 30, 50 over two markets.
-    EXPECT_FLOAT_EQ(zemb::state.salesPlan[0][0][0], 10);
-    EXPECT_FLOAT_EQ(zemb::state.salesPlan[0][1][1], 15);
-    EXPECT_FLOAT_EQ(zemb::state.salesPlan[0][2][0], 25);
-    EXPECT_STREQ(C.marketNames[0].data(), "  Поволжье");
+    EXPECT_FLOAT_EQ(session.state.salesPlan[0][0][0], 10);
+    EXPECT_FLOAT_EQ(session.state.salesPlan[0][1][1], 15);
+    EXPECT_FLOAT_EQ(session.state.salesPlan[0][2][0], 25);
+    EXPECT_STREQ(session.config.marketNames[0].data(), "  Поволжье");
 }
 
 TEST_F(ConstructionTest, MarketNamesRefuseBlanksAndKeepEmptyOnes) {
-    C.markets = 3;
+    session.config.markets = 3;
     Script(Items{K(kw::ENTER)} + Type("Север") + Type("Юг Запад") + Items{K(kw::ENTER)} +
            Keys("Восток12345"));
-    zemb::RenameMarkets();
-    EXPECT_STREQ(C.marketNames[0].data(), "Север");
-    EXPECT_STREQ(C.marketNames[1].data(), "  Урал    ");
-    EXPECT_STREQ(C.marketNames[2].data(), "Восток1234");  // the field holds ten characters
+    zemb::RenameMarkets(session);
+    EXPECT_STREQ(session.config.marketNames[0].data(), "Север");
+    EXPECT_STREQ(session.config.marketNames[1].data(), "  Урал    ");
+    EXPECT_STREQ(session.config.marketNames[2].data(), "Восток1234");  // the field holds ten characters
     EXPECT_EQ(Messages(),
               std::vector<std::string>{Trim(zemb::ConfigStatusText(zemb::ConfigStatus::badName))});
     EXPECT_FALSE(ui::WindowIsOpen(zemb::WIN_MARKET_NAMES));
@@ -464,21 +475,21 @@ TEST_F(ConstructionTest, MarketNamesRefuseBlanksAndKeepEmptyOnes) {
 
 TEST_F(ConstructionTest, NamesAreNotAskedWhenTheAnswerIsNo) {
     Script(Items{ESC});
-    zemb::RenameMarkets();
-    EXPECT_STREQ(C.marketNames[0].data(), "  Поволжье");
+    zemb::RenameMarkets(session);
+    EXPECT_STREQ(session.config.marketNames[0].data(), "  Поволжье");
     EXPECT_FALSE(ui::WindowIsOpen(zemb::WIN_YES_NO));
 }
 
 // Each item moves the menu one down.
 TEST_F(ConstructionTest, TheMenuMovesOnAfterAnItem) {
     Script(Items{DOWN, K(kw::ENTER)} + Type("1") + Items{K(kw::ENTER)} + Keys("15") + Items{ESC});
-    zemb::ConfigMenuStep();
-    EXPECT_EQ(C.enterprises, 2);
-    EXPECT_EQ(zemb::vMenuItem, 2);
-    zemb::vMenuItem = 5;
-    zemb::ConfigMenuStep();  // the bank
-    EXPECT_EQ(C.creditRate[0], 15);
-    EXPECT_EQ(zemb::vMenuItem, 6);
+    zemb::ConfigMenuStep(session);
+    EXPECT_EQ(session.config.enterprises, 2);
+    EXPECT_EQ(session.vMenuItem, 2);
+    session.vMenuItem = 5;
+    zemb::ConfigMenuStep(session);  // the bank
+    EXPECT_EQ(session.config.creditRate[0], 15);
+    EXPECT_EQ(session.vMenuItem, 6);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The new configuration file on the way to play: name checks, overwriting, Esc.
-#include "config_file.h"
-#include "construction.h"
 #include "construction_fixture.h"
 #include "window.h"
+#include "zemb/construction/construction.h"
+#include "zemb/model/config_file.h"
 
 namespace constest {
 namespace {
@@ -17,29 +17,29 @@ class SaveAsTest : public ConstructionTest {
 protected:
     void Run(Items keys) {
         RecordingFrontEnd* fe = Script(std::move(keys));
-        zemb::ConfigSaveAs();
+        zemb::ConfigSaveAs(session);
         EXPECT_TRUE(fe->Finished()) << "keys left over";
         EXPECT_FALSE(ui::WindowIsOpen(zemb::WIN_YES_NO));
-        EXPECT_STREQ(zemb::configPath.data(), zemb::WORK_CONFIG_FILE);
+        EXPECT_STREQ(session.configPath.data(), zemb::WORK_CONFIG_FILE);
     }
 };
 
 TEST_F(SaveAsTest, NoWritesTheWorkingFileOnly) {
-    zemb::config.markets = 3;
+    session.config.markets = 3;
     Run({RIGHT, ENTER});
     ASSERT_TRUE(Exists("temp.tmp"));
     EXPECT_EQ(ReadFile("temp.tmp").substr(0, 5), " 1 3\n");
-    EXPECT_EQ(zemb::ConfigListFiles().size(), 0u);
+    EXPECT_EQ(zemb::ConfigListFiles(session).size(), 0u);
 }
 
 TEST_F(SaveAsTest, EscAtTheQuestionIsNo) {
     Run({ESC});
     EXPECT_TRUE(Exists("temp.tmp"));
-    EXPECT_EQ(zemb::ConfigListFiles().size(), 0u);
+    EXPECT_EQ(zemb::ConfigListFiles(session).size(), 0u);
 }
 
 TEST_F(SaveAsTest, YesWritesTheNamedFileAndTheWorkingFile) {
-    zemb::config.enterprises = 2;
+    session.config.enterprises = 2;
     Run(Items{ENTER} + Type("kurs1"));
     ASSERT_TRUE(Exists("kurs1.fki"));
     EXPECT_EQ(ReadFile("kurs1.fki"), ReadFile("temp.tmp"));
@@ -47,7 +47,7 @@ TEST_F(SaveAsTest, YesWritesTheNamedFileAndTheWorkingFile) {
     EXPECT_EQ(zemb::ConfigRead("kurs1.fki", read).status, zemb::ConfigStatus::ok);
     EXPECT_EQ(read.enterprises, 2);
     // The prompt and the extension beside the field.
-    const Screen& s = frontEnd->keyScreens.at(1);
+    const Screen s = frontEnd->KeyScreens().at(1);
     EXPECT_EQ(Trim(RowText(s, 13, 23, 34)), "Имя нового файла конфигурации ?");
     EXPECT_EQ(RowText(s, 15, 43, 4), ".fki");
 }
@@ -62,7 +62,7 @@ TEST_F(SaveAsTest, NamesThatAreNoPlainFileNameAreRefused) {
     EXPECT_EQ(Messages().size(), 5u);
     for (const std::string& m : Messages()) EXPECT_EQ(m, "Имя: до 8 букв, цифр, знаков _ и -");
     EXPECT_TRUE(Exists("ok_1-2.fki"));
-    EXPECT_EQ(zemb::ConfigListFiles().size(), 1u);
+    EXPECT_EQ(zemb::ConfigListFiles(session).size(), 1u);
 }
 
 TEST_F(SaveAsTest, EscAtTheNameCancels) {

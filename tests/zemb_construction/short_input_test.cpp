@@ -5,7 +5,7 @@
 #include "construction_fixture.h"
 #include "keyreader.h"
 #include "pc.h"
-#include "screens.h"
+#include "zemb/screens.h"
 
 namespace constest {
 namespace {
@@ -75,11 +75,11 @@ INSTANTIATE_TEST_SUITE_P(Keys, ShortInputTest, ::testing::ValuesIn(INPUT_CASES),
 
 TEST_F(ConstructionTest, CursorPosKeepPutsTheCursorBack) {
     pc::gotoxy(12, 7);
-    zemb::CursorPosKeep(0);
+    zemb::CursorPosKeep(session, 0);
     pc::gotoxy(40, 20);
-    zemb::CursorPosKeep(0);  // a second save overwrites the first
+    zemb::CursorPosKeep(session, 0);  // a second save overwrites the first
     pc::gotoxy(1, 1);
-    zemb::CursorPosKeep(1);
+    zemb::CursorPosKeep(session, 1);
     EXPECT_EQ(pc::wherex(), 40);
     EXPECT_EQ(pc::wherey(), 20);
 }

@@ -63,14 +63,14 @@ const PasswordCase PASSWORD_CASES[] = {
 
 TEST_P(Password, Answers) {
     const PasswordCase& c = GetParam();
-    zemb::GameSetPassword(c.argument);
+    zemb::GameSetPassword(session, c.argument);
     Script(KeysOf(c.typed));
-    EXPECT_EQ(static_cast<int>(zemb::ConfigAskPassword()), c.expected);
+    EXPECT_EQ(static_cast<int>(zemb::ConfigAskPassword(session)), c.expected);
     EXPECT_TRUE(frontEnd->Finished());
     EXPECT_FALSE(ui::WindowIsOpen(3));
     EXPECT_EQ(ui::cursorVisible, 0);
     bool wrongShown = false;
-    for (const auto& screen : frontEnd->delayScreens) {
+    for (const auto& screen : DelayScreens()) {
         wrongShown = wrongShown || RowOf(screen, 15, 30, 19) == "  ПАРОЛЬ НЕВЕРНЫЙ  ";
     }
     EXPECT_EQ(wrongShown, c.expected == 77 && c.argument != nullptr);
@@ -80,25 +80,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, Password, ::testing::ValuesIn(PASSWORD_CASES),
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(GameTest, PasswordIsEchoedAsStars) {
-    zemb::GameSetPassword("secret");
+    zemb::GameSetPassword(session, "secret");
     Script(KeysOf("abc\r"));
-    zemb::ConfigAskPassword();
+    zemb::ConfigAskPassword(session);
     EXPECT_EQ(ScreenRow(14, 25, 15), "Введите пароль ");
     EXPECT_EQ(ScreenRow(14, 41, 4), "*** ");
     EXPECT_STREQ(ui::currentTopicKey, " parol  ");
 }
 
 TEST_F(GameTest, PasswordBufferKeepsFifteenCharacters) {
-    zemb::GameSetPassword("abcdefghijklmnopqrstuvwxyz");
-    EXPECT_EQ(std::strlen(zemb::password.data()), 15u);
-    EXPECT_STREQ(zemb::password.data(), "abcdefghijklmno");
+    zemb::GameSetPassword(session, "abcdefghijklmnopqrstuvwxyz");
+    EXPECT_EQ(std::strlen(session.password.data()), 15u);
+    EXPECT_STREQ(session.password.data(), "abcdefghijklmno");
 }
 
 class Restart : public GameTest {
 protected:
     void Played() {
-        zemb::lastSlot = 1;  // one turn after the opening state in slot 0
-        zemb::blockTable[2] = 1;
+        session.lastSlot = 1;  // one turn after the opening state in slot 0
+        session.blockTable[2] = 1;
     }
 };
 
@@ -111,16 +111,17 @@ struct RestartCase {
 
 TEST_F(Restart, NothingPlayedSaysBeginningOfTheGame) {
     Script({});
-    EXPECT_EQ(zemb::GameConfirmRestart(zemb::RestartKind::F9), zemb::RestartAnswer::Cancelled);
-    ASSERT_FALSE(frontEnd->delayScreens.empty());
-    EXPECT_EQ(RowOf(frontEnd->delayScreens[0], 14, 37, 12), "Начало игpы.");
+    EXPECT_EQ(zemb::GameConfirmRestart(session, zemb::RestartKind::F9), zemb::RestartAnswer::Cancelled);
+    ASSERT_FALSE(DelayScreens().empty());
+    EXPECT_EQ(RowOf(DelayScreens()[0], 14, 37, 12), "Начало игpы.");
     EXPECT_EQ(frontEnd->DelayedMs(), 2500u);
 }
 
 TEST_F(Restart, OnTheWayToConstructionNothingPlayedAsksNothing) {
-    zemb::toConstruction = 1;
+    session.toConstruction = 1;
     Script({});
-    EXPECT_EQ(zemb::GameConfirmRestart(zemb::RestartKind::ToConstruction), zemb::RestartAnswer::Cancelled);
+    EXPECT_EQ(zemb::GameConfirmRestart(session, zemb::RestartKind::ToConstruction),
+              zemb::RestartAnswer::Cancelled);
     EXPECT_EQ(frontEnd->DelayedMs(), 0u);
 }
 
@@ -138,7 +139,7 @@ TEST_F(Restart, Answers) {
         SCOPED_TRACE(c.name);
         Played();
         Script(c.keys);
-        EXPECT_EQ(static_cast<int>(zemb::GameConfirmRestart(static_cast<zemb::RestartKind>(c.kind))),
+        EXPECT_EQ(static_cast<int>(zemb::GameConfirmRestart(session, static_cast<zemb::RestartKind>(c.kind))),
                   c.expected);
         EXPECT_TRUE(frontEnd->Finished());
         EXPECT_FALSE(ui::WindowIsOpen(zemb::WIN_QUESTION));
@@ -149,7 +150,7 @@ TEST_F(Restart, Answers) {
 TEST_F(Restart, QuestionTexts) {
     Played();
     Script({K(ENTER), K(RIGHT), K(ENTER)});
-    zemb::GameConfirmRestart(zemb::RestartKind::F9);
+    zemb::GameConfirmRestart(session, zemb::RestartKind::F9);
     // The last wait: the save question in window 11 (row 13), the bar on row 15.
     EXPECT_EQ(ScreenRow(13, 26, 34), "    Cохранить Ваши результаты ?   ");
     EXPECT_EQ(ScreenRow(15, 36, 14), "  ДА      НЕТ ");
@@ -160,10 +161,10 @@ TEST_F(GameTest, ExitAnsweredNoPutsEverythingBack) {
     ui::CursorShow();
     ui::CursorSetPos(5, 7);
     Script({K(ENTER)});  // НЕТ stands first
-    zemb::GameConfirmExit();
+    zemb::GameConfirmExit(session);
     EXPECT_EQ(ScreenRow(13, 26, 30), "   Вы хотите выйти из игры ?  ");
     EXPECT_STREQ(ui::currentTopicKey, " 18     ");
-    EXPECT_EQ(zemb::exitGuard, 0);
+    EXPECT_EQ(session.exitGuard, 0);
     EXPECT_EQ(ui::exitDialogActive, 0);
     EXPECT_EQ(ui::cursorVisible, 1);
     int16_t col = 0, row = 0;
@@ -177,7 +178,7 @@ TEST_F(GameTest, ExitIsIgnoredWhileAnotherQuestionOrAResultsDialogIsOpen) {
     for (int16_t menu : {zemb::MENU_YES_NO, zemb::MENU_YES_NO_LOW}) {
         ui::HMenuRun(menu, [](int) { return ui::MenuResult::Item(0); });
         Script({});
-        zemb::GameConfirmExit();
+        zemb::GameConfirmExit(session);
         EXPECT_EQ(frontEnd->Bells(), 0);
         EXPECT_FALSE(ui::WindowIsOpen(zemb::WIN_QUESTION));
         ui::HMenuClose(menu);
@@ -185,40 +186,40 @@ TEST_F(GameTest, ExitIsIgnoredWhileAnotherQuestionOrAResultsDialogIsOpen) {
     for (int16_t window : {20, 19}) {
         ui::WinOpen(window);
         Script({});
-        zemb::GameConfirmExit();
+        zemb::GameConfirmExit(session);
         EXPECT_FALSE(ui::WindowIsOpen(zemb::WIN_QUESTION));
         ui::WinClose(window);
     }
 }
 
 TEST_F(GameTest, ExitInsideTheExitQuestionBeeps) {
-    zemb::exitGuard = 1;
+    session.exitGuard = 1;
     Script({});
-    zemb::GameConfirmExit();
+    zemb::GameConfirmExit(session);
     EXPECT_EQ(frontEnd->Bells(), 1);
     EXPECT_FALSE(ui::WindowIsOpen(zemb::WIN_QUESTION));
-    zemb::exitGuard = 0;
+    session.exitGuard = 0;
 }
 
 TEST_F(GameTest, GameMenuSetsTopicsWrapsAndReturnsKeys) {
     ui::VMenuRun(zemb::MENU_GAME, [](int) { return ui::MenuResult::Item(0); });  // shown
     Script({K(UP), K(UP), K(DOWN), K(DOWN), K(DOWN), K(pc::keyword::F(4))});
-    EXPECT_EQ(zemb::GameVMenuSelect(zemb::MENU_GAME), ui::MenuResult::Key(190));  // F4
-    EXPECT_EQ(zemb::vMenuItem, 1);                                                // 0, 3, 2, 3, 0, 1
+    EXPECT_EQ(zemb::GameVMenuSelect(session, zemb::MENU_GAME), ui::MenuResult::Key(190));  // F4
+    EXPECT_EQ(session.vMenuItem, 1);                                                       // 0, 3, 2, 3, 0, 1
     EXPECT_STREQ(ui::currentTopicKey, " 19     ");
     Script({K(pc::keyword::F(9))});
-    EXPECT_EQ(zemb::GameVMenuSelect(zemb::MENU_GAME), ui::MenuResult::Key(195));
+    EXPECT_EQ(zemb::GameVMenuSelect(session, zemb::MENU_GAME), ui::MenuResult::Key(195));
     // A control character is not taken for an item number.
     Script(pctest::Keys("\x02") + std::vector{K(ENTER)});
-    EXPECT_EQ(zemb::GameVMenuSelect(zemb::MENU_GAME), ui::MenuResult::Item(1));
+    EXPECT_EQ(zemb::GameVMenuSelect(session, zemb::MENU_GAME), ui::MenuResult::Item(1));
     Script({K(ESC)});
-    EXPECT_EQ(zemb::GameVMenuSelect(zemb::MENU_GAME), ui::MenuResult::Escape());
+    EXPECT_EQ(zemb::GameVMenuSelect(session, zemb::MENU_GAME), ui::MenuResult::Escape());
 }
 
 TEST_F(GameTest, InfoMenuTopic) {
     ui::VMenuRun(zemb::MENU_INFO, [](int) { return ui::MenuResult::Item(0); });
     Script({K(DOWN), K(ENTER)});
-    EXPECT_EQ(zemb::GameVMenuSelect(zemb::MENU_INFO), ui::MenuResult::Item(1));
+    EXPECT_EQ(zemb::GameVMenuSelect(session, zemb::MENU_INFO), ui::MenuResult::Item(1));
     EXPECT_STREQ(ui::currentTopicKey, " 26     ");
 }
 
@@ -230,7 +231,7 @@ TEST_F(GameTest, InfoMenuKeyLineComesBackAfterEachScreen) {
         std::vector<pctest::ScriptItem> keys;
         for (int i = 0; i < screens; ++i) keys = keys + std::vector{K(ENTER), K(ESC)};
         Script(keys);
-        EXPECT_THROW(zemb::GameShowInfoMenu(), pctest::ScriptEnded);
+        EXPECT_THROW(zemb::GameShowInfoMenu(session), pctest::ScriptEnded);
         EXPECT_EQ(ScreenRow(24), infoLine) << screens;
         ui::VMenuClose(zemb::MENU_INFO);
         ui::WinClose(zemb::WIN_MENU_FRAME);
@@ -240,15 +241,15 @@ TEST_F(GameTest, InfoMenuKeyLineComesBackAfterEachScreen) {
 
 TEST_F(GameTest, BarMenusWrapAndSetTopics) {
     ui::HMenuRun(zemb::MENU_MARKET_BAR, [](int) { return ui::MenuResult::Item(0); });
-    zemb::hMenuItem = 0;
+    session.hMenuItem = 0;
     Script({K(pc::keyword::LEFT), K(pc::keyword::LEFT), K(pc::keyword::LEFT), K(ENTER)});
-    EXPECT_EQ(zemb::GameHMenuSelect(zemb::MENU_MARKET_BAR), ui::MenuResult::Item(2));  // 0, 4, 3, 2
+    EXPECT_EQ(zemb::GameHMenuSelect(session, zemb::MENU_MARKET_BAR), ui::MenuResult::Item(2));  // 0, 4, 3, 2
     EXPECT_STREQ(ui::currentTopicKey, " 9      ");
     ui::HMenuClose(zemb::MENU_MARKET_BAR);
     ui::HMenuRun(zemb::MENU_PLAN_BAR, [](int) { return ui::MenuResult::Item(0); });
-    zemb::hMenuItem = 0;
+    session.hMenuItem = 0;
     Script({K(pc::keyword::F(4)), K(ESC)});  // other keys are ignored
-    EXPECT_EQ(zemb::GameHMenuSelect(zemb::MENU_PLAN_BAR), ui::MenuResult::Escape());
+    EXPECT_EQ(zemb::GameHMenuSelect(session, zemb::MENU_PLAN_BAR), ui::MenuResult::Escape());
     EXPECT_STREQ(ui::currentTopicKey, " 22     ");
     EXPECT_EQ(RowNow(2, 0, 7), std::string(7, static_cast<char>(176)));
 }
@@ -257,10 +258,9 @@ TEST_F(GameTest, KeyLinesNameTheirKeys) {
     zemb::KeyLegendShow(2);
     EXPECT_EQ(RowNow(24), " F1-помощь  F3-задания   F4-история   F5-описание     F9-начало игры  F10-выход ");
     EXPECT_EQ(ui::keyLegendContext, 2);
-    const uint8_t* row = pc::TextMemory() + 24 * 160;
-    EXPECT_EQ(row[1 * 2 + 1], 116);  // F1
-    EXPECT_EQ(row[3 * 2 + 1], 112);
-    EXPECT_EQ(row[71 * 2 + 1], 116);  // F10
+    EXPECT_EQ(pctest::AttrNow(1, 24), 116);  // F1
+    EXPECT_EQ(pctest::AttrNow(3, 24), 112);
+    EXPECT_EQ(pctest::AttrNow(71, 24), 116);  // F10
     zemb::KeyLegendShow(7);
     EXPECT_EQ(RowNow(24), "ПРОБЕЛ-выбрать показатель    BK -построить графики      ESC -возврат   F10-выход");
     const std::string before = RowNow(24);
@@ -272,9 +272,8 @@ TEST_F(GameTest, KeyLinesNameTheirKeys) {
 TEST_F(GameTest, KeyNamesStandOnTheirTextInEveryLine) {
     zemb::KeyLegendShow(6);
     EXPECT_EQ(RowNow(24), "     F4 - история     Alt+F3 - калькулятор    ESC - возврат     F10 - выход     ");
-    const uint8_t* row = pc::TextMemory() + 24 * 160;
-    for (int col : {46, 47, 48, 64, 65, 66}) EXPECT_EQ(row[col * 2 + 1], 116) << col;
-    for (int col : {45, 49, 63, 67}) EXPECT_EQ(row[col * 2 + 1], 112) << col;
+    for (int col : {46, 47, 48, 64, 65, 66}) EXPECT_EQ(pctest::AttrNow(col, 24), 116) << col;
+    for (int col : {45, 49, 63, 67}) EXPECT_EQ(pctest::AttrNow(col, 24), 112) << col;
 }
 
 }  // namespace
@@ -285,7 +284,8 @@ namespace {
 
 // The market choice of the good tables names the markets as they are called in the game.
 TEST_F(GameTest, MarketChoiceNamesRenamedMarkets) {
-    std::snprintf(zemb::config.marketNames[2].data(), zemb::config.marketNames[2].size(), "%s", "  Север   ");
+    std::snprintf(session.config.marketNames[2].data(), session.config.marketNames[2].size(), "%s",
+                  "  Север   ");
     const ui::MenuSlot& choice = ui::MenuAt(zemb::MENU_DEFAULT_MARKETS);
     EXPECT_STREQ(choice.items[2], "  Север   ");
     EXPECT_STREQ(ui::MenuAt(zemb::MENU_MARKET_OR_GOOD).items[2], "  Север   ");

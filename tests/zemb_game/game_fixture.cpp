@@ -1,107 +1,46 @@
 #include "game_fixture.h"
 
-#include <memory>
-
-#include "frontend.h"
-#include "pc.h"
-#include "screen.h"
-#include "turn_calc.h"
-#include "window.h"
+#include "zemb/model/turn_calc.h"
 
 namespace zembtest {
-namespace {
 
-std::string Cut(std::string s) {
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    return s;
-}
-
-std::string RowOf(const uint8_t* base, int y, int x, int n) {
-    std::string s;
-    for (int i = 0; i < n; ++i) s += static_cast<char>(base[y * 160 + (x + i) * 2]);
-    return s;
-}
-
-}  // namespace
-
-void RecordingFrontEnd::Delay(uint32_t milliseconds) {
-    if (ui::WindowIsOpen(zemb::WIN_MESSAGE)) messages.push_back(Cut(RowOf(pc::TextMemory(), 12, 21, 42)));
-    const uint8_t* base = pc::TextMemory();
-    delayScreens.emplace_back(base, base + pc::TEXT_VISIBLE_BYTES);
-    ScriptedFrontEnd::Delay(milliseconds);
-}
-
-void RecordingFrontEnd::WaitForKey() {
-    const uint8_t* base = pc::TextMemory();
-    screen.assign(base, base + pc::TEXT_VISIBLE_BYTES);
-    GameSnapshot g;
-    g.turnsPlayed = zemb::turnsPlayed;
-    g.lastSlot = zemb::lastSlot;
-    g.currentBlock = zemb::currentBlock;
-    for (int i = 0; i < 4; ++i) g.blockTable[i] = zemb::blockTable[i];
-    snapshots[next] = g;
-    ScriptedFrontEnd::WaitForKey();
-}
-
-RecordingFrontEnd* GameTest::Script(std::vector<pctest::ScriptItem> items) {
-    auto fe = std::make_unique<RecordingFrontEnd>();
-    fe->items = std::move(items);
-    frontEnd = fe.get();
-    pc::KeyboardClear();
-    pc::SetFrontEnd(std::move(fe));
-    return frontEnd;
+pctest::RecordingFrontEnd* GameTest::Script(std::vector<pctest::ScriptItem> items) {
+    pctest::RecordingFrontEnd* fe = ZembTest::Script(std::move(items));
+    snapshots.clear();
+    fe->onWait = [this](std::size_t item) {
+        GameSnapshot g;
+        g.turnsPlayed = session.turnsPlayed;
+        g.lastSlot = session.lastSlot;
+        g.currentBlock = session.currentBlock;
+        for (int i = 0; i < 4; ++i) g.blockTable[i] = session.blockTable[i];
+        snapshots[item] = g;
+    };
+    return fe;
 }
 
 void GameTest::SetUp() {
-    pc::ResetTextAdapter();
-    pc::ResetConsole();
+    ZembTest::SetUp();
     Script({});
-    ui::ScrInitVideo();
-    zemb::GameInstallFramework();
-    zemb::GameDefineMenus();
-    zemb::GameDefineWindows();
-    zemb::config = zemb::EnterpriseConfig{};
-    zemb::GameResetConfiguration();
-    zemb::password.fill('\0');
-    zemb::gameMode = zemb::MODE_PLAY;
-    zemb::exitGuard = 0;
-    zemb::toConstruction = 0;
-    zemb::vMenuItem = 0;
-    zemb::hMenuItem = 0;
-    zemb::lastSlot = 0;
-    zemb::currentBlock = 1;
-    zemb::blockTable.fill(0);
-    zemb::blockTable[1] = -1;
-    zemb::turnsPlayed = 1;
-    ASSERT_EQ(zemb::GameComputeOpening(zemb::config, zemb::state).code, zemb::TurnCode::ok);
-    zemb::turnsPlayed = 0;
+    session.blockTable[1] = -1;
+    session.turnsPlayed = 1;
+    ASSERT_EQ(zemb::GameComputeOpening(session.config, session.state, session.Random()).code,
+              zemb::TurnCode::ok);
+    session.turnsPlayed = 0;
 }
 
-std::vector<std::string> GameTest::Messages() const {
-    return frontEnd->messages;
+pctest::TextScreen GameTest::LastScreen() const {
+    return frontEnd->waits.empty() ? pctest::TextScreen{} : frontEnd->waits.back();
 }
 
 std::string GameTest::ScreenRow(int y, int x, int n) const {
-    if (frontEnd->screen.empty()) return {};
-    return RowOf(frontEnd->screen.data(), y, x, n);
+    if (frontEnd->waits.empty()) return {};
+    return RowOf(frontEnd->waits.back(), y, x, n);
 }
 
-std::vector<pctest::ScriptItem> Type(const std::string& text866) {
-    auto keys = pctest::Keys(text866);
-    keys.push_back(pctest::Key(pc::keyword::ENTER));
-    return keys;
-}
-
-std::vector<pctest::ScriptItem> Repeat(uint16_t word, int times) {
-    return std::vector<pctest::ScriptItem>(static_cast<std::size_t>(times), pctest::Key(word));
-}
-
-std::string RowOf(const std::vector<uint8_t>& screen, int y, int x, int n) {
-    return RowOf(screen.data(), y, x, n);
-}
-
-std::string RowNow(int y, int x, int n) {
-    return RowOf(pc::TextMemory(), y, x, n);
+std::vector<pctest::TextScreen> GameTest::DelayScreens() const {
+    std::vector<pctest::TextScreen> screens;
+    for (const pctest::RecordingFrontEnd::Shown& d : frontEnd->delays) screens.push_back(d.screen);
+    return screens;
 }
 
 }  // namespace zembtest

@@ -1,5 +1,5 @@
-// The enterprise game in process: framework, windows, menus and the opening state of a block,
-// with a scripted keyboard that keeps the messages shown and the screen at each key wait.
+// The enterprise game in process (pctest::ZembTest), the opening state of a block computed, with
+// the game's counters kept at each key wait.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "game.h"
 #include "keyboard.h"
-#include "scripted_frontend.h"
 #include "work_dir.h"
+#include "zemb/game.h"
+#include "zemb_test.h"
 
 namespace zembtest {
 
@@ -21,28 +21,20 @@ struct GameSnapshot {
     std::array<int16_t, 4> blockTable{};  // entries 0 to 3
 };
 
-class RecordingFrontEnd : public pctest::ScriptedFrontEnd {
-public:
-    void Delay(uint32_t milliseconds) override;
-    void WaitForKey() override;
-    std::vector<std::string> messages;  // window 7's text whenever the program waits with it open
-    std::vector<uint8_t> screen;        // the screen at the last key wait
-    std::vector<std::vector<uint8_t>> delayScreens;  // the screen at every delay
-    // The counters at the last wait before script item i was handed over.
-    std::map<std::size_t, GameSnapshot> snapshots;
-};
-
-class GameTest : public ::testing::Test {
+class GameTest : public pctest::ZembTest {
 protected:
     void SetUp() override;
-    // Keys for the code under test; the messages and screens of the previous script are dropped.
-    RecordingFrontEnd* Script(std::vector<pctest::ScriptItem> items);
-    // The message texts shown, trailing blanks cut.
-    std::vector<std::string> Messages() const;
+    // Keys for the code under test; what the previous script recorded is dropped.
+    pctest::RecordingFrontEnd* Script(std::vector<pctest::ScriptItem> items);
     // Characters of a row of the screen at the last key wait, n cells from column x.
     std::string ScreenRow(int y, int x = 0, int n = 80) const;
+    // The screen at the last key wait.
+    pctest::TextScreen LastScreen() const;
+    // The screens at the delays, in order.
+    std::vector<pctest::TextScreen> DelayScreens() const;
 
-    RecordingFrontEnd* frontEnd = nullptr;
+    // The counters at the last wait before script item i was handed over.
+    std::map<std::size_t, GameSnapshot> snapshots;
 
 private:
     pctest::ScopedWorkDir workDir_;  // the game writes its working configuration here
@@ -52,12 +44,9 @@ private:
 inline pctest::ScriptItem K(uint16_t word) {
     return pctest::Key(word);
 }
-std::vector<pctest::ScriptItem> Type(const std::string& text866);  // text then Enter
-std::vector<pctest::ScriptItem> Repeat(uint16_t word, int times);
-
-// Characters of a row of a kept screen.
-std::string RowOf(const std::vector<uint8_t>& screen, int y, int x = 0, int n = 80);
-// The visible text of the current screen row.
-std::string RowNow(int y, int x = 0, int n = 80);
+using pctest::Repeat;
+using pctest::RowNow;
+using pctest::RowOf;
+using pctest::Type;
 
 }  // namespace zembtest

@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <functional>
 
-#include "config_file.h"
 #include "file_size_limit.h"
 #include "game_fixture.h"
-#include "screens.h"
-#include "turn_calc.h"
+#include "zemb/model/config_file.h"
+#include "zemb/model/turn_calc.h"
+#include "zemb/screens.h"
 
 namespace zembtest {
 namespace {
@@ -25,10 +25,10 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         // The password lets the loop return: item 4 with the right password.
-        zemb::GameSetPassword("pw");
-        zemb::gameMode = zemb::MODE_CONSTRUCTION;
-        zemb::GameStartBlock(zemb::config, zemb::state, 0);
-        ASSERT_TRUE(zemb::GameConfigWrite());
+        zemb::GameSetPassword(session, "pw");
+        session.gameMode = zemb::MODE_CONSTRUCTION;
+        zemb::GameStartBlock(session.config, session.state, 0);
+        ASSERT_TRUE(zemb::GameConfigWrite(session));
     }
     void TearDown() override { std::remove(zemb::WORK_CONFIG_FILE); }
     // From the item the cursor stands on to "Переход к конструированию новой игры", the password,
@@ -46,39 +46,39 @@ protected:
 TEST_F(Loop, TurnsFillTheHistoryAndTheBlockTable) {
     const auto keys = FirstTurn() + NextTurn() + ToConstruction(1, true);
     Script(keys);
-    zemb::GameLoop();
+    zemb::GameLoop(session);
     // Waits: 0 menu, 2 after turn 1, 4 after turn 2.
-    const GameSnapshot start = frontEnd->snapshots.at(0);
+    const GameSnapshot start = snapshots.at(0);
     EXPECT_EQ(start.turnsPlayed, 0);
     EXPECT_EQ(start.lastSlot, 0);
     EXPECT_EQ(start.blockTable[1], -1);
     EXPECT_EQ(start.blockTable[2], 0);  // set when the block opens
-    const GameSnapshot one = frontEnd->snapshots.at(2);
+    const GameSnapshot one = snapshots.at(2);
     EXPECT_EQ(one.turnsPlayed, 1);
     EXPECT_EQ(one.lastSlot, 1);
     EXPECT_EQ(one.blockTable[2], 1);
-    const GameSnapshot two = frontEnd->snapshots.at(4);
+    const GameSnapshot two = snapshots.at(4);
     EXPECT_EQ(two.turnsPlayed, 2);
     EXPECT_EQ(two.lastSlot, 2);
     EXPECT_EQ(two.blockTable[2], 2);
     // Production plan of good 1 recorded for the opening state and both turns.
     for (int slot = 0; slot <= 2; ++slot)
-        EXPECT_FLOAT_EQ(zemb::HistoryTable[zemb::ROW_PRODUCTION][slot], 20.0f);
-    EXPECT_GT(zemb::BlockMarketTable[0][2], 0.0f);  // demand of good 1, market 1, turn 2
+        EXPECT_FLOAT_EQ(session.HistoryTable[zemb::ROW_PRODUCTION][slot], 20.0f);
+    EXPECT_GT(session.BlockMarketTable[0][2], 0.0f);  // demand of good 1, market 1, turn 2
     // Back to construction: the run's history is dropped.
-    EXPECT_EQ(zemb::lastSlot, 0);
-    EXPECT_EQ(zemb::currentBlock, 1);
-    EXPECT_EQ(zemb::turnsPlayed, 0);
-    EXPECT_EQ(zemb::blockTable[1], -1);
-    EXPECT_EQ(zemb::blockTable[2], 0);
-    EXPECT_EQ(zemb::vMenuItem, 0);
+    EXPECT_EQ(session.lastSlot, 0);
+    EXPECT_EQ(session.currentBlock, 1);
+    EXPECT_EQ(session.turnsPlayed, 0);
+    EXPECT_EQ(session.blockTable[1], -1);
+    EXPECT_EQ(session.blockTable[2], 0);
+    EXPECT_EQ(session.vMenuItem, 0);
     EXPECT_TRUE(frontEnd->Finished());
 }
 
 TEST_F(Loop, AfterATurnTheCursorStandsOnTheStatistics) {
     Script(FirstTurn() + ToConstruction(1, true));
-    zemb::GameLoop();
-    EXPECT_EQ(RowOf(frontEnd->screen, 2, 23, 33), " Количество сыгранных партий : 1 ");
+    zemb::GameLoop(session);
+    EXPECT_EQ(RowOf(LastScreen(), 2, 23, 33), " Количество сыгранных партий : 1 ");
     EXPECT_EQ(Messages(), std::vector<std::string>{"           Расчет произведен"});
 }
 
@@ -87,15 +87,15 @@ TEST_F(Loop, RestartWithoutSavingPlaysTheSameBlockAgain) {
     const auto keys = FirstTurn() + std::vector{K(pc::keyword::F(9)), K(ENTER), K(RIGHT), K(ENTER)} +
                       std::vector{K(pc::keyword::F(9))} + ToConstruction(3, false);
     Script(keys);
-    zemb::GameLoop();
-    const GameSnapshot restarted = frontEnd->snapshots.at(6);  // the menu after the restart
+    zemb::GameLoop(session);
+    const GameSnapshot restarted = snapshots.at(6);  // the menu after the restart
     EXPECT_EQ(restarted.turnsPlayed, 0);
     EXPECT_EQ(restarted.currentBlock, 1);
     EXPECT_EQ(restarted.lastSlot, 0);
     EXPECT_EQ(restarted.blockTable[2], 0);
     // The second F9 showed "Начало игpы." and asked nothing.
     bool beginning = false;
-    for (const auto& screen : frontEnd->delayScreens)
+    for (const auto& screen : DelayScreens())
         beginning = beginning || RowOf(screen, 14, 37, 12) == "Начало игpы.";
     EXPECT_TRUE(beginning);
     EXPECT_TRUE(frontEnd->Finished());
@@ -103,7 +103,7 @@ TEST_F(Loop, RestartWithoutSavingPlaysTheSameBlockAgain) {
 
 TEST_F(Loop, TheTurnAfterTheTwelfthIsRefused) {
     // A plan that costs nothing passes every check in every turn.
-    zemb::EnterpriseState& s = zemb::state;
+    zemb::EnterpriseState& s = session.state;
     for (int g = 0; g < zemb::GOODS; ++g) {
         s.prodPlan[0][g] = s.amortPlan[g] = s.devPlan[g] = s.reconPlan[g] = s.rnd[0][g] = s.design[g] = 0;
         s.adv[g] = {};
@@ -114,8 +114,8 @@ TEST_F(Loop, TheTurnAfterTheTwelfthIsRefused) {
     // The refused turn left the cursor on item 1.
     keys = keys + ToConstruction(2, true);
     Script(keys);
-    zemb::GameLoop();
-    const GameSnapshot last = frontEnd->snapshots.at(keys.size() - 8);  // before the way out
+    zemb::GameLoop(session);
+    const GameSnapshot last = snapshots.at(keys.size() - 8);  // before the way out
     EXPECT_EQ(last.turnsPlayed, zemb::MAX_TURNS);
     EXPECT_EQ(last.lastSlot, zemb::MAX_TURNS);
     const auto messages = Messages();
@@ -129,19 +129,19 @@ TEST_F(Loop, WrongPasswordKeepsPlaying) {
     const auto keys = FirstTurn() + std::vector{K(DOWN), K(ENTER)} + pctest::Keys("px") +
                       std::vector{K(ENTER)} + ToConstruction(0, true);
     Script(keys);
-    zemb::GameLoop();
-    const GameSnapshot after = frontEnd->snapshots.at(7);  // the menu again, the turn kept
+    zemb::GameLoop(session);
+    const GameSnapshot after = snapshots.at(7);  // the menu again, the turn kept
     EXPECT_EQ(after.turnsPlayed, 1);
     EXPECT_EQ(after.lastSlot, 1);
 }
 
 TEST_F(Loop, WithoutAPasswordTheBaseConfigurationIsShown) {
-    zemb::GameSetPassword(nullptr);
-    zemb::gameMode = zemb::MODE_PLAY;
+    zemb::GameSetPassword(session, nullptr);
+    session.gameMode = zemb::MODE_PLAY;
     Script(Repeat(DOWN, 3) + std::vector{K(ENTER)});
-    EXPECT_THROW(zemb::GameLoop(), pctest::ScriptEnded);
+    EXPECT_THROW(zemb::GameLoop(session), pctest::ScriptEnded);
     bool shown = false;
-    for (const auto& screen : frontEnd->delayScreens)
+    for (const auto& screen : DelayScreens())
         shown = shown || RowOf(screen, 11, 30, 20) == "Базовая конфигурация";
     EXPECT_TRUE(shown);
 }
@@ -165,36 +165,35 @@ TEST_F(Loop, ABlockStartsFromTheConfigurationChosenWhenTheWorkingFileCannotBeWri
         zemb::EnterpriseConfig older;
         older.markets = 3;
         ASSERT_EQ(zemb::ConfigWrite(zemb::WORK_CONFIG_FILE, older).status, zemb::ConfigStatus::ok);
-        zemb::config.markets = 5;
+        session.config.markets = 5;
         Script({});
         if (k.on == nullptr) {
             const pctest::FileSizeLimit limit(64);
-            EXPECT_FALSE(zemb::GameConfigWrite()) << k.name;
+            EXPECT_FALSE(zemb::GameConfigWrite(session)) << k.name;
         } else {
             k.on();
-            EXPECT_FALSE(zemb::GameConfigWrite()) << k.name;
+            EXPECT_FALSE(zemb::GameConfigWrite(session)) << k.name;
             k.off();
         }
         EXPECT_EQ(Messages(), std::vector<std::string>{"  Файл конфигурации не может быть записан"})
             << k.name;
         // A turn, then F9: the block again, not saved.
         Script(FirstTurn() + std::vector{K(pc::keyword::F(9)), K(ENTER), K(RIGHT), K(ENTER)});
-        EXPECT_THROW(zemb::GameLoop(), pctest::ScriptEnded) << k.name;
-        EXPECT_EQ(frontEnd->snapshots.rbegin()->second.turnsPlayed, 0)
-            << k.name << ": the block started again";
-        EXPECT_EQ(zemb::config.markets, 5) << k.name;
-        EXPECT_EQ(zemb::MarketsInPlay(zemb::config), 5) << k.name;
+        EXPECT_THROW(zemb::GameLoop(session), pctest::ScriptEnded) << k.name;
+        EXPECT_EQ(snapshots.rbegin()->second.turnsPlayed, 0) << k.name << ": the block started again";
+        EXPECT_EQ(session.config.markets, 5) << k.name;
+        EXPECT_EQ(zemb::MarketsInPlay(session.config), 5) << k.name;
     }
 }
 
 // A working file this run wrote is read back at the start of each block, as written.
 TEST_F(Loop, ABlockStartsFromTheWorkingFileThisRunWrote) {
-    zemb::config.demandShare1[0] = 12.345f;
-    ASSERT_TRUE(zemb::GameConfigWrite());
-    zemb::config.demandShare1[0] = 40.0f;  // what the block played meanwhile does not count
+    session.config.demandShare1[0] = 12.345f;
+    ASSERT_TRUE(zemb::GameConfigWrite(session));
+    session.config.demandShare1[0] = 40.0f;  // what the block played meanwhile does not count
     Script(FirstTurn() + std::vector{K(pc::keyword::F(9)), K(ENTER), K(RIGHT), K(ENTER)});
-    EXPECT_THROW(zemb::GameLoop(), pctest::ScriptEnded);
-    EXPECT_FLOAT_EQ(zemb::config.demandShare1[0], 12.35f) << "with the two decimals of the file";
+    EXPECT_THROW(zemb::GameLoop(session), pctest::ScriptEnded);
+    EXPECT_FLOAT_EQ(session.config.demandShare1[0], 12.35f) << "with the two decimals of the file";
 }
 
 }  // namespace

@@ -1,99 +1,92 @@
 // The finance form: credits, repayments and the deposit with their limits and messages.
 #include "game_fixture.h"
-#include "plan.h"
+#include "zemb/play/plan.h"
 
 namespace zembtest {
 namespace {
 
 using pc::keyword::DOWN;
 using pc::keyword::ESC;
-using zemb::state;
-
-std::string Trimmed(const char* s) {
-    std::string t(s);
-    while (!t.empty() && t.back() == ' ') t.pop_back();
-    return t;
-}
 
 class FinanceForm : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
         // A known start: no credit outstanding, 30000 of fixed assets, no deposit.
-        state.fixedAssets = 30000;
-        state.borrowed = 0;
-        state.debt = {};
-        state.deposit = 0;
-        state.creditTake = {};
-        state.creditRepay = {};
-        state.earliestRepayTurn = 0;
-        state.overdueNotice = 0;
-        state.overdueFlag = 0;
+        session.state.fixedAssets = 30000;
+        session.state.borrowed = 0;
+        session.state.debt = {};
+        session.state.deposit = 0;
+        session.state.creditTake = {};
+        session.state.creditRepay = {};
+        session.state.earliestRepayTurn = 0;
+        session.state.overdueNotice = 0;
+        session.state.overdueFlag = 0;
     }
     // With a credit of kind k outstanding: the take column is closed, the repayment column open.
     void Owe(int kind, float amount) {
-        state.borrowed = amount;
-        state.debt[kind] = amount;
+        session.state.borrowed = amount;
+        session.state.debt[kind] = amount;
     }
 };
 
 TEST_F(FinanceForm, TakeBeforeTheFirstTurnIsCutToSixTenthsOfTheAssets) {
     Script(Type("99999") + std::vector{K(ESC)});
-    zemb::EditFinancePlan();
+    zemb::EditFinancePlan(session);
     // (30000 - 0 + 0 + 50000) x 0.6
-    EXPECT_FLOAT_EQ(state.maxCredit, 48000.0f);
-    EXPECT_FLOAT_EQ(state.creditTake[0], 48000.0f);
-    EXPECT_EQ(state.creditKind, zemb::CREDIT_SHORT);
-    EXPECT_EQ(state.creditTakenTurn, 0);
-    EXPECT_FLOAT_EQ(state.overdueNotice, 1.0f);
+    EXPECT_FLOAT_EQ(session.state.maxCredit, 48000.0f);
+    EXPECT_FLOAT_EQ(session.state.creditTake[0], 48000.0f);
+    EXPECT_EQ(session.state.creditKind, zemb::CREDIT_SHORT);
+    EXPECT_EQ(session.state.creditTakenTurn, 0);
+    EXPECT_FLOAT_EQ(session.state.overdueNotice, 1.0f);
     EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(FinanceForm, LaterTakesAreCutToTheTurnsMaximum) {
-    zemb::turnsPlayed = 4;
-    state.maxCredit = 1234.5f;
+    session.turnsPlayed = 4;
+    session.state.maxCredit = 1234.5f;
     Script(Repeat(DOWN, 1) + Type("5000") + std::vector{K(ESC)});
-    zemb::EditFinancePlan();
-    EXPECT_FLOAT_EQ(state.creditTake[1], 1234.5f);
-    EXPECT_EQ(state.creditKind, zemb::CREDIT_MEDIUM);
-    EXPECT_EQ(state.creditTakenTurn, 4);
-    EXPECT_EQ(state.earliestRepayTurn, 7);  // turnsPlayed + 3
+    zemb::EditFinancePlan(session);
+    EXPECT_FLOAT_EQ(session.state.creditTake[1], 1234.5f);
+    EXPECT_EQ(session.state.creditKind, zemb::CREDIT_MEDIUM);
+    EXPECT_EQ(session.state.creditTakenTurn, 4);
+    EXPECT_EQ(session.state.earliestRepayTurn, 7);  // turnsPlayed + 3
 }
 
 TEST_F(FinanceForm, OnlyOneCreditKindPerTurn) {
     Script(Type("100") + Type("200") + std::vector{K(ESC)});
-    zemb::EditFinancePlan();
-    EXPECT_FLOAT_EQ(state.creditTake[0], 100.0f);
-    EXPECT_FLOAT_EQ(state.creditTake[1], 0.0f);
-    EXPECT_EQ(state.creditKind, zemb::CREDIT_SHORT);
-    EXPECT_EQ(Messages(), std::vector<std::string>{Trimmed(zemb::MSG_ONE_CREDIT)});
+    zemb::EditFinancePlan(session);
+    EXPECT_FLOAT_EQ(session.state.creditTake[0], 100.0f);
+    EXPECT_FLOAT_EQ(session.state.creditTake[1], 0.0f);
+    EXPECT_EQ(session.state.creditKind, zemb::CREDIT_SHORT);
+    EXPECT_EQ(Messages(), std::vector<std::string>{pctest::TrimEnd(zemb::MSG_ONE_CREDIT)});
 }
 
 TEST_F(FinanceForm, ZeroTakeMovesOnWithoutTakingACredit) {
     Script(Type("0") + Type("300") + std::vector{K(ESC)});
-    zemb::EditFinancePlan();
-    EXPECT_FLOAT_EQ(state.creditTake[0], 0.0f);
-    EXPECT_FLOAT_EQ(state.creditTake[1], 300.0f);
+    zemb::EditFinancePlan(session);
+    EXPECT_FLOAT_EQ(session.state.creditTake[0], 0.0f);
+    EXPECT_FLOAT_EQ(session.state.creditTake[1], 300.0f);
     EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(FinanceForm, WithACreditOutstandingTheFirstFieldIsTheRepayment) {
-    zemb::turnsPlayed = 2;
+    session.turnsPlayed = 2;
     Owe(zemb::CREDIT_SHORT, 1000);
     Script(Type("5000") + std::vector{K(ESC)});
-    zemb::EditFinancePlan();
-    EXPECT_FLOAT_EQ(state.maxCredit, 0.0f);
-    EXPECT_FLOAT_EQ(state.creditTake[0], 0.0f);
-    EXPECT_FLOAT_EQ(state.creditRepay[0], 1000.0f);  // cut to the debt
+    zemb::EditFinancePlan(session);
+    EXPECT_FLOAT_EQ(session.state.maxCredit, 0.0f);
+    EXPECT_FLOAT_EQ(session.state.creditTake[0], 0.0f);
+    EXPECT_FLOAT_EQ(session.state.creditRepay[0], 1000.0f);  // cut to the debt
 }
 
 TEST_F(FinanceForm, WithoutACreditTheRepaymentColumnIsClosed) {
     // Enter runs through the three takes to the deposit field.
     Script(Type("") + Type("") + Type("") + Type("40") + std::vector{K(ESC)});
-    state.projectedBalance = 1000;
-    zemb::EditFinancePlan();
-    EXPECT_FLOAT_EQ(state.creditRepay[0], 0.0f);
-    EXPECT_FLOAT_EQ(state.depositPut, 40.0f);
+    session.state.projectedBalance = 1000;
+    zemb::EditFinancePlan(session);
+    EXPECT_FLOAT_EQ(session.state.creditRepay[0], 0.0f);
+    EXPECT_FLOAT_EQ(session.state.depositPut, 40.0f);
 }
 
 struct RepayCase {
@@ -114,25 +107,25 @@ const RepayCase REPAY_CASES[] = {
 TEST_P(RepaymentTerms, FollowTheCreditsConditions) {
     const RepayCase& c = GetParam();
     // Take the credit on the form at takenAt ...
-    zemb::turnsPlayed = static_cast<int16_t>(c.takenAt);
-    state.maxCredit = 10000;
+    session.turnsPlayed = static_cast<int16_t>(c.takenAt);
+    session.state.maxCredit = 10000;
     Script(Repeat(DOWN, c.kind) + Type("1000") + std::vector{K(ESC)});
-    zemb::EditFinancePlan();
-    ASSERT_FLOAT_EQ(state.creditTake[c.kind], 1000.0f);
+    zemb::EditFinancePlan(session);
+    ASSERT_FLOAT_EQ(session.state.creditTake[c.kind], 1000.0f);
     // ... and, the credit booked as debt, repay at playedNow.
-    state.creditTake = {};
+    session.state.creditTake = {};
     Owe(c.kind, 1000);
-    zemb::turnsPlayed = static_cast<int16_t>(c.playedNow);
+    session.turnsPlayed = static_cast<int16_t>(c.playedNow);
     Script(Repeat(DOWN, c.kind) + Type("100") + std::vector{K(ESC)});
-    zemb::EditFinancePlan();
-    EXPECT_FLOAT_EQ(state.creditRepay[c.kind], c.accepted ? 100.0f : 0.0f);
+    zemb::EditFinancePlan(session);
+    EXPECT_FLOAT_EQ(session.state.creditRepay[c.kind], c.accepted ? 100.0f : 0.0f);
     if (c.accepted) {
         EXPECT_TRUE(Messages().empty());
         if (c.kind != 0) {
-            EXPECT_EQ(state.earliestRepayTurn, 0);
+            EXPECT_EQ(session.state.earliestRepayTurn, 0);
         }
     } else {
-        EXPECT_EQ(Messages(), std::vector<std::string>{Trimmed(zemb::MSG_REPAY_REFUSED)});
+        EXPECT_EQ(Messages(), std::vector<std::string>{pctest::TrimEnd(zemb::MSG_REPAY_REFUSED)});
     }
 }
 
@@ -164,19 +157,19 @@ const DepositCase DEPOSIT_CASES[] = {
 
 TEST_P(DepositFields, AreLimitedByBalanceAndDeposit) {
     const DepositCase& c = GetParam();
-    state.borrowed = 1;  // no takes: the deposit field comes after the repayments ...
-    state.debt = {};
-    state.projectedBalance = c.balance;
-    state.deposit = c.deposit;
+    session.state.borrowed = 1;  // no takes: the deposit field comes after the repayments ...
+    session.state.debt = {};
+    session.state.projectedBalance = c.balance;
+    session.state.deposit = c.deposit;
     // ... which Enter passes by.
     auto keys = Type("") + Type("") + Type("") + Type(c.put);
     if (c.withdrawn != nullptr) keys = keys + Type(c.withdrawn);
     Script(keys);  // moving on from the last field leaves the form
-    zemb::EditFinancePlan();
-    EXPECT_FLOAT_EQ(state.depositPut, c.expectedPut);
-    EXPECT_FLOAT_EQ(state.depositWithdraw, c.expectedWithdrawn);
+    zemb::EditFinancePlan(session);
+    EXPECT_FLOAT_EQ(session.state.depositPut, c.expectedPut);
+    EXPECT_FLOAT_EQ(session.state.depositWithdraw, c.expectedWithdrawn);
     if (c.message) {
-        EXPECT_EQ(Messages(), std::vector<std::string>{Trimmed(zemb::MSG_COSTS_OVER_INFLOWS)});
+        EXPECT_EQ(Messages(), std::vector<std::string>{pctest::TrimEnd(zemb::MSG_COSTS_OVER_INFLOWS)});
     } else {
         EXPECT_TRUE(Messages().empty());
     }
@@ -188,19 +181,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, DepositFields, ::testing::ValuesIn(DEPOSIT_CASES
 
 TEST_F(FinanceForm, OverdueCreditIsAnnounced) {
     Owe(zemb::CREDIT_SHORT, 1000);
-    state.overdueFlag = 1.0f;
+    session.state.overdueFlag = 1.0f;
     Script({K(ESC)});
-    zemb::EditFinancePlan();
+    zemb::EditFinancePlan(session);
     EXPECT_EQ(ScreenRow(16, 58, 19), "КРЕДИТ НЕ ВОЗВРАЩЕН");
     EXPECT_EQ(ScreenRow(18, 58, 17), " СТАВКА УДВОЕНА !");
 }
 
 TEST_F(FinanceForm, NoTakeLeavesTheNoticeAndRepaymentTurnAlone) {
-    state.earliestRepayTurn = 5;
+    session.state.earliestRepayTurn = 5;
     Script({K(ESC)});
-    zemb::EditFinancePlan();
-    EXPECT_FLOAT_EQ(state.overdueNotice, 0.0f);
-    EXPECT_EQ(state.earliestRepayTurn, 5);
+    zemb::EditFinancePlan(session);
+    EXPECT_FLOAT_EQ(session.state.overdueNotice, 0.0f);
+    EXPECT_EQ(session.state.earliestRepayTurn, 5);
 }
 
 }  // namespace

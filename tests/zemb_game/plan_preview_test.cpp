@@ -1,24 +1,23 @@
 // The plan preview: what it shows and what it leaves for the turn.
-#include "plan_preview.h"
+#include "zemb/model/plan_preview.h"
 
 #include "game_fixture.h"
-#include "plan.h"
+#include "zemb/play/plan.h"
 
 namespace zembtest {
 namespace {
 
 using pc::keyword::ESC;
-using zemb::state;
 
 TEST_F(GameTest, PreviewKeepsTakesRepaymentsAndBalance) {
-    state.creditTake = {0, 500, 0};
-    state.creditRepay = {0, 0, 0};
-    const zemb::PlanPreview p = zemb::PlanComputePreview(zemb::config, state, 0);
+    session.state.creditTake = {0, 500, 0};
+    session.state.creditRepay = {0, 0, 0};
+    const zemb::PlanPreview p = zemb::PlanComputePreview(session.config, session.state, 0);
     Script({K(ESC)});
-    zemb::ShowPlanPreview();
-    EXPECT_FLOAT_EQ(state.creditTakenTotal, 500.0f);
-    EXPECT_FLOAT_EQ(state.repaidTotal, 0.0f);
-    EXPECT_FLOAT_EQ(state.projectedBalance, static_cast<float>(p.inflows - p.costs));
+    zemb::ShowPlanPreview(session);
+    EXPECT_FLOAT_EQ(session.state.creditTakenTotal, 500.0f);
+    EXPECT_FLOAT_EQ(session.state.repaidTotal, 0.0f);
+    EXPECT_FLOAT_EQ(session.state.projectedBalance, static_cast<float>(p.inflows - p.costs));
     // Window 38 from row 1: the heading, then the inflows, "%10.1f" from window column 28.
     EXPECT_EQ(ScreenRow(3, 4, 27), "Начальный оборотный капитал");
     EXPECT_EQ(ScreenRow(3, 31, 10), "   50000.0");

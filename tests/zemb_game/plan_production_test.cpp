@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game_fixture.h"
-#include "plan.h"
+#include "zemb/play/plan.h"
 
 namespace zembtest {
 namespace {
@@ -12,12 +12,6 @@ namespace {
 using pc::keyword::DOWN;
 using pc::keyword::ESC;
 using pc::keyword::RIGHT;
-
-std::string Trimmed(const char* s) {
-    std::string t(s);
-    while (!t.empty() && t.back() == ' ') t.pop_back();
-    return t;
-}
 
 struct ProductionCase {
     const char* name;
@@ -41,21 +35,20 @@ const ProductionCase PRODUCTION_CASES[] = {
     {"ReconstructionAnyValue", 3, 2, "0", 0.0f, false},
 };
 
-float& FieldOf(int row, int good) {
-    using zemb::state;
-    return row == 0   ? state.prodPlan[0][good]
-           : row == 1 ? state.amortPlan[good]
-           : row == 2 ? state.devPlan[good]
-                      : state.reconPlan[good];
+float& FieldOf(zemb::Session& session, int row, int good) {
+    return row == 0   ? session.state.prodPlan[0][good]
+           : row == 1 ? session.state.amortPlan[good]
+           : row == 2 ? session.state.devPlan[good]
+                      : session.state.reconPlan[good];
 }
 
 TEST_P(ProductionForm, TakesOrRefusesTheValue) {
     const ProductionCase& c = GetParam();
     Script(Repeat(DOWN, c.row) + Repeat(RIGHT, c.good) + Type(c.typed) + std::vector{K(ESC)});
-    zemb::EditProductionPlan();
-    EXPECT_FLOAT_EQ(FieldOf(c.row, c.good), c.expected);
+    zemb::EditProductionPlan(session);
+    EXPECT_FLOAT_EQ(FieldOf(session, c.row, c.good), c.expected);
     if (c.refused) {
-        EXPECT_EQ(Messages(), std::vector<std::string>{Trimmed(zemb::MSG_OVER_CAPACITY)});
+        EXPECT_EQ(Messages(), std::vector<std::string>{pctest::TrimEnd(zemb::MSG_OVER_CAPACITY)});
     } else {
         EXPECT_TRUE(Messages().empty());
     }
@@ -67,8 +60,8 @@ INSTANTIATE_TEST_SUITE_P(Fields, ProductionForm, ::testing::ValuesIn(PRODUCTION_
 
 TEST_F(GameTest, RefusedProductionIsBlankedAndAskedAgain) {
     Script(Type("25") + Type("18") + std::vector{K(ESC)});
-    zemb::EditProductionPlan();
-    EXPECT_FLOAT_EQ(zemb::state.prodPlan[0][0], 18.0f);
+    zemb::EditProductionPlan(session);
+    EXPECT_FLOAT_EQ(session.state.prodPlan[0][0], 18.0f);
     EXPECT_EQ(Messages().size(), 1u);
 }
 
@@ -86,21 +79,21 @@ TEST_F(GameTest, ProductionIsCheckedAgainstTheCapacityTheTurnWillUse) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + " after " + std::to_string(c.turnsPlayed));
-        zemb::turnsPlayed = c.turnsPlayed;
-        zemb::state.prodPlan[0][0] = 1;
-        zemb::state.cap[0] = {};
-        zemb::state.cap[0][0] = 20.0f;
-        zemb::state.cap[0][1] = 24.5f;
-        zemb::state.cap[0][2] = 60.0f;  // the capacity of the last turn played
-        zemb::state.cap[0][3] = 40.0f;
-        zemb::state.fixCap[0][c.turnsPlayed] = 1234.5f;
+        session.turnsPlayed = c.turnsPlayed;
+        session.state.prodPlan[0][0] = 1;
+        session.state.cap[0] = {};
+        session.state.cap[0][0] = 20.0f;
+        session.state.cap[0][1] = 24.5f;
+        session.state.cap[0][2] = 60.0f;  // the capacity of the last turn played
+        session.state.cap[0][3] = 40.0f;
+        session.state.fixCap[0][c.turnsPlayed] = 1234.5f;
         Script(Type(c.typed) + std::vector{K(ESC)});
-        zemb::EditProductionPlan();
+        zemb::EditProductionPlan(session);
         char shown[16];
-        std::snprintf(shown, sizeof shown, "%7.1f", zemb::state.cap[0][c.turnsPlayed]);
+        std::snprintf(shown, sizeof shown, "%7.1f", session.state.cap[0][c.turnsPlayed]);
         EXPECT_EQ(ScreenRow(16, 37, 7), shown);
         EXPECT_EQ(ScreenRow(17, 37, 7), " 1234.5");
-        EXPECT_FLOAT_EQ(zemb::state.prodPlan[0][0],
+        EXPECT_FLOAT_EQ(session.state.prodPlan[0][0],
                         c.refused ? 1.0f : static_cast<float>(std::atof(c.typed)));
         EXPECT_EQ(Messages().size(), c.refused ? 1u : 0u);
     }
@@ -108,19 +101,19 @@ TEST_F(GameTest, ProductionIsCheckedAgainstTheCapacityTheTurnWillUse) {
 
 // A capacity such as 20.4 is held a little below its decimal; typed as shown, it is no excess.
 TEST_F(GameTest, ProductionEqualToAFractionalCapacityIsAccepted) {
-    zemb::state.cap[0][0] = 20.4f;
-    zemb::state.cap[1][0] = 30.1f;
+    session.state.cap[0][0] = 20.4f;
+    session.state.cap[1][0] = 30.1f;
     Script(Type("20.4") + Type("30.2") + Type("30.1") + std::vector{K(ESC)});
-    zemb::EditProductionPlan();
-    EXPECT_FLOAT_EQ(zemb::state.prodPlan[0][0], 20.4f);
-    EXPECT_FLOAT_EQ(zemb::state.prodPlan[0][1], 30.1f);
-    EXPECT_EQ(Messages(), std::vector<std::string>{Trimmed(zemb::MSG_OVER_CAPACITY)});  // 30.2 only
+    zemb::EditProductionPlan(session);
+    EXPECT_FLOAT_EQ(session.state.prodPlan[0][0], 20.4f);
+    EXPECT_FLOAT_EQ(session.state.prodPlan[0][1], 30.1f);
+    EXPECT_EQ(Messages(), std::vector<std::string>{pctest::TrimEnd(zemb::MSG_OVER_CAPACITY)});  // 30.2 only
 }
 
 TEST_F(GameTest, ProductionFormShowsCapacityCapitalStaffCostAndStock) {
-    zemb::state.stock[0][1] = 7;
+    session.state.stock[0][1] = 7;
     Script({K(ESC)});
-    zemb::EditProductionPlan();
+    zemb::EditProductionPlan(session);
     // Window 46 starts at row 15; the values stand at window column 32 + 14 x good.
     EXPECT_EQ(ScreenRow(16, 6, 21), "Мощность производства");
     EXPECT_EQ(ScreenRow(16, 37, 7), "   20.0");

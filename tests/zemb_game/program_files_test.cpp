@@ -9,16 +9,13 @@
 #include <vector>
 
 #include "run_program.h"
+#include "screen_text.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-int Count(const std::string& text, const std::string& what) {
-    int n = 0;
-    for (std::size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
-    return n;
-}
+using pctest::Count;
 
 // Help, assignment, description, the configuration chooser and its description all found, whatever
 // the install directory is called; no message and no bell at start-up.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "run_program.h"
+#include "screen_text.h"
 
 namespace {
 
@@ -14,11 +15,7 @@ const std::string SAVE_BLOCK = "F9 Enter Enter wait 500\n";
 const std::string NAME_QUESTION_YES = "Enter wait 500\n";  // the first save: zemb.rez offered
 const std::string EXIT_SAVING = "F10 Right Enter Enter wait 500 Esc\n";
 
-int Count(const std::string& text, const std::string& what) {
-    int n = 0;
-    for (std::size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
-    return n;
-}
+using pctest::Count;
 
 // The block heading of the report, in code page 866 ("Результаты игры в блоке  N: %d").
 std::string BlockHeading(int block) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "run_program.h"
+#include "screen_text.h"
 
 namespace {
 
@@ -17,31 +18,8 @@ const std::string NEXT_TURN = "Up Enter wait 1000\n";
 const std::string EXIT_YES = "F10 Right Enter\n";
 const std::string EXIT_SCREEN_KEY = "wait 500 Esc\n";
 
-// Cells x .. x + n - 1 of a dumped line (UTF-8, one character a cell).
-std::string Cells(const std::string& line, std::size_t x, std::size_t n) {
-    std::string out;
-    std::size_t cell = 0;
-    for (std::size_t i = 0; i < line.size();) {
-        std::size_t len = 1;
-        const auto c = static_cast<unsigned char>(line[i]);
-        if (c >= 0xF0)
-            len = 4;
-        else if (c >= 0xE0)
-            len = 3;
-        else if (c >= 0xC0)
-            len = 2;
-        if (cell >= x && cell < x + n) out += line.substr(i, len);
-        i += len;
-        ++cell;
-    }
-    return out;
-}
-
-int Count(const std::string& text, const std::string& what) {
-    int n = 0;
-    for (std::size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
-    return n;
-}
+using pctest::DumpCells;
+using pctest::Count;
 
 TEST(ZembProgram, StartShowsTheGameMenuAsTabulated) {
     const pctest::Run run = pctest::RunProgram("zemb", START + "dump start\n" + EXIT_YES + EXIT_SCREEN_KEY);
@@ -49,13 +27,13 @@ TEST(ZembProgram, StartShowsTheGameMenuAsTabulated) {
     const auto s = run.Screen("start");
     ASSERT_EQ(s.size(), 25u);
     // Window 8 (22,1-58,3) with the turn count.
-    EXPECT_EQ(Cells(s[1], 22, 1), "╔");
-    EXPECT_EQ(Cells(s[2], 22, 37), "║ Количество сыгранных партий : 0   ║");
+    EXPECT_EQ(DumpCells(s[1], 22, 1), "╔");
+    EXPECT_EQ(DumpCells(s[2], 22, 37), "║ Количество сыгранных партий : 0   ║");
     // Window 21 (10,7-73,17) behind menu 2 (x 20, y 9).
-    EXPECT_EQ(Cells(s[7], 10, 1), "╔");
-    EXPECT_EQ(Cells(s[17], 73, 1), "╝");
-    EXPECT_EQ(Cells(s[10], 21, 43), "     Планирование производства и сбыта     ");
-    EXPECT_EQ(Cells(s[13], 21, 43), "     Переход к конструированию новой игры  ");
+    EXPECT_EQ(DumpCells(s[7], 10, 1), "╔");
+    EXPECT_EQ(DumpCells(s[17], 73, 1), "╝");
+    EXPECT_EQ(DumpCells(s[10], 21, 43), "     Планирование производства и сбыта     ");
+    EXPECT_EQ(DumpCells(s[13], 21, 43), "     Переход к конструированию новой игры  ");
     // Desktop of character 176 and the key line of the game menu.
     EXPECT_EQ(Count(s[0], "░"), 80);
     EXPECT_EQ(s[24], " F1-помощь  F3-задания   F4-история   F5-описание     F9-начало игры  F10-выход ");
@@ -70,9 +48,9 @@ TEST(ZembProgram, TwoTurnsThenExitWithoutSaving) {
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     EXPECT_EQ(run.TracedWith("turns", "Расчет произведен"), 2) << "one message a turn";
     EXPECT_NE(run.ScreenText("two").find("Количество сыгранных партий : 2"), std::string::npos);
-    EXPECT_EQ(Cells(run.Screen("exit")[13], 26, 30), "   Вы хотите выйти из игры ?  ");
-    EXPECT_EQ(Cells(run.Screen("exit")[15], 36, 14), "  НЕТ     ДА  ");
-    EXPECT_EQ(Cells(run.Screen("save")[13], 26, 33), "    Сохранить результаты игры ?  ");
+    EXPECT_EQ(DumpCells(run.Screen("exit")[13], 26, 30), "   Вы хотите выйти из игры ?  ");
+    EXPECT_EQ(DumpCells(run.Screen("exit")[15], 36, 14), "  НЕТ     ДА  ");
+    EXPECT_EQ(DumpCells(run.Screen("save")[13], 26, 33), "    Сохранить результаты игры ?  ");
     EXPECT_FALSE(run.HasFile("temp.tmp"));  // written at the start, deleted at the end
     EXPECT_FALSE(run.HasFile("zemb.rez"));  // nothing written when the player says no
 }
@@ -92,7 +70,7 @@ TEST(ZembProgram, ExitAnsweredNoGoesOn) {
                                "trace exit\n" + EXIT_YES + "Right Enter\n" + EXIT_SCREEN_KEY;
     const pctest::Run run = pctest::RunProgram("zemb", script);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
-    EXPECT_EQ(Cells(run.Screen("back")[10], 21, 43), "     Планирование производства и сбыта     ");
+    EXPECT_EQ(DumpCells(run.Screen("back")[10], 21, 43), "     Планирование производства и сбыта     ");
     EXPECT_EQ(run.TracedWith("turn", "Расчет произведен"), 1) << "the turn is computed after the question";
     EXPECT_NE(run.ScreenText("turn").find("Количество сыгранных партий : 1"), std::string::npos);
 }
@@ -108,7 +86,7 @@ TEST(ZembProgram, ExitKeyInsideTheExitQuestionBeeps) {
     const pctest::Run run =
         pctest::RunProgram("zemb", START + "F10 F10 dump still\n" + EXIT_YES.substr(4) + EXIT_SCREEN_KEY);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
-    EXPECT_EQ(Cells(run.Screen("still")[13], 26, 30), "   Вы хотите выйти из игры ?  ");
+    EXPECT_EQ(DumpCells(run.Screen("still")[13], 26, 30), "   Вы хотите выйти из игры ?  ");
     // One bell before the question, one for the F10 inside it.
     EXPECT_EQ(Count(run.File("dump/sound.log"), "bell"), 2);
 }
@@ -118,7 +96,7 @@ TEST(ZembProgram, ExitKeyIsIgnoredDuringTheRestartQuestion) {
                                "Right Enter dump cancelled\n" + EXIT_YES + "Right Enter\n" + EXIT_SCREEN_KEY;
     const pctest::Run run = pctest::RunProgram("zemb", script);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
-    EXPECT_EQ(Cells(run.Screen("restart")[13], 26, 34), "    Переходим на начало игры ?    ");
+    EXPECT_EQ(DumpCells(run.Screen("restart")[13], 26, 34), "    Переходим на начало игры ?    ");
     EXPECT_EQ(run.ScreenText("ignored"), run.ScreenText("restart"));
     EXPECT_NE(run.ScreenText("cancelled").find("Количество сыгранных партий : 1"), std::string::npos);
 }
@@ -147,13 +125,13 @@ TEST(ZembProgram, PlanScreensAreReachedFromTheGameMenu) {
                                EXIT_SCREEN_KEY;
     const pctest::Run run = pctest::RunProgram("zemb", script);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
-    EXPECT_EQ(Cells(run.Screen("bar")[1], 0, 16), "  Производство  ");
-    EXPECT_EQ(Cells(run.Screen("production")[0], 21, 36), "перемещение стрелками, выход  - ESC ");
+    EXPECT_EQ(DumpCells(run.Screen("bar")[1], 0, 16), "  Производство  ");
+    EXPECT_EQ(DumpCells(run.Screen("production")[0], 21, 36), "перемещение стрелками, выход  - ESC ");
     EXPECT_NE(run.ScreenText("production").find("Производство продукции"), std::string::npos);
     EXPECT_NE(run.ScreenText("finance").find("Виды кредита"), std::string::npos);
     EXPECT_NE(run.ScreenText("marketing").find("МАРКЕТИНГ и СБЫТ"), std::string::npos);
     EXPECT_NE(run.ScreenText("preview").find("БАЛАНС КАПИТАЛОВ"), std::string::npos);
-    EXPECT_EQ(Cells(run.Screen("back")[10], 21, 43), "     Планирование производства и сбыта     ");
+    EXPECT_EQ(DumpCells(run.Screen("back")[10], 21, 43), "     Планирование производства и сбыта     ");
 }
 
 }  // namespace
@@ -167,7 +145,7 @@ TEST(ZembProgram, RightPasswordLeadsBackToConstruction) {
                                EXIT_YES + EXIT_SCREEN_KEY;
     const pctest::Run run = pctest::RunProgram("zemb", script, {.args = {"pw"}});
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
-    EXPECT_EQ(Cells(run.Screen("saveq")[13], 26, 34), "    Cохранить Ваши результаты ?   ");
+    EXPECT_EQ(DumpCells(run.Screen("saveq")[13], 26, 34), "    Cохранить Ваши результаты ?   ");
     EXPECT_NE(run.ScreenText("back").find("КОНСТРУИРОВАНИЕ ДЕЛОВОЙ ИГРЫ"), std::string::npos);
     EXPECT_FALSE(run.HasFile("temp.tmp"));  // written on the way to play, deleted at the end
 }

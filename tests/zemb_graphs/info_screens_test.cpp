@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "graph_fixture.h"
-#include "graphs.h"
 #include "menu.h"
-#include "screens.h"
 #include "window.h"
+#include "zemb/graphs/graphs.h"
+#include "zemb/screens.h"
 
 namespace {
 
@@ -24,9 +24,9 @@ using graphtest::RowOf;
 namespace kw = pc::keyword;
 
 // The text of the message box (window 7, screen row 12 from column 21) at each delay.
-std::vector<std::string> Messages(const graphtest::SnapFrontEnd& fe) {
+std::vector<std::string> Messages(const pctest::RecordingFrontEnd& fe) {
     std::vector<std::string> out;
-    for (const auto& screen : fe.delayScreens) out.push_back(RowOf(screen, 12, 21, 42));
+    for (const pctest::RecordingFrontEnd::Shown& d : fe.delays) out.push_back(RowOf(d.screen, 12, 21, 42));
     return out;
 }
 
@@ -45,7 +45,7 @@ std::string FrameAt(int y) {
     return RowNow(y, 79, 1);
 }
 
-bool Shown(const graphtest::SnapFrontEnd& fe, const std::string& text) {
+bool Shown(const pctest::RecordingFrontEnd& fe, const std::string& text) {
     for (const std::string& m : Messages(fe)) {
         if (m.rfind(text, 0) == 0) return true;
     }
@@ -56,30 +56,30 @@ class InfoTest : public GraphTest {
 protected:
     void SetUp() override {
         GraphTest::SetUp();
-        zemb::config.markets = 3;
+        session.config.markets = 3;
         for (int g = 0; g < 3; ++g) {
             for (int m = 0; m < 5; ++m) {
-                zemb::state.demand[g][m] = static_cast<float>(1000 + 100 * g + m);
-                zemb::state.supply[g][m] = static_cast<float>(2000 + 100 * g + m);
-                zemb::state.sold[0][g][m] = static_cast<float>(3000 + 100 * g + m);
-                zemb::state.avgPrice[g][m] = static_cast<float>(40 + 10 * g + m) + 0.4F;
+                session.state.demand[g][m] = static_cast<float>(1000 + 100 * g + m);
+                session.state.supply[g][m] = static_cast<float>(2000 + 100 * g + m);
+                session.state.sold[0][g][m] = static_cast<float>(3000 + 100 * g + m);
+                session.state.avgPrice[g][m] = static_cast<float>(40 + 10 * g + m) + 0.4F;
             }
-            zemb::state.totalDemand[g] = static_cast<float>(9100 + g);
-            zemb::state.totalSupply[g] = static_cast<float>(9200 + g);
-            zemb::state.playerSold[g] = static_cast<float>(9300 + g);
-            zemb::state.marketAvgPrice[g] = static_cast<float>(94 + g) + 0.6F;
+            session.state.totalDemand[g] = static_cast<float>(9100 + g);
+            session.state.totalSupply[g] = static_cast<float>(9200 + g);
+            session.state.playerSold[g] = static_cast<float>(9300 + g);
+            session.state.marketAvgPrice[g] = static_cast<float>(94 + g) + 0.6F;
         }
     }
     // Turn t of the block market table: value indicator x 1000 + good x 100 + market x 10 + t.
-    static void FillMarketTable(int turns) {
-        zemb::turnsPlayed = static_cast<int16_t>(turns);
+    void FillMarketTable(int turns) {
+        session.turnsPlayed = static_cast<int16_t>(turns);
         for (int i = 0; i < 4; ++i) {
             for (int g = 0; g < 3; ++g) {
                 for (int m = 0; m < 5; ++m) {
                     for (int t = 1; t <= turns; ++t) {
-                        zemb::BlockMarketTable[static_cast<std::size_t>(i * 15 + g * 5 + m)]
-                                              [static_cast<std::size_t>(t)] =
-                                                  static_cast<float>(i * 1000 + g * 100 + m * 10 + t);
+                        session.BlockMarketTable[static_cast<std::size_t>(i * 15 + g * 5 + m)]
+                                                [static_cast<std::size_t>(t)] =
+                            static_cast<float>(i * 1000 + g * 100 + m * 10 + t);
                     }
                 }
             }
@@ -89,7 +89,7 @@ protected:
 
 TEST_F(InfoTest, MarketStatisticsTable) {
     Script({});
-    EXPECT_THROW(zemb::ShowMarketStatistics(), pctest::ScriptEnded);
+    EXPECT_THROW(zemb::ShowMarketStatistics(session), pctest::ScriptEnded);
     EXPECT_EQ(RowNow(0, 21, 37), " ОБЩЕРЫНОЧНЫЕ ПОКАЗАТЕЛИ (выход ESC) ");
     // Header: the three markets in play from column 14, 11 apart, then "Всего".
     EXPECT_EQ(RowNow(2, 14, 43), Columns({"  Поволжье", "  Урал    ", "Зап.Сибирь", "     Всего"}, 11));
@@ -109,9 +109,9 @@ TEST_F(InfoTest, MarketStatisticsTable) {
 }
 
 TEST_F(InfoTest, MarketStatisticsWithFiveMarketsFitsTheFrame) {
-    zemb::config.markets = 5;
+    session.config.markets = 5;
     Script({});
-    EXPECT_THROW(zemb::ShowMarketStatistics(), pctest::ScriptEnded);
+    EXPECT_THROW(zemb::ShowMarketStatistics(session), pctest::ScriptEnded);
     EXPECT_EQ(RowNow(2, 58, 21), Columns({"  Центр   ", "     Всего"}, 11));
     EXPECT_EQ(RowNow(5, 61, 18), Columns({"   1004", "   9100"}, 11));
     EXPECT_EQ(FrameAt(2), FrameAt(12));
@@ -119,16 +119,16 @@ TEST_F(InfoTest, MarketStatisticsWithFiveMarketsFitsTheFrame) {
 }
 
 TEST_F(InfoTest, PieNeedsTwoTurns) {
-    zemb::turnsPlayed = 1;
+    session.turnsPlayed = 1;
     Script({K(kw::F(8))});
-    EXPECT_THROW(zemb::ShowMarketStatistics(), pctest::ScriptEnded);
+    EXPECT_THROW(zemb::ShowMarketStatistics(session), pctest::ScriptEnded);
     EXPECT_TRUE(Shown(*frontEnd, "    Недостаточно точек для диаграммы     "));
 }
 
 TEST_F(InfoTest, PieRowMarkerWrapsAround) {
-    zemb::turnsPlayed = 3;
+    session.turnsPlayed = 3;
     Script({K(kw::F(8)), K(kw::UP)});
-    EXPECT_THROW(zemb::ShowMarketStatistics(), pctest::ScriptEnded);
+    EXPECT_THROW(zemb::ShowMarketStatistics(session), pctest::ScriptEnded);
     EXPECT_EQ(AttrNow(2, 22), 68);  // the last goods row
     EXPECT_EQ(AttrNow(3, 22), 68);
     EXPECT_EQ(AttrNow(2, 5), 17);
@@ -139,10 +139,10 @@ TEST_F(InfoTest, PieOfTheChosenRowAndBackToTheTable) {
     // Down three times: the first goods row of the second block (supply of good 1).
     Script(std::vector<pctest::ScriptItem>{K(kw::F(8))} + Repeat(kw::DOWN, 3) +
            std::vector<pctest::ScriptItem>{K(kw::ENTER), K(kw::ESC)});
-    EXPECT_THROW(zemb::ShowMarketStatistics(), pctest::ScriptEnded);
-    EXPECT_EQ(zemb::graphSeriesList.count, zemb::GRAPH_PIE_SET);
-    for (int m = 0; m < 5; ++m) EXPECT_EQ(zemb::graphSeriesList.row[static_cast<std::size_t>(m)], 15 + m);
-    EXPECT_EQ(zemb::pieTurn, 3);
+    EXPECT_THROW(zemb::ShowMarketStatistics(session), pctest::ScriptEnded);
+    EXPECT_EQ(session.graphSeriesList.count, zemb::GRAPH_PIE_SET);
+    for (int m = 0; m < 5; ++m) EXPECT_EQ(session.graphSeriesList.row[static_cast<std::size_t>(m)], 15 + m);
+    EXPECT_EQ(session.pieTurn, 3);
     EXPECT_EQ(RowNow(9, 3, 11), "Предложение");
     EXPECT_EQ(AttrNow(2, 10), 17);
     EXPECT_FALSE(ui::WindowIsOpen(zemb::WIN_BACKDROP));
@@ -153,7 +153,8 @@ TEST_F(InfoTest, PieOfTheChosenRowAndBackToTheTable) {
 TEST_F(InfoTest, TheMarketChoicesListTheMarketsInPlay) {
     const char* const names[] = {"Поволжье", "Урал", "Центр", "Дал.Восток", "  Центр   "};
     for (int m = 0; m < 5; ++m)
-        std::snprintf(zemb::config.marketNames[m].data(), zemb::config.marketNames[m].size(), "%s", names[m]);
+        std::snprintf(session.config.marketNames[m].data(), session.config.marketNames[m].size(), "%s",
+                      names[m]);
     struct Case {
         int16_t markets;
         int downs;            // the item chosen in the market-or-good choice
@@ -167,10 +168,10 @@ TEST_F(InfoTest, TheMarketChoicesListTheMarketsInPlay) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.markets) + " markets, item " + std::to_string(c.downs));
-        zemb::config.markets = c.markets;
+        session.config.markets = c.markets;
         Script(std::vector<pctest::ScriptItem>{K(kw::F(4))} + Repeat(kw::DOWN, c.downs) +
                std::vector<pctest::ScriptItem>{K(kw::ENTER)});
-        EXPECT_THROW(zemb::ShowMarketStatistics(), pctest::ScriptEnded);
+        EXPECT_THROW(zemb::ShowMarketStatistics(session), pctest::ScriptEnded);
         EXPECT_EQ(RowNow(1, 21, static_cast<int>(std::strlen(c.heading))), c.heading);
         const ui::MenuSlot& choice = ui::MenuAt(zemb::MENU_MARKET_OR_GOOD);
         ASSERT_EQ(choice.itemCount, c.markets + 3);
@@ -186,7 +187,7 @@ TEST_F(InfoTest, TheMarketChoicesListTheMarketsInPlay) {
 TEST_F(InfoTest, MarketHistoryPagesStayWithinTheBlock) {
     FillMarketTable(8);
     Script({K(kw::F(4)), K(kw::ENTER)});
-    EXPECT_THROW(zemb::ShowMarketStatistics(), pctest::ScriptEnded);
+    EXPECT_THROW(zemb::ShowMarketStatistics(session), pctest::ScriptEnded);
     // Interior of window 10: the turn numbers on screen row 2 end at columns 18 + 12 x column.
     EXPECT_EQ(RowNow(1, 21, 27), "   Р Ы Н О К       Поволжье");
     EXPECT_EQ(RowNow(2, 2, 11), "партии  NN:");
@@ -199,19 +200,19 @@ TEST_F(InfoTest, MarketHistoryPagesStayWithinTheBlock) {
     EXPECT_EQ(RowNow(20, 71, 7), "   3106");  // average price of good 2, turn 6
 
     Script({K(kw::RIGHT)});
-    EXPECT_THROW(zemb::ShowMarketHistory(0), pctest::ScriptEnded);
+    EXPECT_THROW(zemb::ShowMarketHistory(session, 0), pctest::ScriptEnded);
     EXPECT_EQ(RowNow(2, 17, 62), Columns({" 3", " 4", " 5", " 6", " 7", " 8"}, 12));
     EXPECT_EQ(RowNow(4, 71, 7), "      8");
 
     Script({K(kw::RIGHT), K(kw::RIGHT), K(kw::LEFT)});
-    EXPECT_THROW(zemb::ShowMarketHistory(0), pctest::ScriptEnded);
+    EXPECT_THROW(zemb::ShowMarketHistory(session, 0), pctest::ScriptEnded);
     EXPECT_EQ(RowNow(2, 17, 62), Columns({" 1", " 2", " 3", " 4", " 5", " 6"}, 12));
 }
 
 TEST_F(InfoTest, TwelveTurnsKeepTwoDigitsInsideTheFrame) {
     FillMarketTable(12);
     Script({K(kw::RIGHT), K(kw::RIGHT)});
-    EXPECT_THROW(zemb::ShowMarketHistory(2), pctest::ScriptEnded);
+    EXPECT_THROW(zemb::ShowMarketHistory(session, 2), pctest::ScriptEnded);
     EXPECT_EQ(RowNow(2, 17, 62), Columns({" 7", " 8", " 9", "10", "11", "12"}, 12));
     EXPECT_EQ(FrameAt(2), FrameAt(12));
 }
@@ -219,30 +220,30 @@ TEST_F(InfoTest, TwelveTurnsKeepTwoDigitsInsideTheFrame) {
 TEST_F(InfoTest, FewTurnsShowFewColumns) {
     FillMarketTable(2);
     Script({K(kw::RIGHT)});
-    EXPECT_THROW(zemb::ShowMarketHistory(1), pctest::ScriptEnded);
+    EXPECT_THROW(zemb::ShowMarketHistory(session, 1), pctest::ScriptEnded);
     EXPECT_EQ(RowNow(2, 17, 40), Columns({" 1", " 2"}, 12) + std::string(26, ' '));
 }
 
 TEST_F(InfoTest, SubjectGraphNeedsTwoTurns) {
     FillMarketTable(1);
     Script({K(kw::F(6))});
-    EXPECT_THROW(zemb::ShowMarketHistory(0), pctest::ScriptEnded);
+    EXPECT_THROW(zemb::ShowMarketHistory(session, 0), pctest::ScriptEnded);
     EXPECT_TRUE(Shown(*frontEnd, "    Недостаточно точек для графика       "));
-    ASSERT_EQ(frontEnd->delayScreens.size(), 1U);
+    ASSERT_EQ(frontEnd->delays.size(), 1U);
     EXPECT_EQ(frontEnd->DelayedMs(), 500U);
 }
 
 TEST_F(InfoTest, SubjectGraphOfTheChosenGood) {
     FillMarketTable(3);
     Script({K(kw::F(6)), K(kw::DOWN), K(kw::ENTER)});
-    EXPECT_THROW(zemb::ShowMarketHistory(2), pctest::ScriptEnded);
+    EXPECT_THROW(zemb::ShowMarketHistory(session, 2), pctest::ScriptEnded);
     // Good 2 in market 3: rows 7, 22 and 37.
-    EXPECT_EQ(zemb::graphSeriesList.count, 3);
-    EXPECT_EQ(zemb::graphSeriesList.row[0], 7);
-    EXPECT_EQ(zemb::graphSeriesList.row[1], 22);
-    EXPECT_EQ(zemb::graphSeriesList.row[2], 37);
-    EXPECT_FLOAT_EQ(zemb::graphSeries[0].min, 121);
-    EXPECT_FLOAT_EQ(zemb::graphSeries[2].max, 2123);
+    EXPECT_EQ(session.graphSeriesList.count, 3);
+    EXPECT_EQ(session.graphSeriesList.row[0], 7);
+    EXPECT_EQ(session.graphSeriesList.row[1], 22);
+    EXPECT_EQ(session.graphSeriesList.row[2], 37);
+    EXPECT_FLOAT_EQ(session.graphSeries[0].min, 121);
+    EXPECT_FLOAT_EQ(session.graphSeries[2].max, 2123);
 }
 
 TEST_F(InfoTest, GoodHistoryHasOneRowPerMarketInPlay) {
@@ -250,7 +251,7 @@ TEST_F(InfoTest, GoodHistoryHasOneRowPerMarketInPlay) {
     // Menu 4: the three markets in play, then the goods; item 4 is good 2.
     Script(std::vector<pctest::ScriptItem>{K(kw::F(4))} + Repeat(kw::DOWN, 4) +
            std::vector<pctest::ScriptItem>{K(kw::ENTER), K(kw::RIGHT)});
-    EXPECT_THROW(zemb::ShowMarketStatistics(), pctest::ScriptEnded);
+    EXPECT_THROW(zemb::ShowMarketStatistics(session), pctest::ScriptEnded);
     EXPECT_EQ(RowNow(1, 21, 18), "  Т О В А Р      2");
     EXPECT_EQ(RowNow(2, 14, 11), "партии  NN:");
     // Right by 4: turns 3 to 7 at columns 32 + 10 x column.
@@ -270,14 +271,14 @@ TEST_F(InfoTest, GoodHistoryOffersTheMarketsInPlayOnly) {
     FillMarketTable(3);
     Script(std::vector<pctest::ScriptItem>{K(kw::F(6))} + Repeat(kw::UP, 1) +
            std::vector<pctest::ScriptItem>{K(kw::ENTER)});
-    EXPECT_THROW(zemb::ShowGoodHistory(0), pctest::ScriptEnded);
+    EXPECT_THROW(zemb::ShowGoodHistory(session, 0), pctest::ScriptEnded);
     EXPECT_EQ(ui::MenuAt(zemb::MENU_DEFAULT_MARKETS).itemCount, 3);
     EXPECT_TRUE(ui::WindowIsOpen(zemb::WIN_BACKDROP)) << "the subject graph waits for its key";
     EXPECT_FALSE(Shown(*frontEnd, "    В данной игре всего"));
 }
 
 TEST_F(InfoTest, FinanceStatement) {
-    zemb::EnterpriseState& s = zemb::state;
+    zemb::EnterpriseState& s = session.state;
     s.curWorkCap = 50000;
     s.lastCreditTaken = 1200.3F;
     s.lastDepositWithdrawn = 300;
@@ -292,7 +293,7 @@ TEST_F(InfoTest, FinanceStatement) {
     s.lastDeposit = 800;
     s.borrowed = 1500.7F;
     Script({});
-    EXPECT_THROW(zemb::ShowFinances(), pctest::ScriptEnded);
+    EXPECT_THROW(zemb::ShowFinances(session), pctest::ScriptEnded);
     EXPECT_EQ(RowNow(0, 23, 34), " ФИНАНСЫ ПРЕДПРИЯТИЯ  (выход ESC) ");
     // Window 38 from (2, 1): heading, then the rows with "%10.1f" from interior column 28.
     EXPECT_EQ(RowNow(2, 17, 11), "ПОСТУПЛЕНИЯ");
@@ -326,8 +327,8 @@ TEST_F(InfoTest, FinanceStatement) {
 }
 
 TEST_F(InfoTest, OperationalInformation) {
-    zemb::EnterpriseState& s = zemb::state;
-    zemb::turnsPlayed = 2;
+    zemb::EnterpriseState& s = session.state;
+    session.turnsPlayed = 2;
     for (int g = 0; g < 3; ++g) {
         s.cap[g][1] = 20.3F + static_cast<float>(g);  // the capacity of turn 2
         s.cap[g][2] = 999;
@@ -339,7 +340,7 @@ TEST_F(InfoTest, OperationalInformation) {
     }
     s.price[0][0] = {100, 0, 50, 0, 0};  // average over the priced markets: 75
     Script({});
-    EXPECT_THROW(zemb::ShowOperationalInfo(), pctest::ScriptEnded);
+    EXPECT_THROW(zemb::ShowOperationalInfo(session), pctest::ScriptEnded);
     EXPECT_NE(RowNow(5).find(" ОПЕРАТИВНАЯ ИНФОРМАЦИЯ (выход ESC) "), std::string::npos);
     EXPECT_EQ(RowNow(7, 32, 36), "товар  1      товар  2      товар  3");
     // Window 49 from (5, 5): rows from interior row 3, the columns ending under "товар  N".

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "graph_fixture.h"
-#include "graphs.h"
 #include "screen.h"
 #include "window.h"
+#include "zemb/graphs/graphs.h"
 
 namespace {
 
@@ -16,14 +16,15 @@ using graphtest::K;
 using graphtest::Pixel;
 
 // Demand of good 1 (rows 0 to 4) as the pie's market set.
-void PickDemandOfGood1() {
-    zemb::graphSeriesList.count = zemb::GRAPH_PIE_SET;
+void PickDemandOfGood1(zemb::Session& session) {
+    session.graphSeriesList.count = zemb::GRAPH_PIE_SET;
     for (int m = 0; m < 5; ++m)
-        zemb::graphSeriesList.row[static_cast<std::size_t>(m)] = static_cast<int16_t>(m);
+        session.graphSeriesList.row[static_cast<std::size_t>(m)] = static_cast<int16_t>(m);
 }
 
-void SetTurn(int turn, const std::array<float, 5>& values) {
-    for (std::size_t m = 0; m < 5; ++m) zemb::BlockMarketTable[m][static_cast<std::size_t>(turn)] = values[m];
+void SetTurn(zemb::Session& session, int turn, const std::array<float, 5>& values) {
+    for (std::size_t m = 0; m < 5; ++m)
+        session.BlockMarketTable[m][static_cast<std::size_t>(turn)] = values[m];
 }
 
 struct AngleCase {
@@ -34,7 +35,7 @@ struct AngleCase {
 };
 
 TEST_F(GraphTest, PieSectorsAreWholeDegreesOfTheShares) {
-    PickDemandOfGood1();
+    PickDemandOfGood1(session);
     const std::vector<AngleCase> cases = {
         {"tenths", 5, {100, 200, 300, 400, 0}, {36, 108, 216, 360, 360}},
         {"five markets: the last closes the circle", 5, {1, 1, 1, 1, 3}, {51, 102, 153, 204, 360}},
@@ -45,13 +46,13 @@ TEST_F(GraphTest, PieSectorsAreWholeDegreesOfTheShares) {
         {"a last market of 0 gets no sliver", 5, {1, 1, 1, 0, 0}, {120, 240, 360, 360, 360}},
     };
     for (const AngleCase& c : cases) {
-        zemb::config.markets = c.markets;
-        SetTurn(2, c.values);
-        EXPECT_EQ(zemb::PieSectorEnds(2), c.ends) << c.what;
+        session.config.markets = c.markets;
+        SetTurn(session, 2, c.values);
+        EXPECT_EQ(zemb::PieSectorEnds(session, 2), c.ends) << c.what;
     }
-    zemb::config.markets = 5;
-    SetTurn(2, {100, 200, 300, 400, 0});
-    const std::array<double, 5> shares = zemb::PieShares(2);
+    session.config.markets = 5;
+    SetTurn(session, 2, {100, 200, 300, 400, 0});
+    const std::array<double, 5> shares = zemb::PieShares(session, 2);
     EXPECT_DOUBLE_EQ(shares[0], 0.1);
     EXPECT_DOUBLE_EQ(shares[3], 0.4);
     EXPECT_DOUBLE_EQ(shares[4], 0.0);
@@ -61,11 +62,11 @@ class PieTest : public GraphTest {
 protected:
     void SetUp() override {
         GraphTest::SetUp();
-        zemb::config.markets = 2;
-        zemb::turnsPlayed = 3;
-        PickDemandOfGood1();
-        SetTurn(1, {5, 0, 0, 0, 0});  // all in the first market
-        SetTurn(3, {1, 1, 0, 0, 0});  // halves: 0 to 180 and 180 to 360
+        session.config.markets = 2;
+        session.turnsPlayed = 3;
+        PickDemandOfGood1(session);
+        SetTurn(session, 1, {5, 0, 0, 0, 0});  // all in the first market
+        SetTurn(session, 3, {1, 1, 0, 0, 0});  // halves: 0 to 180 and 180 to 360
         ui::ScrPutText(0, 5, "the screen under the graph", 0x1F);
     }
 };
@@ -73,8 +74,8 @@ protected:
 // Centre (240, 160), radii 230 and 100: the upper half is the first market's solid sector.
 TEST_F(PieTest, StartsAtTheLastTurnDrawnOnTheHiddenPage) {
     Script({});
-    EXPECT_THROW(zemb::ChartDrawPie(), pctest::ScriptEnded);
-    EXPECT_EQ(zemb::pieTurn, 3);
+    EXPECT_THROW(zemb::ChartDrawPie(session), pctest::ScriptEnded);
+    EXPECT_EQ(session.pieTurn, 3);
     EXPECT_EQ(Pixel(240, 110), 10);
     EXPECT_EQ(Pixel(100, 130), 10);
     EXPECT_NE(Pixel(240, 210), 10);
@@ -87,21 +88,21 @@ TEST_F(PieTest, StartsAtTheLastTurnDrawnOnTheHiddenPage) {
 TEST_F(PieTest, TurnWrapsAroundAndEnterRedraws) {
     // Right from turn 3 wraps to turn 1; Enter draws turn 1: the whole ellipse is the first market.
     Script({K(pc::keyword::RIGHT), K(pc::keyword::ENTER)});
-    EXPECT_THROW(zemb::ChartDrawPie(), pctest::ScriptEnded);
-    EXPECT_EQ(zemb::pieTurn, 1);
+    EXPECT_THROW(zemb::ChartDrawPie(session), pctest::ScriptEnded);
+    EXPECT_EQ(session.pieTurn, 1);
     EXPECT_EQ(Pixel(240, 210), 10);
     EXPECT_EQ(Pixel(240, 110), 10);
 }
 
 TEST_F(PieTest, LeftWrapsFromTheFirstTurnToTheLast) {
     Script({K(pc::keyword::LEFT), K(pc::keyword::LEFT), K(pc::keyword::LEFT), K(pc::keyword::LEFT)});
-    EXPECT_THROW(zemb::ChartDrawPie(), pctest::ScriptEnded);
-    EXPECT_EQ(zemb::pieTurn, 2);  // 3, 2, 1, 3, 2
+    EXPECT_THROW(zemb::ChartDrawPie(session), pctest::ScriptEnded);
+    EXPECT_EQ(session.pieTurn, 2);  // 3, 2, 1, 3, 2
 }
 
 TEST_F(PieTest, EscLeavesTheGraphics) {
     Script({K(pc::keyword::ESC)});
-    zemb::ChartDrawPie();
+    zemb::ChartDrawPie(session);
     EXPECT_TRUE(frontEnd->Finished());
     EXPECT_EQ(graphtest::RowNow(5, 0, 26), "the screen under the graph");
     EXPECT_FALSE(ui::WindowIsOpen(zemb::WIN_BACKDROP));

@@ -1,42 +1,24 @@
-// The enterprise game's framework, windows and menus in process, with a scripted keyboard that
-// keeps the screen at every key wait and at every delay.
+// The enterprise game in process (pctest::ZembTest) with the block table and the history filled by
+// the test.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "keyboard.h"
-#include "scripted_frontend.h"
+#include "work_dir.h"
+#include "zemb_test.h"
 
 namespace zhtest {
 
-using Cells = std::vector<uint8_t>;
+using Cells = pctest::TextScreen;
 
-class KeepingFrontEnd : public pctest::ScriptedFrontEnd {
-public:
-    void WaitForKey() override;
-    void Delay(uint32_t milliseconds) override;
-    std::vector<Cells> waits;   // the screen whenever a key was waited for (one per key handed over)
-    std::vector<Cells> delays;  // the screen at every delay
-    std::vector<uint32_t> delayMs;
-
-private:
-    std::size_t keptFor_ = static_cast<std::size_t>(-1);
-};
-
-// Characters of a screen row, n cells from column x.
-std::string Row(const Cells& cells, int y, int x = 0, int n = 80);
-std::string RowNow(int y, int x = 0, int n = 80);
-uint8_t Attr(const Cells& cells, int x, int y);
-Cells ScreenNow();
-
-class HistoryTest : public ::testing::Test {
+class HistoryTest : public pctest::ZembTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
-    KeepingFrontEnd* Script(std::vector<pctest::ScriptItem> items);
     // Block table for blocks of the given turn counts (each block: its opening slot and its turns);
     // the last block is the current one. lastSlot is its last slot.
     void Blocks(const std::vector<int>& turns);
@@ -45,16 +27,26 @@ protected:
     // A fresh temporary working directory (removed at the end).
     void UseTempDir();
 
-    KeepingFrontEnd* frontEnd = nullptr;
     std::string dir;
 
 private:
-    std::string oldDir_;
+    std::optional<pctest::ScopedWorkDir> workDir_;
 };
 
 inline pctest::ScriptItem K(uint16_t word) {
     return pctest::Key(word);
 }
-std::vector<pctest::ScriptItem> Repeat(uint16_t word, int times);
+using pctest::Repeat;
+using pctest::RowNow;
+inline pctest::TextScreen ScreenNow() {
+    return pctest::TextScreenNow();
+}
+// Characters of a screen row, n cells from column x; a cell's attribute.
+inline std::string Row(const Cells& cells, int y, int x = 0, int n = 80) {
+    return pctest::RowOf(cells, y, x, n);
+}
+inline uint8_t Attr(const Cells& cells, int x, int y) {
+    return pctest::AttrOf(cells, x, y);
+}
 
 }  // namespace zhtest

@@ -1,10 +1,10 @@
 // Pages of the history table and the picker's marker.
 #include <gtest/gtest.h>
 
-#include "game.h"
 #include "history_fixture.h"
-#include "history_view.h"
 #include "keys.h"
+#include "zemb/game.h"
+#include "zemb/play/history_view.h"
 
 namespace zhtest {
 namespace {
@@ -20,7 +20,7 @@ TEST_F(PagesTest, BlockSpansFollowTheBlockTable) {
         int16_t block, firstSlot, lastTurn, to;
     } cases[] = {{1, 1, 1, 1}, {2, 4, 6, 5}, {3, 12, -1, -1}};
     for (const auto& c : cases) {
-        const HistoryView v = zemb::HistoryViewOf(c.block);
+        const HistoryView v = zemb::HistoryViewOf(session, c.block);
         EXPECT_EQ(v.firstSlot, c.firstSlot) << "block " << c.block;
         EXPECT_EQ(v.lastTurn, c.lastTurn) << "block " << c.block;
         EXPECT_EQ(v.from, 0);
@@ -31,15 +31,15 @@ TEST_F(PagesTest, BlockSpansFollowTheBlockTable) {
 
 TEST_F(PagesTest, StaleOrBrokenEntriesGiveNoTurns) {
     // The entry after the block lies before it, or the block number is off the table.
-    zemb::blockTable[1] = -1;
-    zemb::blockTable[2] = -1;
-    EXPECT_EQ(zemb::HistoryViewOf(1).lastTurn, -1);
-    EXPECT_EQ(zemb::HistoryViewOf(0).lastTurn, -1);
-    EXPECT_EQ(zemb::HistoryViewOf(zemb::BLOCK_TABLE_SIZE).lastTurn, -1);
+    session.blockTable[1] = -1;
+    session.blockTable[2] = -1;
+    EXPECT_EQ(zemb::HistoryViewOf(session, 1).lastTurn, -1);
+    EXPECT_EQ(zemb::HistoryViewOf(session, 0).lastTurn, -1);
+    EXPECT_EQ(zemb::HistoryViewOf(session, zemb::BLOCK_TABLE_SIZE).lastTurn, -1);
     // A block past the end of the history is cut at the last slot.
-    zemb::blockTable[3] = 110;
-    zemb::blockTable[4] = 200;
-    const HistoryView v = zemb::HistoryViewOf(3);
+    session.blockTable[3] = 110;
+    session.blockTable[4] = 200;
+    const HistoryView v = zemb::HistoryViewOf(session, 3);
     EXPECT_EQ(v.firstSlot, 112);
     EXPECT_EQ(v.lastTurn, 7);
 }
@@ -57,7 +57,7 @@ TEST_F(PagesTest, TurnsMoveByFiveAndNeverPastTheLastTurn) {
     };
     for (const auto& c : cases) {
         Blocks({c.turns});
-        HistoryView v = zemb::HistoryViewOf(1);
+        HistoryView v = zemb::HistoryViewOf(session, 1);
         for (const char* k = c.keys; *k != '\0'; ++k) {
             if (*k == 'R') zemb::HistoryViewRight(v);
             if (*k == 'L') zemb::HistoryViewLeft(v);

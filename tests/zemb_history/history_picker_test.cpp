@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "chart.h"
-#include "game.h"
 #include "history_fixture.h"
-#include "screens.h"
 #include "video.h"
 #include "window.h"
+#include "zemb/game.h"
+#include "zemb/screens.h"
 
 namespace zhtest {
 namespace {
@@ -24,7 +24,7 @@ protected:
         Script(std::move(keys));
         if (ui::WindowIsOpen(10)) ui::WinClose(10);
         ui::WinOpen(10);
-        return zemb::ChartPickIndicators();
+        return zemb::ChartPickIndicators(session);
     }
     static int CaptionRow(int line) { return 2 + line; }
     static int CaptionCol(int column) { return 4 + 25 * column; }
@@ -34,11 +34,11 @@ TEST_F(PickerTest, FourPicksDrawAtOnce) {
     // Rows 0 and 1; 1 again (refused); row 21 in the second column; row 42 in the third.
     const int result = Pick({K(SPACE), K(SPACE), K(UP), K(SPACE), K(RIGHT), K(SPACE), K(RIGHT), K(SPACE)});
     EXPECT_EQ(result, 0);
-    EXPECT_EQ(tools::ChartSlotTable.count, 4);
-    EXPECT_EQ(tools::ChartSlotTable.indicator[0], 0);
-    EXPECT_EQ(tools::ChartSlotTable.indicator[1], 1);
-    EXPECT_EQ(tools::ChartSlotTable.indicator[2], 21);
-    EXPECT_EQ(tools::ChartSlotTable.indicator[3], 42);
+    EXPECT_EQ(session.dynamicsChart.ChartSlotTable.count, 4);
+    EXPECT_EQ(session.dynamicsChart.ChartSlotTable.indicator[0], 0);
+    EXPECT_EQ(session.dynamicsChart.ChartSlotTable.indicator[1], 1);
+    EXPECT_EQ(session.dynamicsChart.ChartSlotTable.indicator[2], 21);
+    EXPECT_EQ(session.dynamicsChart.ChartSlotTable.indicator[3], 42);
     EXPECT_TRUE(frontEnd->Finished());
 
     const Cells& first = frontEnd->waits.at(0);
@@ -57,16 +57,16 @@ TEST_F(PickerTest, FourPicksDrawAtOnce) {
 
     // The refusal: a bell and the message for three seconds.
     EXPECT_EQ(frontEnd->Bells(), 1);
-    ASSERT_EQ(frontEnd->delayMs.size(), 1u);
-    EXPECT_EQ(frontEnd->delayMs[0], 3000u);
-    EXPECT_NE(Row(frontEnd->delays[0], 10, 23, 37).find("Показатель уже выбран"), std::string::npos);
+    ASSERT_EQ(frontEnd->delays.size(), 1u);
+    EXPECT_EQ(frontEnd->delays[0].ms, 3000u);
+    EXPECT_NE(Row(frontEnd->delays[0].screen, 10, 23, 37).find("Показатель уже выбран"), std::string::npos);
     EXPECT_FALSE(ui::WindowIsOpen(26));
 }
 
 TEST_F(PickerTest, ThreePicksOnTheAlternateDisplay) {
     tools::altDisplay = 1;
     EXPECT_EQ(Pick({K(SPACE), K(SPACE), K(SPACE)}), 0);
-    EXPECT_EQ(tools::ChartSlotTable.count, 3);
+    EXPECT_EQ(session.dynamicsChart.ChartSlotTable.count, 3);
     EXPECT_TRUE(frontEnd->Finished());
 }
 
@@ -76,8 +76,8 @@ TEST_F(PickerTest, EnterNeedsAPickAndEmptyLinesPickNothing) {
     const int result =
         Pick({K(ENTER), K(UP), K(RIGHT), K(RIGHT), K(SPACE), K(ENTER), K(DOWN), K(UP), K(SPACE), K(ENTER)});
     EXPECT_EQ(result, 0);
-    EXPECT_EQ(tools::ChartSlotTable.count, 1);
-    EXPECT_EQ(tools::ChartSlotTable.indicator[0], 57);
+    EXPECT_EQ(session.dynamicsChart.ChartSlotTable.count, 1);
+    EXPECT_EQ(session.dynamicsChart.ChartSlotTable.indicator[0], 57);
     EXPECT_TRUE(frontEnd->Finished());
 }
 
@@ -85,8 +85,8 @@ TEST_F(PickerTest, EscClearsTheWindowAndPicksAreForgottenNextTime) {
     EXPECT_EQ(Pick({K(SPACE), K(ESC)}), -1);
     EXPECT_EQ(Row(ScreenNow(), CaptionRow(0), 1, 78), std::string(78, ' '));
     EXPECT_EQ(Pick({K(SPACE), K(ENTER)}), 0);
-    EXPECT_EQ(tools::ChartSlotTable.count, 1);
-    EXPECT_EQ(tools::ChartSlotTable.indicator[0], 0);
+    EXPECT_EQ(session.dynamicsChart.ChartSlotTable.count, 1);
+    EXPECT_EQ(session.dynamicsChart.ChartSlotTable.indicator[0], 0);
     EXPECT_EQ(Attr(frontEnd->waits.at(0), CaptionCol(0) + 1, CaptionRow(0)), 31);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "run_program.h"
+#include "screen_text.h"
 
 namespace {
 
@@ -133,19 +134,7 @@ std::string Section(int block, const Line (&lines)[58], int turns) {
     return s + "\n\n";
 }
 
-// Cells x .. x + n - 1 of a dumped line (UTF-8, one character a cell).
-std::string Cells(const std::string& line, std::size_t x, std::size_t n) {
-    std::string out;
-    std::size_t cell = 0;
-    for (std::size_t i = 0; i < line.size();) {
-        const auto c = static_cast<unsigned char>(line[i]);
-        const std::size_t len = c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-        if (cell >= x && cell < x + n) out += line.substr(i, len);
-        i += len;
-        ++cell;
-    }
-    return out;
-}
+using pctest::DumpCells;
 
 // A row of the history table: the caption and the values of the turns shown (one or two).
 std::string TableLine(const Line& line, int turns) {
@@ -163,14 +152,14 @@ TEST(ZembHistoryProgram, TwoTurnsSavedAtExit) {
 
     const auto table = run.Screen("table");
     ASSERT_EQ(table.size(), 25u);
-    EXPECT_EQ(Cells(table[0], 14, 50), " Результаты работы за пpедыдущие партии (блок N: 1");
-    EXPECT_EQ(Cells(table[2], 4, 40), "             партии  NN:       1       2");
-    EXPECT_EQ(Cells(table[3], 2, 42), TableLine(BLOCK1[0], 2));
-    EXPECT_EQ(Cells(table[19], 2, 42), TableLine(BLOCK1[16], 2));
+    EXPECT_EQ(DumpCells(table[0], 14, 50), " Результаты работы за пpедыдущие партии (блок N: 1");
+    EXPECT_EQ(DumpCells(table[2], 4, 40), "             партии  NN:       1       2");
+    EXPECT_EQ(DumpCells(table[3], 2, 42), TableLine(BLOCK1[0], 2));
+    EXPECT_EQ(DumpCells(table[19], 2, 42), TableLine(BLOCK1[16], 2));
     const auto page3 = run.Screen("page3");
-    EXPECT_EQ(Cells(page3[3], 2, 42), TableLine(BLOCK1[40], 2));
-    EXPECT_EQ(Cells(page3[11], 2, 42), TableLine(BLOCK1[48], 2));
-    EXPECT_EQ(Cells(page3[20], 2, 42), TableLine(BLOCK1[57], 2));
+    EXPECT_EQ(DumpCells(page3[3], 2, 42), TableLine(BLOCK1[40], 2));
+    EXPECT_EQ(DumpCells(page3[11], 2, 42), TableLine(BLOCK1[48], 2));
+    EXPECT_EQ(DumpCells(page3[20], 2, 42), TableLine(BLOCK1[57], 2));
 }
 
 // A report that meets a full disk: the dialogs' message says so, the player names another file and
@@ -213,14 +202,14 @@ TEST(ZembHistoryProgram, SecondBlockAppendedToTheSameFile) {
 
     const auto b2 = run.Screen("block2");
     ASSERT_EQ(b2.size(), 25u);
-    EXPECT_EQ(Cells(b2[0], 63, 1), "2");
-    EXPECT_EQ(Cells(b2[2], 4, 40), "             партии  NN:       1        ");
-    EXPECT_EQ(Cells(b2[3], 2, 42), TableLine(block2[0], 1));
+    EXPECT_EQ(DumpCells(b2[0], 63, 1), "2");
+    EXPECT_EQ(DumpCells(b2[2], 4, 40), "             партии  NN:       1        ");
+    EXPECT_EQ(DumpCells(b2[3], 2, 42), TableLine(block2[0], 1));
     const auto chooser = run.Screen("chooser");
-    EXPECT_EQ(Cells(chooser[13], 23, 34), "    Всего  сыграно  2   блока     ");
+    EXPECT_EQ(DumpCells(chooser[13], 23, 34), "    Всего  сыграно  2   блока     ");
     const auto b1 = run.Screen("block1");
-    EXPECT_EQ(Cells(b1[0], 63, 1), "1");
-    EXPECT_EQ(Cells(b1[3], 2, 42), TableLine(BLOCK1[0], 2));
+    EXPECT_EQ(DumpCells(b1[0], 63, 1), "1");
+    EXPECT_EQ(DumpCells(b1[3], 2, 42), TableLine(BLOCK1[0], 2));
 }
 
 }  // namespace

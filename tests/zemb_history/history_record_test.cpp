@@ -2,23 +2,21 @@
 // the block market table's slot of the turn.
 #include <gtest/gtest.h>
 
-#include "game.h"
 #include "history_fixture.h"
-#include "screens.h"
-#include "turn_calc.h"
+#include "zemb/game.h"
+#include "zemb/model/turn_calc.h"
+#include "zemb/screens.h"
 
 namespace zhtest {
 namespace {
-
-using zemb::BlockMarketTable;
-using zemb::HistoryTable;
 
 class RecordTest : public HistoryTest {
 protected:
     // The opening state of the base variant (one enterprise, five markets), computed as turn 1.
     void ComputeOpening() {
-        zemb::turnsPlayed = 1;
-        ASSERT_EQ(zemb::GameComputeOpening(zemb::config, zemb::state).code, zemb::TurnCode::ok);
+        session.turnsPlayed = 1;
+        ASSERT_EQ(zemb::GameComputeOpening(session.config, session.state, session.Random()).code,
+                  zemb::TurnCode::ok);
     }
 };
 
@@ -29,8 +27,8 @@ protected:
 // Fixed capital 5200 x 0.98 + 120 = 5216, 7410 x 0.97 + 190 = 7377.7, 15240 x 0.985 + 540 = 15551.4.
 TEST_F(RecordTest, IndicatorsLandInSlotLastSlotOfTheirRows) {
     ComputeOpening();
-    zemb::lastSlot = 3;
-    zemb::HistoryRecordTurn();
+    session.lastSlot = 3;
+    zemb::HistoryRecordTurn(session);
     const struct {
         int row;
         float value;
@@ -44,48 +42,48 @@ TEST_F(RecordTest, IndicatorsLandInSlotLastSlotOfTheirRows) {
         {53, 68.587f}, {54, 89.559f}, {55, 0},
     };
     for (const auto& c : cases) {
-        EXPECT_NEAR(HistoryTable[c.row][3], c.value, 0.01) << "row " << c.row;
-        EXPECT_EQ(HistoryTable[c.row][2], 0.0f) << "row " << c.row;
-        EXPECT_EQ(HistoryTable[c.row][4], 0.0f) << "row " << c.row;
+        EXPECT_NEAR(session.HistoryTable[c.row][3], c.value, 0.01) << "row " << c.row;
+        EXPECT_EQ(session.HistoryTable[c.row][2], 0.0f) << "row " << c.row;
+        EXPECT_EQ(session.HistoryTable[c.row][4], 0.0f) << "row " << c.row;
     }
-    EXPECT_NEAR(HistoryTable[34][3], -92.25 / 9492.25 * 100, 0.001);
+    EXPECT_NEAR(session.HistoryTable[34][3], -92.25 / 9492.25 * 100, 0.001);
     // Without competitors the demand of a good is its share of the level: at least the level's
     // share without the random addition (0.1 x (140 + 115 + 366.67 + 210) + 0.5 x 440 for good 1).
-    EXPECT_GE(HistoryTable[20][3], 303.16f);
-    EXPECT_LE(HistoryTable[20][3], 303.17f + 0.1f * 20 + 0.5f * 5);
+    EXPECT_GE(session.HistoryTable[20][3], 303.16f);
+    EXPECT_LE(session.HistoryTable[20][3], 303.17f + 0.1f * 20 + 0.5f * 5);
 }
 
 TEST_F(RecordTest, MarketResultsLandInSlotTurnsPlayed) {
     ComputeOpening();
-    zemb::lastSlot = 0;
-    zemb::HistoryRecordTurn();
+    session.lastSlot = 0;
+    zemb::HistoryRecordTurn(session);
     const int offer[3] = {4, 6, 10};
     const float price[3] = {90, 120, 80};
     for (int g = 0; g < 3; ++g) {
         for (int m = 0; m < 5; ++m) {
             const int at = g * 5 + m;
-            EXPECT_EQ(BlockMarketTable[15 + at][1], offer[g]) << "supply " << g << m;
-            EXPECT_EQ(BlockMarketTable[30 + at][1], offer[g]) << "sales " << g << m;
-            EXPECT_EQ(BlockMarketTable[45 + at][1], price[g]) << "price " << g << m;
-            EXPECT_GT(BlockMarketTable[at][1], offer[g]) << "demand " << g << m;
-            EXPECT_EQ(BlockMarketTable[30 + at][0], 0.0f);
-            EXPECT_EQ(BlockMarketTable[30 + at][2], 0.0f);
+            EXPECT_EQ(session.BlockMarketTable[15 + at][1], offer[g]) << "supply " << g << m;
+            EXPECT_EQ(session.BlockMarketTable[30 + at][1], offer[g]) << "sales " << g << m;
+            EXPECT_EQ(session.BlockMarketTable[45 + at][1], price[g]) << "price " << g << m;
+            EXPECT_GT(session.BlockMarketTable[at][1], offer[g]) << "demand " << g << m;
+            EXPECT_EQ(session.BlockMarketTable[30 + at][0], 0.0f);
+            EXPECT_EQ(session.BlockMarketTable[30 + at][2], 0.0f);
         }
     }
     // Market 0, good 1: 10 % of the level 140 plus 0 to 5.
-    EXPECT_GE(BlockMarketTable[0][1], 14.0f);
-    EXPECT_LE(BlockMarketTable[0][1], 14.5f + 0.01f);
+    EXPECT_GE(session.BlockMarketTable[0][1], 14.0f);
+    EXPECT_LE(session.BlockMarketTable[0][1], 14.5f + 0.01f);
 }
 
 TEST_F(RecordTest, NothingIsWrittenOutsideTheTables) {
     ComputeOpening();
-    zemb::lastSlot = zemb::HISTORY_SLOTS;
-    zemb::turnsPlayed = zemb::TURN_SLOTS;
-    zemb::HistoryRecordTurn();
+    session.lastSlot = zemb::HISTORY_SLOTS;
+    session.turnsPlayed = zemb::TURN_SLOTS;
+    zemb::HistoryRecordTurn(session);
     for (int row = 0; row < zemb::HISTORY_ROWS; ++row) {
-        for (float v : HistoryTable[row]) ASSERT_EQ(v, 0.0f);
+        for (float v : session.HistoryTable[row]) ASSERT_EQ(v, 0.0f);
     }
-    for (const auto& row : BlockMarketTable) {
+    for (const auto& row : session.BlockMarketTable) {
         for (float v : row) ASSERT_EQ(v, 0.0f);
     }
 }

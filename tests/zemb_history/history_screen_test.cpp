@@ -4,10 +4,10 @@
 #include <cstdio>
 
 #include "chart.h"
-#include "game.h"
 #include "history_fixture.h"
-#include "screens.h"
 #include "window.h"
+#include "zemb/game.h"
+#include "zemb/screens.h"
 
 namespace zhtest {
 namespace {
@@ -35,7 +35,7 @@ class TableTest : public HistoryTest {
 protected:
     void Run(std::vector<pctest::ScriptItem> keys) {
         Script(std::move(keys));
-        zemb::HistoryShowTable();
+        zemb::HistoryShowTable(session);
     }
     // Screen row of indicator line i of the page (0 = the first row of the page).
     static int LineRow(int i) { return 3 + i; }
@@ -104,8 +104,9 @@ TEST_F(TableTest, BlockChooserWithOneBlockLeavesTheTable) {
     FillDistinct();
     Run({K(F(4)), K(ESC)});
     ASSERT_FALSE(frontEnd->delays.empty());
-    EXPECT_EQ(frontEnd->delayMs.at(0), 1000u);
-    EXPECT_NE(Row(frontEnd->delays.at(0), 14, 23, 34).find("Сейчас идет первый блок"), std::string::npos);
+    EXPECT_EQ(frontEnd->delays.at(0).ms, 1000u);
+    EXPECT_NE(Row(frontEnd->delays.at(0).screen, 14, 23, 34).find("Сейчас идет первый блок"),
+              std::string::npos);
     EXPECT_EQ(Row(frontEnd->waits.at(1), 0, 63, 1), "1");
     EXPECT_EQ(Row(frontEnd->waits.at(1), LineRow(0), 28, 24), Value(1) + Value(2) + Value(3));
 }
@@ -125,8 +126,9 @@ TEST_F(TableTest, GraphKeysNeedTwoTurns) {
         Blocks({1});
         Run({K(key), K(ESC)});
         ASSERT_EQ(frontEnd->delays.size(), 1u);
-        EXPECT_EQ(frontEnd->delayMs.at(0), 1000u);
-        EXPECT_EQ(Row(frontEnd->delays.at(0), 12, 21, 41), "    Недостаточно точек для графика       ");
+        EXPECT_EQ(frontEnd->delays.at(0).ms, 1000u);
+        EXPECT_EQ(Row(frontEnd->delays.at(0).screen, 12, 21, 41),
+                  "    Недостаточно точек для графика       ");
         EXPECT_FALSE(ui::WindowIsOpen(26));
     }
 }

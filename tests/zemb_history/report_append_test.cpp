@@ -3,14 +3,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <sstream>
 
-#include "game.h"
 #include "history_fixture.h"
-#include "report_format.h"
-#include "screens.h"
+#include "run_program.h"
 #include "window.h"
+#include "zemb/game.h"
+#include "zemb/play/report_format.h"
+#include "zemb/screens.h"
 
 namespace zhtest {
 namespace {
@@ -19,13 +18,6 @@ using pc::keyword::ENTER;
 using pc::keyword::ESC;
 using pc::keyword::LEFT;
 using pc::keyword::RIGHT;
-
-std::string ReadAll(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 bool Exists(const std::string& name) {
     return ::access(name.c_str(), F_OK) == 0;
@@ -40,8 +32,8 @@ protected:
     }
     // Whether some delay showed the text at screen row y from column x.
     bool Shown(int y, int x, const std::string& text) const {
-        for (const Cells& s : frontEnd->delays) {
-            if (Row(s, y, x, static_cast<int>(text.size())) == text) return true;
+        for (const pctest::RecordingFrontEnd::Shown& d : frontEnd->delays) {
+            if (Row(d.screen, y, x, static_cast<int>(text.size())) == text) return true;
         }
         return false;
     }
@@ -50,25 +42,25 @@ protected:
 TEST_F(AppendTest, FirstSaveAsksLaterSavesAppend) {
     Blocks({2});
     Script({K(ENTER)});  // ДА to "Результаты записать в файл с именем zemb.rez?"
-    EXPECT_EQ(zemb::ResultsAppendBlock(), shell::ResultsAppend::Written);
-    EXPECT_EQ(zemb::resultsFileChosen, 1);
-    const std::string block1 = zemb::ResultsFormatBlock(1);
-    EXPECT_EQ(ReadAll("zemb.rez"), block1);
+    EXPECT_EQ(zemb::ResultsAppendBlock(session), shell::ResultsAppend::Written);
+    EXPECT_EQ(session.resultsFileChosen, 1);
+    const std::string block1 = zemb::ResultsFormatBlock(session, 1);
+    EXPECT_EQ(pctest::ReadFileBytes("zemb.rez"), block1);
 
     Blocks({2, 3});
     Script({});
-    EXPECT_EQ(zemb::ResultsAppendBlock(), shell::ResultsAppend::Written);
+    EXPECT_EQ(zemb::ResultsAppendBlock(session), shell::ResultsAppend::Written);
     EXPECT_TRUE(frontEnd->waits.empty());
-    EXPECT_EQ(ReadAll("zemb.rez"), block1 + zemb::ResultsFormatBlock(2));
+    EXPECT_EQ(pctest::ReadFileBytes("zemb.rez"), block1 + zemb::ResultsFormatBlock(session, 2));
     EXPECT_FALSE(ui::WindowIsOpen(20));
 }
 
 TEST_F(AppendTest, TheNameQuestionStartsOnTheLastAnswer) {
     Blocks({1});
-    zemb::hMenuItem = 1;  // НЕТ was the last answer
+    session.hMenuItem = 1;  // НЕТ was the last answer
     Script({K(LEFT), K(ENTER)});
-    EXPECT_EQ(zemb::ResultsAppendBlock(), shell::ResultsAppend::Written);
-    EXPECT_EQ(zemb::hMenuItem, 0);
+    EXPECT_EQ(zemb::ResultsAppendBlock(session), shell::ResultsAppend::Written);
+    EXPECT_EQ(session.hMenuItem, 0);
     EXPECT_TRUE(Exists("zemb.rez"));
 }
 
@@ -76,24 +68,24 @@ TEST_F(AppendTest, DecliningLeavesTheFlagClearAndTheNextSaveAsksAgain) {
     Blocks({1});
     // Esc, then НЕТ to " Создавать файл результатов ?".
     Script({K(ESC), K(RIGHT), K(ENTER)});
-    EXPECT_EQ(zemb::ResultsAppendBlock(), shell::ResultsAppend::NoReport);
-    EXPECT_EQ(zemb::resultsFileChosen, 0);
+    EXPECT_EQ(zemb::ResultsAppendBlock(session), shell::ResultsAppend::NoReport);
+    EXPECT_EQ(session.resultsFileChosen, 0);
     EXPECT_FALSE(Exists("zemb.rez"));
 
     // The name question starts on НЕТ, the last answer.
     Script({K(LEFT), K(ENTER)});
-    EXPECT_EQ(zemb::ResultsAppendBlock(), shell::ResultsAppend::Written);
+    EXPECT_EQ(zemb::ResultsAppendBlock(session), shell::ResultsAppend::Written);
     EXPECT_EQ(frontEnd->waits.size(), 2u);
-    EXPECT_EQ(ReadAll("zemb.rez"), zemb::ResultsFormatBlock(1));
+    EXPECT_EQ(pctest::ReadFileBytes("zemb.rez"), zemb::ResultsFormatBlock(session, 1));
 }
 
 TEST_F(AppendTest, AFullDiskIsShownAndTheFileAskedForAgain) {
     Blocks({1});
     ASSERT_EQ(::symlink("/dev/full", "zemb.rez"), 0);
-    zemb::resultsFileChosen = 1;  // chosen by an earlier save
+    session.resultsFileChosen = 1;  // chosen by an earlier save
     Script({K(ESC), K(RIGHT), K(ENTER)});
-    EXPECT_EQ(zemb::ResultsAppendBlock(), shell::ResultsAppend::NoReport);
-    EXPECT_EQ(zemb::resultsFileChosen, 0);
+    EXPECT_EQ(zemb::ResultsAppendBlock(session), shell::ResultsAppend::NoReport);
+    EXPECT_EQ(session.resultsFileChosen, 0);
     EXPECT_GE(frontEnd->Bells(), 1);
     // Window 11: interior from screen column 26, row 13.
     EXPECT_TRUE(Shown(13, 29, " Файл не может быть записан. "));
@@ -103,10 +95,10 @@ TEST_F(AppendTest, AFullDiskIsShownAndTheFileAskedForAgain) {
 TEST_F(AppendTest, AFileThatCannotBeWrittenIsNeverReportedWritten) {
     Blocks({1});
     ASSERT_EQ(::mkdir("zemb.rez", 0755), 0);  // a directory under the report's name
-    zemb::resultsFileChosen = 1;
+    session.resultsFileChosen = 1;
     Script({K(ESC), K(RIGHT), K(ENTER)});
-    EXPECT_EQ(zemb::ResultsAppendBlock(), shell::ResultsAppend::NoReport);
-    EXPECT_EQ(zemb::resultsFileChosen, 0);
+    EXPECT_EQ(zemb::ResultsAppendBlock(session), shell::ResultsAppend::NoReport);
+    EXPECT_EQ(session.resultsFileChosen, 0);
     EXPECT_TRUE(Shown(13, 29, " Файл не может быть записан. "));
 }
 

@@ -1,40 +1,17 @@
 // The text of a block in the results report, byte for byte.
-#include "report_format.h"
+#include "zemb/play/report_format.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-#include "game.h"
 #include "history_fixture.h"
+#include "zemb/game.h"
+#include "zemb/screens.h"
 
 namespace zhtest {
 namespace {
-
-// The 58 captions as the report prints them.
-const char* const CAPTIONS[58] = {
-    " производство т1        ", " производство т2        ", " производство т3        ",
-    " амортизация т1         ", " амортизация т2         ", " амортизация т3         ",
-    " развитие про-ва т1     ", " развитие про-ва т2     ", " развитие про-ва т3     ",
-    " реконстр. т1           ", " реконстр. т2           ", " реконстр. т3           ",
-    " заемный капитал        ", " депозитный вклад       ", " затраты на науку       ",
-    " дизайн (всего)         ", " реклама (всего)        ", " ср. цена т1 (игрок)    ",
-    " ср. цена т2 (игрок)    ", " ср. цена т3 (игрок)    ", " потребность т1         ",
-    " потребность т2         ", " потребность т3         ", " предложение т1 (всего) ",
-    " предложение т2 (всего) ", " предложение т3 (всего) ", " продано т1 (игрок)     ",
-    " продано т2 (игрок)     ", " продано т3 (игрок)     ", " ср. цена т1 (рыночная) ",
-    " ср. цена т2 (рыночная) ", " ср. цена т3 (рыночная) ", " поступления итоговые  ",
-    " затраты итоговые       ", " рентабельность         ", " выручка итоговая       ",
-    " прибыль                ", " налог                  ", " чистая прибыль         ",
-    " новый оборотный капитал", " основные фонды (всего) ", " обслуживание кредита   ",
-    " депозитный процент     ", " мощность про-ва т1     ", " мощность про-ва т2     ",
-    " мощность про-ва т3     ", " основной капитал т1    ", " основной капитал т2    ",
-    " основной капитал т3    ", " численность занятых т1 ", " численность занятых т2 ",
-    " численность занятых т3 ", " себестоимость т1       ", " себестоимость т2       ",
-    " себестоимость т3       ", " запасы на складах т1   ", " запасы на складах т2   ",
-    " запасы на складах т3   ",
-};
 
 // A number right-aligned in 8 columns (wider numbers keep all their digits).
 std::string Field(long n) {
@@ -50,7 +27,7 @@ protected:
         for (int row = 0; row < 58; ++row) {
             for (int k = 1; k <= turns; ++k) {
                 const float base = static_cast<float>(row * 100 + k);
-                zemb::HistoryTable[row][firstSlot + k - 1] = row % 2 == 0 ? base + 0.25f : -base - 0.75f;
+                session.HistoryTable[row][firstSlot + k - 1] = row % 2 == 0 ? base + 0.25f : -base - 0.75f;
             }
         }
     }
@@ -68,7 +45,7 @@ protected:
         s += "\n";
         for (int row = 0; row < 58; ++row) {
             s += "\n";
-            s += CAPTIONS[row];
+            s += zemb::HISTORY_CAPTIONS[static_cast<std::size_t>(row)];
             for (int k = from; k <= to; ++k) s += Field(Printed(row, k));
         }
         return s + "\n\n";
@@ -78,7 +55,7 @@ protected:
 TEST_F(ReportFormatTest, SevenTurnsGiveTwoGroups) {
     Blocks({7});
     FillBlock(1, 7);
-    const std::string text = zemb::ResultsFormatBlock(1);
+    const std::string text = zemb::ResultsFormatBlock(session, 1);
     EXPECT_EQ(text, Header("базовый вариант", 1) + Group(1, 5) + Group(6, 7));
     // The first lines literally.
     const std::string start =
@@ -97,24 +74,55 @@ TEST_F(ReportFormatTest, LaterBlockAndItsConfigurationName) {
     // Block 1: slots 0-3; block 2: opening in slot 4, turns 1-12 in slots 5-16.
     Blocks({3, 12});
     FillBlock(5, 12);
-    std::strcpy(zemb::configName.data(), "kurs2.fki");
-    EXPECT_EQ(zemb::ResultsFormatBlock(2),
+    std::strcpy(session.configName.data(), "kurs2.fki");
+    EXPECT_EQ(zemb::ResultsFormatBlock(session, 2),
               Header("kurs2.fki", 2) + Group(1, 5) + Group(6, 10) + Group(11, 12));
 }
 
 TEST_F(ReportFormatTest, WideAndZeroValues) {
     Blocks({1});
-    zemb::HistoryTable[40][1] = 123456792.0f;
-    zemb::HistoryTable[36][1] = -1234567.0f;
-    const std::string text = zemb::ResultsFormatBlock(1);
+    session.HistoryTable[40][1] = 123456792.0f;
+    session.HistoryTable[36][1] = -1234567.0f;
+    const std::string text = zemb::ResultsFormatBlock(session, 1);
     EXPECT_NE(text.find("\n основные фонды (всего) 123456792\n"), std::string::npos);
     EXPECT_NE(text.find("\n прибыль                -1234567\n"), std::string::npos);
     EXPECT_NE(text.find("\n налог                         0\n"), std::string::npos);
 }
 
+// Each row of the report carries the caption the history table shows for that indicator.
+TEST_F(ReportFormatTest, RowsCarryTheHistoryTablesCaptions) {
+    Blocks({2});
+    FillBlock(1, 2);
+    // The table's three pages: rows 0-19, 20-39, 40-57 from screen row 3, captions from column 2.
+    Script({K(pc::keyword::PGDN), K(pc::keyword::PGDN), K(pc::keyword::ESC)});
+    zemb::HistoryShowTable(session);
+    std::vector<std::string> shown;
+    for (int page = 0; page < 3; ++page) {
+        const Cells& screen = frontEnd->waits.at(static_cast<std::size_t>(page));
+        for (int line = 0; line < (page < 2 ? 20 : 18); ++line)
+            shown.push_back(pctest::TrimEnd(Row(screen, 3 + line, 2, 26)));
+    }
+    ASSERT_EQ(shown.size(), 58u);
+    // The report's rows: the caption, then a field of 8 for each of the two turns.
+    const std::string text = zemb::ResultsFormatBlock(session, 1);
+    std::size_t at = text.find("\n  номера партий:");
+    ASSERT_NE(at, std::string::npos);
+    at = text.find('\n', at + 1) + 1;
+    for (int row = 0; row < 58; ++row) {
+        ASSERT_EQ(text[at], '\n') << row;
+        const std::size_t end = text.find('\n', at + 1);
+        const std::string line = text.substr(at + 1, end - at - 1);
+        ASSERT_GT(line.size(), 16u) << row;
+        EXPECT_EQ(pctest::TrimEnd(line.substr(0, line.size() - 16)), shown[static_cast<std::size_t>(row)])
+            << "row " << row;
+        EXPECT_EQ(line.substr(line.size() - 16), Field(Printed(row, 1)) + Field(Printed(row, 2))) << row;
+        at = end;
+    }
+}
+
 TEST_F(ReportFormatTest, ABlockWithoutTurnsHasItsHeaderOnly) {
     Blocks({2, 0});
-    EXPECT_EQ(zemb::ResultsFormatBlock(2), Header("базовый вариант", 2));
+    EXPECT_EQ(zemb::ResultsFormatBlock(session, 2), Header("базовый вариант", 2));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Configuration files of the enterprise game: the format, the round trip and malformed files.
-#include "config_file.h"
+#include "zemb/model/config_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "enterprise_config.h"
-#include "enterprise_state.h"
 #include "file_size_limit.h"
+#include "zemb/model/enterprise_config.h"
+#include "zemb/model/enterprise_state.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 
 #include <cmath>
 
-#include "enterprise_config.h"
-#include "enterprise_state.h"
-#include "market_calc.h"
-#include "random.h"
+#include "generator_random.h"
 #include "test_support.h"
-#include "turn_calc.h"
+#include "zemb/model/enterprise_config.h"
+#include "zemb/model/enterprise_state.h"
+#include "zemb/model/market_calc.h"
+#include "zemb/model/turn_calc.h"
 
 namespace {
 
@@ -131,12 +131,13 @@ TEST(EnterpriseMarket, DemandCurve) {
 }
 
 TEST(EnterpriseMarket, DemandNoiseIsOneDrawOfZeroToFive) {
-    pc::srand(12345);
+    pctest::GeneratorRandom random{};
+    random.Seed(12345);
     Lcg lcg{12345};
     bool seen0 = false, seen5 = false;
     for (int i = 0; i < 200; ++i) {
         const int expected = (lcg.Next() * 51 / 32768) / 10;
-        const int noise = MarketDemandNoise();
+        const int noise = MarketDemandNoise(random);
         EXPECT_EQ(noise, expected);
         seen0 |= noise == 0;
         seen5 |= noise == 5;
@@ -166,11 +167,12 @@ TEST(EnterpriseMarket, MarketingFactors) {
 // factor 3.2. Turn 1 of seed 7 has level 140 + 1: demand 0.1 * 141 * 3.2 = 45.12, money
 // 6000 / (0.1 * 200) * 45.12 = 13536. Market 2 keeps factor 1: 0.1 * (115 + 2) = 11.7.
 TEST(EnterpriseMarket, AdvertisingRaisesDemandWithoutCompetitors) {
+    pctest::GeneratorRandom random{};
     EnterpriseConfig c;
     EnterpriseState s;
-    zemb_test::StartBaseVariant(c, s, 7);
+    zemb_test::StartBaseVariant(c, s, random, 7);
     s.adv[0][0] = 5000;
-    ASSERT_EQ(GameComputeTurn(c, s, 1).code, TurnCode::ok);
+    ASSERT_EQ(GameComputeTurn(c, s, 1, random).code, TurnCode::ok);
     ExpectAbout(s.demand[0][0], 45.12, "demand");
     ExpectAbout(s.money[0][0], 13536, "money");
     ExpectAbout(s.demand[0][1], 11.7, "other market");
@@ -181,6 +183,7 @@ TEST(EnterpriseMarket, AdvertisingRaisesDemandWithoutCompetitors) {
 // 10 make the two offers equally attractive: 0.1 * (24/38 + 1) and 0.1 * (72/114 + 30/30), with
 // the same technology; the tie serves the player first.
 TEST(EnterpriseMarket, CompetitorDecisionsAndSale) {
+    pctest::GeneratorRandom random{};
     EnterpriseConfig c;
     ConfigSetDefaults(c);
     c.enterprises = 2;
@@ -189,9 +192,9 @@ TEST(EnterpriseMarket, CompetitorDecisionsAndSale) {
     GameStartBlock(c, s, 1);
     EXPECT_EQ(s.salesPlan[0][1][0], 30);
     constexpr uint32_t SEED = 2024;
-    pc::srand(SEED);
+    random.Seed(SEED);
     Lcg lcg{SEED};
-    ASSERT_EQ(GameComputeOpening(c, s).code, TurnCode::ok);
+    ASSERT_EQ(GameComputeOpening(c, s, random).code, TurnCode::ok);
 
     const double level = 140 + (lcg.Next() * 51 / 32768) / 10;
     ExpectAbout(s.demandLevel[0], level, "level");
@@ -223,7 +226,7 @@ TEST(EnterpriseMarket, CompetitorDecisionsAndSale) {
                 "average price");
 
     // Next computation: its prices move with the stocks (above g * 10.3: down by g * 10.3).
-    ASSERT_EQ(GameComputeTurn(c, s, 1).code, TurnCode::ok);
+    ASSERT_EQ(GameComputeTurn(c, s, 1, random).code, TurnCode::ok);
     lcg.Next();  // noise
     for (int g = 0; g < 3; ++g) {
         const int drawnProduction = lcg.Next() * 51 / 32768 + 1;
@@ -235,16 +238,17 @@ TEST(EnterpriseMarket, CompetitorDecisionsAndSale) {
 
 // The base variant draws only the demand noise: one per market in play.
 TEST(EnterpriseMarket, BaseVariantDrawsOnlyTheNoise) {
+    pctest::GeneratorRandom random{};
     EnterpriseConfig c;
     ConfigSetDefaults(c);
     c.markets = 3;
     EnterpriseState s;
     GameStartBlock(c, s, 1);
-    pc::srand(99);
+    random.Seed(99);
     Lcg lcg{99};
-    ASSERT_EQ(GameComputeOpening(c, s).code, TurnCode::ok);
+    ASSERT_EQ(GameComputeOpening(c, s, random).code, TurnCode::ok);
     for (int i = 0; i < 3; ++i) lcg.Next();
-    EXPECT_EQ(pc::RandomState(), lcg.state);
+    EXPECT_EQ(random.State(), lcg.state);
     // Production / 3 markets, whole part: 6, 10, 16.
     EXPECT_EQ(s.salesPlan[0][0][2], 6);
     EXPECT_EQ(s.salesPlan[0][2][0], 16);

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <cstdint>
 
-#include "enterprise_config.h"
-#include "enterprise_state.h"
-#include "random.h"
-#include "turn_calc.h"
+#include "generator_random.h"
+#include "zemb/model/enterprise_config.h"
+#include "zemb/model/enterprise_state.h"
+#include "zemb/model/turn_calc.h"
 
 namespace zemb_test {
 
@@ -27,11 +27,13 @@ struct Lcg {
 };
 
 // The base variant at the start of a block, after its opening computation.
-inline void StartBaseVariant(zemb::EnterpriseConfig& config, zemb::EnterpriseState& state, uint32_t seed) {
+// The draws come from random, seeded as srand(seed) would.
+inline void StartBaseVariant(zemb::EnterpriseConfig& config, zemb::EnterpriseState& state,
+                             pctest::GeneratorRandom& random, uint32_t seed) {
     zemb::ConfigSetDefaults(config);
     zemb::GameStartBlock(config, state, 1);
-    pc::srand(seed);
-    ASSERT_EQ(zemb::GameComputeOpening(config, state).code, zemb::TurnCode::ok);
+    random.Seed(seed);
+    ASSERT_EQ(zemb::GameComputeOpening(config, state, random).code, zemb::TurnCode::ok);
 }
 
 }  // namespace zemb_test

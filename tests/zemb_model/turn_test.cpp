@@ -1,13 +1,13 @@
 // Whole turns of the enterprise model, worked out by hand from the formulas.
 #include <gtest/gtest.h>
 
-#include "enterprise_config.h"
-#include "enterprise_state.h"
-#include "history_indicators.h"
-#include "plan_preview.h"
-#include "random.h"
+#include "generator_random.h"
 #include "test_support.h"
-#include "turn_calc.h"
+#include "zemb/model/enterprise_config.h"
+#include "zemb/model/enterprise_state.h"
+#include "zemb/model/history_indicators.h"
+#include "zemb/model/plan_preview.h"
+#include "zemb/model/turn_calc.h"
 
 namespace {
 
@@ -45,9 +45,10 @@ using zemb_test::StartBaseVariant;
 //   projection: 76.291*20 + 68.587*30 + 89.559*50 = 8061.38, transport 1.07^2 * 675 = 772.8075,
 //     costs 8061.38 + 1236 + 772.8075 = 10070.1875, balance 49907.75 - 10070.1875 = 39837.5625
 TEST(EnterpriseTurn, OpeningOfTheBaseVariant) {
+    pctest::GeneratorRandom random{};
     EnterpriseConfig c;
     EnterpriseState s;
-    StartBaseVariant(c, s, 7);
+    StartBaseVariant(c, s, random, 7);
 
     ExpectAbout(s.prodCost, 7534, "production cost");
     const double transport[] = {57.78, 28.89, 115.56, 282.48, 237.54};
@@ -100,11 +101,12 @@ TEST(EnterpriseTurn, OpeningOfTheBaseVariant) {
 //   capacity 20 * 1.0060923^1.8 = 20.21986, 31 * 0.9914128^1.8 = 30.52248, 50 * 1.0405597^1.8 = 53.70943
 //   unit cost 87.34557, 78.52526, 102.5361
 TEST(EnterpriseTurn, FirstAndSecondTurnOfTheBaseVariant) {
+    pctest::GeneratorRandom random{};
     EnterpriseConfig c;
     EnterpriseState s;
-    StartBaseVariant(c, s, 7);
+    StartBaseVariant(c, s, random, 7);
 
-    ASSERT_EQ(GameComputeTurn(c, s, 1).code, TurnCode::ok);
+    ASSERT_EQ(GameComputeTurn(c, s, 1, random).code, TurnCode::ok);
     ExpectAbout(s.curWorkCap, 50000, "working capital of turn 1");
     ExpectAbout(s.prodCost, 8061.38, "production cost 1");
     ExpectAbout(s.transTotal, 722.25, "transport 1");
@@ -117,7 +119,7 @@ TEST(EnterpriseTurn, FirstAndSecondTurnOfTheBaseVariant) {
     for (int g = 0; g < 3; ++g) ExpectAbout(s.unitCost[g], unitCost1[g], "unit cost 1");
     ExpectAbout(s.projectedCosts, 10634.4841, "projected costs 1");
 
-    ASSERT_EQ(GameComputeTurn(c, s, 2).code, TurnCode::ok);
+    ASSERT_EQ(GameComputeTurn(c, s, 2, random).code, TurnCode::ok);
     const double levels[] = {201, 152, 500, 301, 603};
     for (int m = 0; m < 5; ++m) EXPECT_NEAR(s.demandLevel[m], levels[m], 1e-3);
     ExpectAbout(s.curWorkCap, 49380.37, "working capital of turn 2");
@@ -159,10 +161,11 @@ TEST(EnterpriseTurn, FirstAndSecondTurnOfTheBaseVariant) {
 //   projection 78.61101*20 + 78.52526*30 + 102.5361*50 = 9054.783, + 2096 + 1.07^3 * 572.4 (701.2146)
 //     = 11851.9974, balance 42327.91264 - 11851.9974 = 30475.9152
 TEST(EnterpriseTurn, SecondTurnWithChangedPlan) {
+    pctest::GeneratorRandom random{};
     EnterpriseConfig c;
     EnterpriseState s;
-    StartBaseVariant(c, s, 7);
-    ASSERT_EQ(GameComputeTurn(c, s, 1).code, TurnCode::ok);
+    StartBaseVariant(c, s, random, 7);
+    ASSERT_EQ(GameComputeTurn(c, s, 1, random).code, TurnCode::ok);
 
     s.reconPlan[0] = 460;
     s.rnd[0][1] = 500;
@@ -172,7 +175,7 @@ TEST(EnterpriseTurn, SecondTurnWithChangedPlan) {
     s.creditKind = CREDIT_SHORT;
     s.creditTakenTurn = 1;
     s.overdueNotice = 1;
-    const TurnResult result = GameComputeTurn(c, s, 2);
+    const TurnResult result = GameComputeTurn(c, s, 2, random);
     ASSERT_EQ(result.code, TurnCode::ok);
     EXPECT_FALSE(result.overdueNotice);
 
@@ -218,9 +221,10 @@ TEST(EnterpriseTurn, SecondTurnWithChangedPlan) {
 }
 
 TEST(EnterpriseTurn, HistoryAndMarketRowsOfTheOpening) {
+    pctest::GeneratorRandom random{};
     EnterpriseConfig c;
     EnterpriseState s;
-    StartBaseVariant(c, s, 7);
+    StartBaseVariant(c, s, random, 7);
     const std::array<float, HISTORY_ROWS> row = HistoryIndicators(c, s, 1);
     EXPECT_EQ(row[ROW_PRODUCTION + 2], 50);
     EXPECT_EQ(row[ROW_AMORTISATION + 1], 190);
@@ -251,9 +255,10 @@ TEST(EnterpriseTurn, HistoryAndMarketRowsOfTheOpening) {
 // Preview of turn 1 after the opening: slot 1 50000, costs 10019.63 (above), revenue of the whole
 // sales plan 9400: new working capital 49380.37, as the turn gives when everything sells.
 TEST(EnterpriseTurn, PreviewMatchesTheTurnWhenAllSells) {
+    pctest::GeneratorRandom random{};
     EnterpriseConfig c;
     EnterpriseState s;
-    StartBaseVariant(c, s, 7);
+    StartBaseVariant(c, s, random, 7);
     const PlanPreview p = PlanComputePreview(c, s, 0);
     ExpectAbout(p.workCap, 50000, "working capital");
     ExpectAbout(p.inflows, 50000, "inflows");
@@ -267,7 +272,7 @@ TEST(EnterpriseTurn, PreviewMatchesTheTurnWhenAllSells) {
     ExpectAbout(p.newWorkCap, 49380.37, "new working capital");
     ExpectAbout(p.balance, 50000 - 10019.63, "balance");
     ExpectAbout(p.fixedAssets, 5200 + 7410 + 15240, "fixed assets of slot 0");
-    ASSERT_EQ(GameComputeTurn(c, s, 1).code, TurnCode::ok);
+    ASSERT_EQ(GameComputeTurn(c, s, 1, random).code, TurnCode::ok);
     ExpectAbout(s.newWorkCap, p.newWorkCap, "the turn");
 
     // A medium-term take of 1000 at 30 %: 1300 owed; a repayment of a debt counts likewise.
@@ -282,9 +287,10 @@ TEST(EnterpriseTurn, PreviewMatchesTheTurnWhenAllSells) {
 
 // The plan checks: each refusal has its code, changes nothing and draws no random number.
 TEST(EnterpriseTurn, RejectedPlansChangeNothing) {
+    pctest::GeneratorRandom random{};
     EnterpriseConfig c;
     EnterpriseState start;
-    StartBaseVariant(c, start, 7);
+    StartBaseVariant(c, start, random, 7);
 
     struct Case {
         const char* name;
@@ -307,9 +313,9 @@ TEST(EnterpriseTurn, RejectedPlansChangeNothing) {
         EnterpriseState s = start;
         k.change(s);
         const EnterpriseState before = s;
-        const uint32_t random = pc::RandomState();
-        EXPECT_EQ(GameComputeTurn(c, s, k.t).code, k.code) << k.name;
-        EXPECT_EQ(pc::RandomState(), random) << k.name;
+        const uint32_t drawn = random.State();
+        EXPECT_EQ(GameComputeTurn(c, s, k.t, random).code, k.code) << k.name;
+        EXPECT_EQ(random.State(), drawn) << k.name;
         EXPECT_EQ(s.workCap, before.workCap) << k.name;
         EXPECT_EQ(s.fixCap, before.fixCap) << k.name;
         EXPECT_EQ(s.cap, before.cap) << k.name;
@@ -325,32 +331,33 @@ TEST(EnterpriseTurn, RejectedPlansChangeNothing) {
     // Not counted: after a refusal the turn computes as if it had never been asked for.
     EnterpriseState refused = start;
     refused.amortPlan[2] = 45000;
-    ASSERT_EQ(GameComputeTurn(c, refused, 1).code, TurnCode::notFinanced);
+    ASSERT_EQ(GameComputeTurn(c, refused, 1, random).code, TurnCode::notFinanced);
     refused.amortPlan[2] = 540;
-    ASSERT_EQ(GameComputeTurn(c, refused, 1).code, TurnCode::ok);
+    ASSERT_EQ(GameComputeTurn(c, refused, 1, random).code, TurnCode::ok);
     ExpectAbout(refused.workCap[2], 49380.37, "turn 1 as computed without the refusal");
 }
 
 TEST(EnterpriseTurn, PlanCheckEdges) {
+    pctest::GeneratorRandom random{};
     EnterpriseConfig c;
     EnterpriseState start;
-    StartBaseVariant(c, start, 7);
+    StartBaseVariant(c, start, random, 7);
 
     // A sales plan checked on the marketing form is not checked again.
     EnterpriseState s = start;
     s.salesPlan[0][1][2] += 1;
     EXPECT_EQ(PlanFirstOversoldGood(c, s), 1);  // good 2
     s.salesPlanChecked = 1;
-    EXPECT_EQ(GameComputeTurn(c, s, 1).code, TurnCode::ok);
+    EXPECT_EQ(GameComputeTurn(c, s, 1, random).code, TurnCode::ok);
     EXPECT_EQ(s.salesPlanChecked, 0);
 
     // Production equal to the capacity passes in turn 1; above it passes in later turns and is cut
     // to the whole units of the new capacity (20.21986 after turn 2).
     s = start;
-    ASSERT_EQ(GameComputeTurn(c, s, 1).code, TurnCode::ok);
+    ASSERT_EQ(GameComputeTurn(c, s, 1, random).code, TurnCode::ok);
     s.prodPlan[0][0] = 21;
     s.salesPlan[0][0][0] = 5;
-    ASSERT_EQ(GameComputeTurn(c, s, 2).code, TurnCode::ok);
+    ASSERT_EQ(GameComputeTurn(c, s, 2, random).code, TurnCode::ok);
     EXPECT_EQ(s.prodPlan[0][0], 20);
 
     // Costs equal to the inflows pass the first finance check and fail the second (deposit 0).
@@ -364,36 +371,37 @@ TEST(EnterpriseTurn, PlanCheckEdges) {
     EnterpriseState e;
     GameStartBlock(exact, e, 1);
     e.amortPlan = {};
-    EXPECT_EQ(GameComputeOpening(exact, e).code, TurnCode::deposit);
+    EXPECT_EQ(GameComputeOpening(exact, e, random).code, TurnCode::deposit);
     EnterpriseConfig less = exact;
     less.initialWorkingCapital = 7922.0f;
     GameStartBlock(less, e, 1);
     e.amortPlan = {};
-    EXPECT_EQ(GameComputeOpening(less, e).code, TurnCode::notFinanced);
+    EXPECT_EQ(GameComputeOpening(less, e, random).code, TurnCode::notFinanced);
     // What is left, 100, equal to the deposit put fails; a put below it passes.
     EnterpriseConfig more = exact;
     more.initialWorkingCapital = 8022.25f;
     GameStartBlock(more, e, 1);
     e.amortPlan = {};
     e.depositPut = 100;
-    EXPECT_EQ(GameComputeOpening(more, e).code, TurnCode::deposit);
+    EXPECT_EQ(GameComputeOpening(more, e, random).code, TurnCode::deposit);
     e.depositPut = 99.75f;
-    EXPECT_EQ(GameComputeOpening(more, e).code, TurnCode::ok);
+    EXPECT_EQ(GameComputeOpening(more, e, random).code, TurnCode::ok);
 }
 
 // The working-capital table holds every turn of a block: turn 12 writes slot 13, turn 13 is refused.
 TEST(EnterpriseTurn, BlockHoldsTwelveTurns) {
+    pctest::GeneratorRandom random{};
     EnterpriseConfig c;
     ConfigSetDefaults(c);
     c.initialWorkingCapital = 1000000;
     EnterpriseState s;
     GameStartBlock(c, s, 1);
     s.amortPlan[1] = 300;  // keeps good 2's capacity above its production of 30
-    pc::srand(3);
-    ASSERT_EQ(GameComputeOpening(c, s).code, TurnCode::ok);
-    for (int t = 1; t <= MAX_TURNS; ++t) ASSERT_EQ(GameComputeTurn(c, s, t).code, TurnCode::ok) << t;
+    random.Seed(3);
+    ASSERT_EQ(GameComputeOpening(c, s, random).code, TurnCode::ok);
+    for (int t = 1; t <= MAX_TURNS; ++t) ASSERT_EQ(GameComputeTurn(c, s, t, random).code, TurnCode::ok) << t;
     ExpectAbout(s.workCap[MAX_TURNS + 1], s.newWorkCap, "last slot");
-    EXPECT_EQ(GameComputeTurn(c, s, MAX_TURNS + 1).code, TurnCode::blockFull);
+    EXPECT_EQ(GameComputeTurn(c, s, MAX_TURNS + 1, random).code, TurnCode::blockFull);
 }
 
 // The initial credit: booked as debt in the opening, its money in working capital slot 1, where
@@ -401,6 +409,7 @@ TEST(EnterpriseTurn, BlockHoldsTwelveTurns) {
 //   opening: inflows 50000 + 10000, debt 10000, slot 1 = 60000, credit limit 0
 //   turn 1: inflows 60000, new working capital 60000 - 619.63 = 59380.37, debt 12000
 TEST(EnterpriseTurn, InitialCreditReachesWorkingCapital) {
+    pctest::GeneratorRandom random{};
     EnterpriseConfig c;
     ConfigSetDefaults(c);
     c.initialCredit = 10000;
@@ -409,8 +418,8 @@ TEST(EnterpriseTurn, InitialCreditReachesWorkingCapital) {
     GameStartBlock(c, s, 1);
     EXPECT_EQ(s.creditTake[CREDIT_LONG], 10000);
     EXPECT_EQ(s.earliestRepayTurn, 1 + 6);
-    pc::srand(7);
-    ASSERT_EQ(GameComputeOpening(c, s).code, TurnCode::ok);
+    random.Seed(7);
+    ASSERT_EQ(GameComputeOpening(c, s, random).code, TurnCode::ok);
     ExpectAbout(s.totalInflows, 60000, "opening inflows");
     ExpectAbout(s.debt[CREDIT_LONG], 10000, "debt after the opening");
     ExpectAbout(s.borrowed, 10000, "borrowed after the opening");
@@ -420,7 +429,7 @@ TEST(EnterpriseTurn, InitialCreditReachesWorkingCapital) {
     EXPECT_EQ(s.creditTake[CREDIT_LONG], 0);
 
     EnterpriseState spend = s;
-    ASSERT_EQ(GameComputeTurn(c, s, 1).code, TurnCode::ok);
+    ASSERT_EQ(GameComputeTurn(c, s, 1, random).code, TurnCode::ok);
     ExpectAbout(s.curWorkCap, 60000, "turn 1 starts with the credit");
     ExpectAbout(s.totalInflows, 60000, "turn 1 inflows");
     ExpectAbout(s.newWorkCap, 59380.37, "turn 1 new working capital");
@@ -429,19 +438,20 @@ TEST(EnterpriseTurn, InitialCreditReachesWorkingCapital) {
 
     // The credit pays for a plan the working capital alone would not: costs 10019.63 + 45000.
     spend.amortPlan[0] += 45000;
-    EXPECT_EQ(GameComputeTurn(c, spend, 1).code, TurnCode::ok);
+    EXPECT_EQ(GameComputeTurn(c, spend, 1, random).code, TurnCode::ok);
 }
 
 // A short-term credit (term 3) taken with two turns played is booked in turn 3 and overdue from
 // turn 6 on (3 < 6 - 2): 1000 -> 1500 -> 2250 -> 3375, then double rate 6750 -> 13500; the
 // message once. Repaying it all clears the debt and the overdue flag.
 TEST(EnterpriseTurn, CreditInterestAndOverdueRule) {
+    pctest::GeneratorRandom random{};
     EnterpriseConfig c;
     EnterpriseState s;
-    StartBaseVariant(c, s, 7);
+    StartBaseVariant(c, s, random, 7);
     s.amortPlan[1] = 300;  // keeps good 2's capacity above its production of 30
-    ASSERT_EQ(GameComputeTurn(c, s, 1).code, TurnCode::ok);
-    ASSERT_EQ(GameComputeTurn(c, s, 2).code, TurnCode::ok);
+    ASSERT_EQ(GameComputeTurn(c, s, 1, random).code, TurnCode::ok);
+    ASSERT_EQ(GameComputeTurn(c, s, 2, random).code, TurnCode::ok);
     s.creditTake[CREDIT_SHORT] = 1000;
     s.creditKind = CREDIT_SHORT;
     s.creditTakenTurn = 2;
@@ -459,7 +469,7 @@ TEST(EnterpriseTurn, CreditInterestAndOverdueRule) {
                           {6, 6750, true, true},
                           {7, 13500, true, false}};
     for (const Step& step : steps) {
-        const TurnResult r = GameComputeTurn(c, s, step.t);
+        const TurnResult r = GameComputeTurn(c, s, step.t, random);
         ASSERT_EQ(r.code, TurnCode::ok) << step.t;
         ExpectAbout(s.debt[CREDIT_SHORT], step.debt, "debt");
         ExpectAbout(s.borrowed, step.debt, "borrowed");
@@ -469,7 +479,7 @@ TEST(EnterpriseTurn, CreditInterestAndOverdueRule) {
     }
 
     s.creditRepay[CREDIT_SHORT] = 13500;
-    ASSERT_EQ(GameComputeTurn(c, s, 8).code, TurnCode::ok);
+    ASSERT_EQ(GameComputeTurn(c, s, 8, random).code, TurnCode::ok);
     ExpectAbout(s.debt[CREDIT_SHORT], 0, "repaid");
     ExpectAbout(s.borrowed, 0, "nothing borrowed");
     ExpectAbout(s.creditService, 13500, "credit service");
@@ -485,10 +495,10 @@ TEST(EnterpriseTurn, CreditInterestAndOverdueRule) {
     EnterpriseState si;
     GameStartBlock(ci, si, 1);
     si.amortPlan[1] = 300;
-    ASSERT_EQ(GameComputeOpening(ci, si).code, TurnCode::ok);
+    ASSERT_EQ(GameComputeOpening(ci, si, random).code, TurnCode::ok);
     const double debts[] = {1500, 2250, 3375, 6750};
     for (int t = 1; t <= 4; ++t) {
-        const TurnResult r = GameComputeTurn(ci, si, t);
+        const TurnResult r = GameComputeTurn(ci, si, t, random);
         ASSERT_EQ(r.code, TurnCode::ok) << t;
         ExpectAbout(si.debt[CREDIT_SHORT], debts[t - 1], "initial credit");
         EXPECT_EQ(si.overdueFlag, t == 4 ? 1.0f : 0.0f) << t;
@@ -502,13 +512,14 @@ TEST(EnterpriseTurn, CreditInterestAndOverdueRule) {
 //   total costs 9492.25 + 4.3 = 9496.55, profit 17103.45, tax 32 % = 5473.104
 //   net profit 11630.346, new working capital 61630.346
 TEST(EnterpriseTurn, MoneyRunsOutAndProfitPaysTax) {
+    pctest::GeneratorRandom random{};
     EnterpriseConfig c;
     ConfigSetDefaults(c);
     EnterpriseState s;
     GameStartBlock(c, s, 1);
     s.price[0][0].fill(1000);
-    pc::srand(7);
-    ASSERT_EQ(GameComputeOpening(c, s).code, TurnCode::ok);
+    random.Seed(7);
+    ASSERT_EQ(GameComputeOpening(c, s, random).code, TurnCode::ok);
     ExpectAbout(s.sold[0][0][1], 3, "money short in market 2");
     ExpectAbout(s.sold[0][0][0], 4, "market 1");
     ExpectAbout(s.revenueTotal, 26600, "revenue");
