@@ -18,7 +18,8 @@ bool ExitResultsUnsaved(const Session& s) {
         case PlayMode::Firm:
             return s.model.firm.turnsInBlock > 0;
         case PlayMode::Forecast:
-            return ForecastBlockUnsaved(s);
+            // A visit from the firm mode also holds the firm block's turns.
+            return ForecastBlockUnsaved(s) || (s.forecastFromStartMenu == 0 && s.model.firm.turnsInBlock > 0);
         case PlayMode::StartMenu:
             break;
     }
@@ -27,7 +28,9 @@ bool ExitResultsUnsaved(const Session& s) {
 
 void ExitWriteReport(Session& s) {
     if (s.playMode == PlayMode::Firm) ResultsAppendBlock(s);
-    if (s.playMode == PlayMode::Forecast) ResultsAppendForecastBlock(s);
+    if (s.playMode != PlayMode::Forecast) return;
+    if (ForecastBlockUnsaved(s)) ResultsAppendForecastBlock(s);
+    if (s.forecastFromStartMenu == 0) ResultsAppendBlock(s);
 }
 
 void GameConfirmExit(Session& s) {

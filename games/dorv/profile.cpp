@@ -32,6 +32,12 @@ const tools::ChartGameSpec kChartSpec{
     .commonScale = tools::ChartCommonScale::Always,
 };
 
+const tools::ChartGameSpec kForecastChartSpec{
+    .hasMarker = false,
+    .blockRule = tools::ChartBlockRule::ToNextEntrySkippingLaterOpenings,
+    .commonScale = tools::ChartCommonScale::Always,
+};
+
 extern constinit const shell::ResultsGame kResults = [] {
     shell::ResultsGame g = shell::ResultsRecord("dorv", "dorv.rez", 23, 24, {5, 24, 11, 56, 14, 1, 1, 74, 79},
                                                 {6, 30, 10, 116, 30}, {3, 30, 13, 78, 30});
@@ -88,6 +94,27 @@ const shell::TurnPagedTable kHistoryTable{
                  .topic = topic::GRAPH_BLOCK,
                  .keyLine = KeyLineContext(KeyLine::IndicatorPicker),
                  .picker = &kPicker}}},
+};
+
+const shell::TurnPagedTable kForecastTable{
+    .window = WIN_HISTORY,
+    .blockNumber = {61, 0},
+    .attr = 0x1F,
+    .heading = {12, 7},
+    .headingText = "         NN:   ",
+    .captions = {1, 8},
+    .clearCol = 29,
+    .clearFirstRow = 7,
+    .clearLastRow = 21,
+    .topic = topic::FIRM_HISTORY,
+    .keyLine = KeyLineContext(KeyLine::ForecastHistory),
+    .chooserKeyLine = KeyLineContext(KeyLine::BlockChooser),
+    .chooser = &kBlockChooser,
+    .leaveBackground = 7,
+    .leaveText = 1,
+    .tooFewWindow = WIN_GRAPH_NOTICE,
+    .pickPlace = {2, 9},
+    .graphs = {{{.key = ui::KEY_F6, .picker = &kForecastPicker}}},
 };
 
 const shell::ProgramProfile kProfile{

@@ -23,6 +23,8 @@ extern const ui::FrameworkSettings kFrameworkSettings;
 extern const tools::TitleGame kTitle;
 extern const tools::CalcSettings kCalcSettings;
 extern const tools::ChartGameSpec kChartSpec;
+// The forecast history's chart row: no missing-value mark.
+extern const tools::ChartGameSpec kForecastChartSpec;
 extern const shell::ResultsGame kResults;
 extern const shell::BlockChooserGame kBlockChooser;
 // The start menu and the demand-model menu.
@@ -38,6 +40,8 @@ extern const shell::BlockGraph kBlockGraph;
 extern const shell::HistoryGraphStyle kGraphStyle;
 // The firm history's table.
 extern const shell::TurnPagedTable kHistoryTable;
+// The forecast history's, a row lower, with the one-window graph only.
+extern const shell::TurnPagedTable kForecastTable;
 // The records InstallProgram takes.
 extern const shell::ProgramProfile kProfile;
 

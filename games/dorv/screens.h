@@ -1,5 +1,4 @@
-// The two modes the start menu leads to and their reports. What a later step builds stands in
-// screens_pending.cpp until then, and returns at once.
+// The two modes the start menu leads to and their reports.
 #pragma once
 #include <cstdint>
 
@@ -11,8 +10,8 @@ namespace dorv {
 // "УПРАВЛЕНИЕ  ПРЕДПРИЯТИЕМ": returns to the start menu when its block has ended; ends the program
 // when the player gives up after bankruptcy.
 void FirmModeRun(Session& s);
-// "ПРОГНОЗ  ДОРВАЛЯ": returns to the start menu, with forecastExitCode FORECAST_TO_FIRM when the
-// player switched to the firm mode.
+// "ПРОГНОЗ  ДОРВАЛЯ": returns with forecastExitCode FORECAST_NEW_START after F9, and after F7
+// FORECAST_TO_FIRM in a visit from the start menu, FORECAST_BACK_TO_FIRM in one from the firm mode.
 void ForecastModeRun(Session& s);
 
 // F7 in the firm mode's key loop: a visit of the forecast mode. Gives the key the firm mode goes on

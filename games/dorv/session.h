@@ -21,8 +21,15 @@ constexpr std::array<int16_t, 2> SERIES_COLORS_ALT = {5, 4};
 // What the player is in; the exit question reads it.
 enum class PlayMode : int16_t { StartMenu = 0, Forecast = 1, Firm = 3 };
 
-// How the forecast mode was left (its next issue gives the other codes).
-constexpr int16_t FORECAST_TO_FIRM = -3;  // the switch to the firm mode from a visit of the start menu
+// How the forecast mode was left.
+constexpr int16_t FORECAST_NEW_START = -1;     // F9 answered yes
+constexpr int16_t FORECAST_BACK_TO_FIRM = -2;  // the switch back in a visit from the firm mode
+constexpr int16_t FORECAST_TO_FIRM = -3;       // the switch to the firm mode from a visit of the start menu
+
+// processResult of the price process.
+constexpr int16_t PROCESS_FOUND = -1;
+constexpr int16_t PROCESS_DIVERGED = 0;
+constexpr int16_t PROCESS_BROKEN_OFF = -2;
 
 struct Session {
     Session();
@@ -44,8 +51,16 @@ struct Session {
     int16_t menuItem = 0;      // the item of the game's menus, kept between their runs
     int16_t soundEnabled = 0;  // switched by Ctrl-Z in the price-formation display
 
-    // The history shown: the firm block chosen in the block chooser.
+    // The histories shown: the blocks chosen in the block chooser.
     int16_t chosenBlock = 1;
+    int16_t chosenForecastBlock = 1;
+
+    // The forecast mode's entry: the field (1 A1, 2 A2, 3 B1, 4 Sb), the calculation asked for
+    // (0) or not (-1), its method (0 halving, 1 cobweb) and the process's outcome.
+    int16_t forecastField = 1;
+    int16_t calcRequested = -1;
+    int16_t forecastMethod = 0;
+    int16_t processResult = PROCESS_FOUND;
     tools::ChartState dynamicsChart;  // the dynamics chart's binding, slots, ranges and next view
 
     // The firm mode's plan form: the field typed into (0 price, 1 output) and the preview under it.

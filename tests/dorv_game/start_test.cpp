@@ -142,7 +142,8 @@ TEST_F(StartMenuTest, KeysThatChooseNoModeDrawTheMenuAgain) {
          {K(kw::SPACE), K(kw::F(9)), K(kw::ENTER)},
          1},
         {"the firm mode", 1, {K(kw::ENTER), K(kw::F(9)), K(kw::ENTER)}, 1},
-        {"the forecast mode", 0, {K(kw::ENTER)}, 0},
+        // The forecast mode left at once: the linear model, F9 and yes, no forecast to save.
+        {"the forecast mode", 0, {K(kw::ENTER), K(kw::ENTER), K(kw::F(9)), K(kw::ENTER)}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
