@@ -6,8 +6,4 @@ namespace tev {
 
 void HistoryShowTable(Session&) {}
 
-int16_t ResultsAppendBlock(Session&) {
-    return -1;
-}
-
 }  // namespace tev

@@ -1,5 +1,7 @@
 // The end of a block after a confirmed restart: saved (one empty slot, the next block number) or
 // played again in its own slots; the bell for other answers; F10 with and without turns played.
+#include <unistd.h>
+
 #include <vector>
 
 #include "game_fixture.h"
@@ -32,20 +34,22 @@ TEST_F(BlockEndTest, SavedOrPlayedAgain) {
         int bells;
     };
     const Case cases[] = {
-        // Block 1 in slots 0..2: saved, T[2] = 3 stays and block 2 begins in slot 4.
-        {"saved", 1, 0, 3, {K(kw::ENTER)}, 4, 2, 3, 0},
+        // Block 1 in slots 0..2: saved (ДА, then ДА to "tev.rez ?"), T[2] = 3 stays and block 2 begins in
+        // slot 4.
+        {"saved", 1, 0, 3, {K(kw::ENTER), K(kw::ENTER)}, 4, 2, 3, 0},
         // Played again from slot 0: T[2] = 0.
         {"played again", 1, 0, 3, {K(kw::RIGHT), K(kw::ENTER)}, 0, 1, 0, 0},
         // Block 2 in slots 4..5 (T[2] = 3): again from slot 4, T[3] = 4.
         {"a later block played again", 2, 4, 2, {K(kw::RIGHT), K(kw::ENTER)}, 4, 2, 4, 0},
-        {"Esc rings and asks again", 1, 0, 3, {K(kw::ESC), K(kw::ENTER)}, 4, 2, 3, 1},
+        {"Esc rings and asks again", 1, 0, 3, {K(kw::ESC), K(kw::ENTER), K(kw::ENTER)}, 4, 2, 3, 1},
         // Block 20 in slots 100..101 saved: no 21st block, so it is played again from slot 100,
         // told after the bell.
-        {"the last block saved", 20, 100, 2, {K(kw::ENTER)}, 100, 20, 100, 1},
+        {"the last block saved", 20, 100, 2, {K(kw::ENTER), K(kw::ENTER)}, 100, 20, 100, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         session->Reset();
+        ::unlink("tev.rez");  // each saved case creates the report anew
         PlayedBlock(c.block, c.first, c.turns);
         Script(c.keys);
         EXPECT_TRUE(Run([&] { tev::BlockEnd(*session); }));
@@ -63,7 +67,7 @@ TEST_F(BlockEndTest, SavedOrPlayedAgain) {
 
 TEST_F(BlockEndTest, TheQuestionInItsBoxWithItsTopic) {
     PlayedBlock(1, 0, 1);
-    Script({K(kw::ENTER)});
+    Script({K(kw::RIGHT), K(kw::ENTER)});
     Run([&] { tev::BlockEnd(*session); });
     const Screen& s = frontEnd->waits.at(0);
     EXPECT_EQ(RowOf(s, 12, 27, 25), "   Сохpанить pезультаты? ");
@@ -73,7 +77,7 @@ TEST_F(BlockEndTest, TheQuestionInItsBoxWithItsTopic) {
 
 TEST_F(BlockEndTest, TheLastBlockSavedIsToldItWillBePlayedAgain) {
     PlayedBlock(20, 100, 2);
-    Script({K(kw::ENTER)});
+    Script({K(kw::ENTER), K(kw::ENTER)});
     Run([&] { tev::BlockEnd(*session); });
     const Screen* shown = ShownFor(*frontEnd, 2000);
     ASSERT_NE(shown, nullptr);
@@ -97,13 +101,15 @@ TEST_F(BlockEndTest, ExitAsksToSaveOnlyWithTurnsPlayed) {
         SCOPED_TRACE(turns);
         programEnded = false;
         session->model.turnsInBlock = turns;
-        Script({K(kw::F(10)), K(kw::ENTER), K(kw::ENTER)});
+        std::vector<pctest::ScriptItem> keys{K(kw::F(10)), K(kw::ENTER), K(kw::ENTER)};
+        if (turns != 0) keys.push_back(K(kw::ENTER));  // ДА to "tev.rez ?"
+        Script(keys);
         Run([&] { tev::AuctionChooseKind(*session); });
         EXPECT_TRUE(programEnded);
         EXPECT_EQ(exitCode, 0);
         ASSERT_GE(frontEnd->waits.size(), 2u);
         EXPECT_EQ(RowOf(frontEnd->waits[1], 12, 25, 27), "   Вы хотите выйти из игры?");
-        EXPECT_EQ(frontEnd->waits.size(), turns == 0 ? 2u : 3u);
+        EXPECT_EQ(frontEnd->waits.size(), turns == 0 ? 2u : 4u);
         if (turns != 0) {
             EXPECT_EQ(RowOf(frontEnd->waits[2], 12, 25, 27), "    Сохранить результаты ? ");
         }
