@@ -3,6 +3,7 @@
 #include <span>
 
 #include "all_profiles.h"
+#include "shipped_texts.h"
 #include "control/topics.h"
 #include "firma/topics.h"
 #include "kvl/topics.h"
@@ -14,12 +15,6 @@ namespace {
 
 // The keys the programs select (the enterprise game's from its topic table). The short keys stand in
 // the files as topics named key plus line end.
-
-std::string NameOfCurrent() {
-    std::string name = ui::HelpTopicAt(ui::HelpCurrentTopic()).name.data();
-    if (!name.empty() && name.back() == '\n') name.pop_back();
-    return name;
-}
 
 // The first text line of the current topic as the file holds it, without its line end.
 std::string FirstTextLine(const std::string& path) {
@@ -43,7 +38,7 @@ protected:
         for (const char* key : keys) {
             SCOPED_TRACE(std::string("\"") + key + "\"");
             ASSERT_EQ(ui::HelpSelectTopic(key), 1);
-            EXPECT_EQ(NameOfCurrent(), key);
+            EXPECT_EQ(pctest::HelpCurrentTopicName(), key);
             Script({Key(pc::keyword::ESC)});
             ui::HelpShow();
             ASSERT_EQ(frontEnd->KeyScreens().size(), 1u);

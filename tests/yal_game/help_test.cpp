@@ -8,6 +8,7 @@
 
 #include "game_fixture.h"
 #include "keyreader.h"
+#include "shipped_texts.h"
 #include "yal/profile.h"
 #include "yal/topics.h"
 
@@ -25,12 +26,6 @@ std::vector<std::string> GameKeys() {
     return keys;
 }
 
-std::string NameOfCurrent() {
-    std::string name = ui::HelpTopicAt(ui::HelpCurrentTopic()).name.data();
-    if (!name.empty() && name.back() == '\n') name.pop_back();
-    return name;
-}
-
 class ShippedHelp : public GameTest {
 protected:
     void SetUp() override {
@@ -45,7 +40,7 @@ TEST_F(ShippedHelp, EveryKeySelectsItsOwnTopic) {
     for (const std::string& key : GameKeys()) {
         SCOPED_TRACE("\"" + key + "\"");
         ASSERT_EQ(ui::HelpSelectTopic(key.c_str()), 1);
-        EXPECT_EQ(NameOfCurrent(), key);
+        EXPECT_EQ(pctest::HelpCurrentTopicName(), key);
     }
     // The index holds at most 35 topics: the file has no more mark lines than that.
     std::ifstream in(HELP_FILE);
