@@ -2,10 +2,10 @@
 #include <array>
 #include <cstddef>
 #include <initializer_list>
-#include <span>
 
 #include "globals.h"
 #include "key_line.h"
+#include "key_marks.h"
 #include "tev/key_lines.h"
 
 namespace tev {
@@ -18,31 +18,12 @@ struct Line {
     int16_t row;
     const char* text;
     std::array<ui::KeyMark, MAX_KEYS> keys;
-    std::size_t keyCount;
 };
 
-constexpr bool TextAt(const char* text, const char* name) {
-    for (; *name != '\0'; ++text, ++name) {
-        if (*text != *name) return false;
-    }
-    return true;
-}
-
-// Each key name at its first column after the one before it; a name missing from its line does
-// not compile.
+// A name missing from its line does not compile.
 constexpr Line Marked(KeyLine context, int16_t row, const char* text,
                       std::initializer_list<const char*> names) {
-    Line line{context, row, text, {}, 0};
-    int16_t col = 0;
-    for (const char* name : names) {
-        while (!TextAt(text + col, name)) {
-            if (text[col] == '\0') throw "a key name not in its line";
-            ++col;
-        }
-        line.keys[line.keyCount++] = {name, col};
-        ++col;
-    }
-    return line;
+    return {context, row, text, ui::KeyMarksIn<MAX_KEYS>(text, names)};
 }
 
 constexpr std::array LINES = {
@@ -109,7 +90,7 @@ void KeyLegendShow(int16_t context) {
     if (context == KeyLineContext(KeyLine::Calculator) && ui::topRowInUse == 1) {
         ui::KeyLinePaint(0, "", {}, STYLE);
     }
-    ui::KeyLinePaint(line->row, line->text, std::span(line->keys.data(), line->keyCount), STYLE);
+    ui::KeyLinePaint(line->row, line->text, line->keys, STYLE);
 }
 
 void KeyLegendShow(KeyLine line) {
