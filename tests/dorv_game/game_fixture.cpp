@@ -18,11 +18,7 @@ void GameTest::SetUp() {
     Script({});
     ui::ScrInitVideo();
     dorv::GameInstallFramework(*session);
-    ui::hooks.programExit = [this](int code) {
-        programEnded = true;
-        exitCode = code;
-        throw ProgramEnded{code};
-    };
+    pctest::TrapProgramExit(programEnded, exitCode);
     dorv::GameDefineMenus();
     dorv::GameDefineWindows();
     session->graphDriver = pc::CGA;  // the end shows no exit screen

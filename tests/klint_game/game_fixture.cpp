@@ -19,11 +19,7 @@ void GameTest::SetUp() {
     Script({});
     ui::ScrInitVideo();
     klint::GameInstallFramework(*session);
-    ui::hooks.programExit = [this](int code) {
-        programEnded = true;
-        exitCode = code;
-        throw ProgramEnded{code};
-    };
+    pctest::TrapProgramExit(programEnded, exitCode);
     klint::GameDefineMenus();
     klint::GameDefineWindows();
     session->graphDriver = pc::CGA;  // the end shows no exit screen

@@ -2,6 +2,7 @@
 // with the game's hooks, its windows and menus, and a scripted keyboard that keeps the screen at
 // every key wait and every delay.
 #pragma once
+#include "program_exit.h"
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -21,9 +22,7 @@ using pctest::RowOf;
 using Screen = pctest::TextScreen;
 
 // The program ended (the exit handler's last step), with its code.
-struct ProgramEnded {
-    int code;
-};
+using pctest::ProgramEnded;
 
 class GameTest : public ::testing::Test {
 protected:

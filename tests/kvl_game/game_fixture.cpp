@@ -28,11 +28,7 @@ void KvlGameTest::SetUp() {
     Script({});
     ui::ScrInitVideo();
     kvl::GameInstallFramework(*session);
-    ui::hooks.programExit = [this](int code) {
-        programEnded = true;
-        exitCode = code;
-        throw ProgramEnded{code};
-    };
+    pctest::TrapProgramExit(programEnded, exitCode);
     kvl::GameDefineWindows();
     kvl::GameDefineMenus();
     // The first pass's steps without the graphics: the configuration beside the test, a block due.

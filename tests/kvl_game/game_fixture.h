@@ -1,6 +1,7 @@
 // The investment game in process: a Session after Reset, the framework, windows and menus, a
 // scripted keyboard that keeps the screen at every key wait and every timed message, and known draws.
 #pragma once
+#include "program_exit.h"
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -32,9 +33,7 @@ public:
 };
 
 // The program ended (the exit handler's last step), with its code.
-struct ProgramEnded {
-    int code;
-};
+using pctest::ProgramEnded;
 
 class KvlGameTest : public ::testing::Test {
 protected:

@@ -26,11 +26,7 @@ void GameTest::SetUp() {
     Script({});
     ui::ScrInitVideo();
     nelb::GameInstallFramework(*session);
-    ui::hooks.programExit = [this](int code) {
-        programEnded = true;
-        exitCode = code;
-        throw ProgramEnded{code};
-    };
+    pctest::TrapProgramExit(programEnded, exitCode);
     nelb::GameDefineMenus();
     nelb::GameDefineWindows();
     session->graphDriver = pc::CGA;  // the end shows no exit screen

@@ -2,6 +2,7 @@
 // windows and menus, the model drawing from the library's generator seeded always in the same
 // second, and a scripted keyboard that keeps the screen and the help topic at every key wait.
 #pragma once
+#include "program_exit.h"
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -22,9 +23,7 @@ using pctest::RowOf;
 using Screen = pctest::TextScreen;
 
 // The program ended (the exit handler's last step), with its code.
-struct ProgramEnded {
-    int code;
-};
+using pctest::ProgramEnded;
 
 class TopicRecorder : public pctest::RecordingFrontEnd {
 public:

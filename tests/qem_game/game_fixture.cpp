@@ -21,11 +21,7 @@ void GameTest::SetUp() {
     Script({});
     ui::ScrInitVideo();
     qem::GameInstallFramework(*session);
-    ui::hooks.programExit = [this](int code) {
-        programEnded = true;
-        exitCode = code;
-        throw ProgramEnded{code};
-    };
+    pctest::TrapProgramExit(programEnded, exitCode);
     qem::GameDefineMenus();
     qem::GameDefineWindows();
     session->graphDriver = pc::CGA;  // the end shows no exit screen

@@ -2,6 +2,7 @@
 // framework with the game's hooks, its windows and menus, the desktop, and a scripted keyboard that
 // keeps the screen at every key wait and every delay.
 #pragma once
+#include "program_exit.h"
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -20,9 +21,7 @@ using pctest::RowOf;
 using Screen = pctest::TextScreen;
 
 // The program ended (the exit handler's last step), with its code.
-struct ProgramEnded {
-    int code;
-};
+using pctest::ProgramEnded;
 
 // The recording front end that also keeps the help topic selected at every key wait.
 class GameFrontEnd : public pctest::RecordingFrontEnd {

@@ -18,11 +18,7 @@ void GameTest::SetUp() {
     Script({});
     ui::ScrInitVideo();
     tev::GameInstallFramework(*session);
-    ui::hooks.programExit = [this](int code) {
-        programEnded = true;
-        exitCode = code;
-        throw ProgramEnded{code};
-    };
+    pctest::TrapProgramExit(programEnded, exitCode);
     tev::GameDefineMenus();
     tev::GameDefineWindows();
     ui::DesktopFill(0x71);

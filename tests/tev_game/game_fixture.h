@@ -2,6 +2,7 @@
 // game's hooks, its windows and menus on the desktop, and a scripted keyboard that keeps the
 // screen at every key wait and every delay.
 #pragma once
+#include "program_exit.h"
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -22,9 +23,7 @@ using Screen = pctest::TextScreen;
 namespace kw = pc::keyword;
 
 // The program ended (the exit handler's last step), with its code.
-struct ProgramEnded {
-    int code;
-};
+using pctest::ProgramEnded;
 
 class GameTest : public ::testing::Test {
 protected:
