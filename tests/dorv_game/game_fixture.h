@@ -2,7 +2,6 @@
 // hooks, its windows and menus, and a scripted keyboard that keeps the screen at every key wait
 // and every delay.
 #pragma once
-#include "program_exit.h"
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +9,7 @@
 
 #include "dorv/game.h"
 #include "dorv/session.h"
+#include "program_exit.h"
 #include "recording_frontend.h"
 #include "scripted_random.h"
 #include "work_dir.h"

@@ -2,7 +2,6 @@
 // with the game's hooks, its windows and menus, and a scripted keyboard that keeps the screen at
 // every key wait and every delay.
 #pragma once
-#include "program_exit.h"
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,6 +10,7 @@
 
 #include "klint/game.h"
 #include "klint/session.h"
+#include "program_exit.h"
 #include "recording_frontend.h"
 #include "scripted_random.h"
 #include "work_dir.h"

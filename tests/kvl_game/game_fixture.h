@@ -1,7 +1,6 @@
 // The investment game in process: a Session after Reset, the framework, windows and menus, a
 // scripted keyboard that keeps the screen at every key wait and every timed message, and known draws.
 #pragma once
-#include "program_exit.h"
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +9,7 @@
 
 #include "kvl/game.h"
 #include "kvl/session.h"
+#include "program_exit.h"
 #include "recording_frontend.h"
 #include "scripted_random.h"
 #include "work_dir.h"

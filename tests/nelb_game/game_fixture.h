@@ -2,7 +2,6 @@
 // windows and menus, the model drawing from the library's generator seeded always in the same
 // second, and a scripted keyboard that keeps the screen and the help topic at every key wait.
 #pragma once
-#include "program_exit.h"
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,6 +12,7 @@
 #include "keyboard.h"
 #include "nelb/game.h"
 #include "nelb/session.h"
+#include "program_exit.h"
 #include "recording_frontend.h"
 #include "work_dir.h"
 

@@ -2,13 +2,13 @@
 // framework with the game's hooks, its windows and menus, the desktop, and a scripted keyboard that
 // keeps the screen at every key wait and every delay.
 #pragma once
-#include "program_exit.h"
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "program_exit.h"
 #include "qem/game.h"
 #include "qem/session.h"
 #include "recording_frontend.h"

@@ -2,13 +2,13 @@
 // game's hooks, its windows and menus on the desktop, and a scripted keyboard that keeps the
 // screen at every key wait and every delay.
 #pragma once
-#include "program_exit.h"
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
 #include "keyboard.h"
+#include "program_exit.h"
 #include "recording_frontend.h"
 #include "scripted_random.h"
 #include "tev/game.h"
