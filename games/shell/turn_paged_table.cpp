@@ -37,8 +37,9 @@ void ShowBlockNumber(const TurnPagedTable& t, int16_t block, bool again) {
                    t.blockNumberAttr != 0 ? t.blockNumberAttr : t.attr);
 }
 
-void ShowPage(const tools::ChartState& chart, const TurnPagedTable& t, std::size_t rows,
+void ShowPage(const tools::ChartState& chart, const TurnPagedTable& t, const TurnPagedTableHooks& h,
               const tools::ChartBlockSpan& span, TurnPage page) {
+    const std::size_t rows = h.captions.size();
     char text[32];
     for (int i = page.first; i <= page.last; ++i) {
         const int col = t.numberCol + t.columnWidth * (i - page.first);
@@ -46,7 +47,10 @@ void ShowPage(const tools::ChartState& chart, const TurnPagedTable& t, std::size
         ui::WinPutsAttrAt(t.window, col, t.heading.row, text, t.attr);
         for (std::size_t k = 0; k < rows; ++k) {
             const float v = tools::ChartValueOf(chart, static_cast<int>(k), span.first + i - 1);
-            if (tools::ChartValueMissing(chart, v)) {
+            const char* own = h.valueText ? h.valueText(k, v) : nullptr;
+            if (own != nullptr) {
+                std::snprintf(text, sizeof text, "%s", own);
+            } else if (tools::ChartValueMissing(chart, v)) {
                 std::snprintf(text, sizeof text, "%s", t.missingText);
             } else {
                 std::snprintf(text, sizeof text, t.valueFormat, static_cast<double>(v));
@@ -55,6 +59,11 @@ void ShowPage(const tools::ChartState& chart, const TurnPagedTable& t, std::size
                               t.attr);
         }
     }
+}
+
+void ShowHeading(const TurnPagedTable& t) {
+    ui::WinPutsAttrAt(t.window, t.heading.col, t.heading.row, t.headingText,
+                      t.headingAttr != 0 ? t.headingAttr : t.attr);
 }
 
 void ClearValues(const TurnPagedTable& t) {
@@ -97,6 +106,11 @@ TurnPage TurnPageFirst(const TurnPagedTable& table, int count) {
     return {1, std::min<int>(table.pageTurns, count)};
 }
 
+TurnPage TurnPageChosen(const TurnPagedTable& table, int count) {
+    const int turns = table.chosenPageTurns > 0 ? table.chosenPageTurns : table.pageTurns;
+    return {1, std::min(turns, count)};
+}
+
 TurnPage TurnPageLeft(const TurnPagedTable& table, TurnPage page, int count) {
     const int step = table.pageTurns - 1;
     page.first = std::max(page.first - step, 1);
@@ -120,7 +134,7 @@ void TurnPagedTableShowCaptions(const TurnPagedTable& t, std::span<const char* c
 
 void TurnPagedTableShowAgain(const TurnPagedTable& t, std::span<const char* const> captions, int16_t block) {
     ShowBlockNumber(t, block, true);
-    ui::WinPutsAttrAt(t.window, t.heading.col, t.heading.row, t.headingText, t.attr);
+    ShowHeading(t);
     TurnPagedTableShowCaptions(t, captions);
 }
 
@@ -136,7 +150,7 @@ int16_t TurnPagedTableShow(const TurnPagedTable& t, const TurnPagedTableHooks& h
     ui::WinOpen(t.window);
     ShowBlockNumber(t, chosen, false);
     if (h.showBlock) h.showBlock();
-    ui::WinPutsAttrAt(t.window, t.heading.col, t.heading.row, t.headingText, t.attr);
+    ShowHeading(t);
     TurnPagedTableShowCaptions(t, h.captions);
     TurnPage page = TurnPageFirst(t, span.count);
     for (;;) {
@@ -144,7 +158,7 @@ int16_t TurnPagedTableShow(const TurnPagedTable& t, const TurnPagedTableHooks& h
         if (t.topic != nullptr) ui::HelpSetTopic(t.topic);
         span = SpanOf(*h.chart, chosen);
         page.last = std::min(page.last, span.count);
-        ShowPage(*h.chart, t, h.captions.size(), span, page);
+        ShowPage(*h.chart, t, h, span, page);
         const int16_t key = ui::GetKey();
         if (key == ui::KEY_ESC) {
             if (h.leave) h.leave();
@@ -165,7 +179,7 @@ int16_t TurnPagedTableShow(const TurnPagedTable& t, const TurnPagedTableHooks& h
             } else if (t.chooser != nullptr) {
                 BlockChoose(*t.chooser, h.currentBlock, chosen);
             }
-            page = TurnPageFirst(t, SpanOf(*h.chart, chosen).count);
+            page = TurnPageChosen(t, SpanOf(*h.chart, chosen).count);
             ShowBlockNumber(t, chosen, true);
             ClearValues(t);
             if (h.showBlock) h.showBlock();

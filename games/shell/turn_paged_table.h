@@ -33,6 +33,7 @@ struct TurnPagedTable {
     TablePlace blockNumber;       // screen place of the block number
     uint8_t attr = 0x1F;          // all the table writes
     uint8_t blockNumberAttr = 0;  // the block number's (0: attr)
+    uint8_t headingAttr = 0;      // the heading's (0: attr)
     TablePlace heading;           // window place of the heading; the turn numbers stand on its row
     const char* headingText = "";
     TablePlace captions;  // caption k at window (col, row + k)
@@ -44,7 +45,8 @@ struct TurnPagedTable {
     int16_t valueShift = 0;  // the values' columns right of the number's
     const char* valueFormat = "%8.1f";
     const char* missingText = "      - ";
-    int16_t pageTurns = 6;  // turns on a page; the pages overlap by one
+    int16_t pageTurns = 6;        // turns on a page; the pages overlap by one
+    int16_t chosenPageTurns = 0;  // on the first page after a block was chosen (0: pageTurns)
     // Cleared when another block is chosen: window rows clearFirstRow .. clearLastRow from clearCol.
     int16_t clearCol = 29, clearFirstRow = 0, clearLastRow = 0;
     const char* topic = nullptr;
@@ -81,6 +83,8 @@ struct TurnPagedTableHooks {
     std::function<bool(int16_t key)> endKey;
     // F4 in place of the record's block chooser (empty: the chooser); the block's first page follows.
     std::function<void()> chooseBlock;
+    // A row's own text for a value in place of the value format (no hook, or nullptr: the format).
+    std::function<const char*(std::size_t row, float value)> valueText;
 };
 
 // The turns first .. last (from 1) of the block shown on a page.
@@ -93,6 +97,8 @@ struct TurnPage {
 TurnPage TurnPageFirst(const TurnPagedTable& table, int count);
 TurnPage TurnPageLeft(const TurnPagedTable& table, TurnPage page, int count);
 TurnPage TurnPageRight(const TurnPagedTable& table, TurnPage page, int count);
+// The first page after a block was chosen.
+TurnPage TurnPageChosen(const TurnPagedTable& table, int count);
 
 // Returns on Esc (the window closed), or with the key endKey ended on.
 int16_t TurnPagedTableShow(const TurnPagedTable& table, const TurnPagedTableHooks& hooks);

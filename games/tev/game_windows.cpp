@@ -8,8 +8,6 @@
 namespace tev {
 namespace {
 
-constexpr const char* HISTORY_TITLE = " Результаты работы за пpедыдущие партии (блок N:   ) ";
-
 // Number, rectangle, shadow, frame, window and text attributes, title.
 constexpr shell::WindowSpec WINDOWS[] = {
     {WIN_ORDER_CHOICE, 0, 0, 79, 24, 0, 1, 0x1F, 0x11},

@@ -5,6 +5,9 @@
 #include "framework_families.h"
 #include "keys.h"
 #include "results_families.h"
+#include "tev/key_lines.h"
+#include "tev/topics.h"
+#include "tev/windows.h"
 
 namespace tev {
 
@@ -52,6 +55,46 @@ const shell::IndicatorPicker kPicker{
 const shell::BlockGraph kBlockGraph{
     .screen = {.backdrop = 9, .flushOnLeave = false, .textReturn = shell::GraphTextReturn::CrtMode},
     .views = shell::GraphViews::WithCommonScale};
+
+// Window 10: the heading and the turn numbers on row 3, the kind and the seven indicators
+// ("%8.0f") from row 5 in columns 8 apart from 26; the numbers two blanks before them from
+// column 33, a page of six turns (five after a block was chosen).
+const shell::TurnPagedTable kHistoryTable{
+    .window = WIN_HISTORY,
+    .blockNumber = {62, 0},
+    .attr = 0x1E,
+    .blockNumberAttr = 0x1F,
+    .headingAttr = 0x1F,
+    .heading = {0, 3},
+    .headingText = "             партии  NN:   ",
+    .captions = {1, 5},
+    .numberCol = 33,
+    .columnWidth = 8,
+    .numberFormat = "  %-3d",
+    .valueShift = -7,
+    .valueFormat = "%8.0f",
+    .chosenPageTurns = 5,
+    .clearCol = 29,
+    .clearFirstRow = 3,
+    .clearLastRow = 12,
+    .topic = topic::HISTORY,
+    .keyLine = KeyLineContext(KeyLine::HistoryTable),
+    .chooserKeyLine = KeyLineContext(KeyLine::BlockChooser),
+    .chooser = &kBlockChooser,
+    .leaveBackground = 7,
+    .leaveText = 1,
+    .tooFewWindow = WIN_BLOCK_CHOOSER,
+    .tooFewText = "   Недостаточно точек для графика ",
+    .pickPlace = {2, 6},
+    .graphs = {{{.key = ui::KEY_F6,
+                 .topic = topic::GRAPHS_SEPARATE,
+                 .keyLine = KeyLineContext(KeyLine::IndicatorPicker),
+                 .picker = &kPicker},
+                {.key = ui::KEY_F7,
+                 .topic = topic::GRAPHS_COMMON,
+                 .keyLine = KeyLineContext(KeyLine::IndicatorPicker),
+                 .picker = &kPicker}}},
+};
 
 // No start-state slot: the block's n turns numbered from 1.
 const shell::GraphNumberedStyle kGraphStyle{.startState = false};

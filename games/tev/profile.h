@@ -14,6 +14,7 @@
 #include "results_game.h"
 #include "settings.h"
 #include "title.h"
+#include "turn_paged_table.h"
 
 namespace tev {
 
@@ -30,6 +31,8 @@ extern const shell::ExitQuestion kExitQuestion;
 // Row 0 (the auction kind) cannot be picked.
 extern const shell::IndicatorPicker kPicker;
 extern const shell::BlockGraph kBlockGraph;
+// F4's table of a block's turns.
+extern const shell::TurnPagedTable kHistoryTable;
 // The history graph's parts (the shell's numbered graph parts in this game's form).
 extern const shell::GraphNumberedStyle kGraphStyle;
 // The records InstallProgram takes.

@@ -1,5 +1,5 @@
-// The auction on its trading-day screens (auction_run.cpp), the history table and the results
-// report. Those not written yet stand in screens_pending.cpp and return at once.
+// The auction on its trading-day screens (auction_run.cpp), the history table (history_table.cpp)
+// and the results report (results_block.cpp).
 #pragma once
 #include <cstdint>
 
@@ -13,7 +13,8 @@ namespace tev {
 void AuctionRunAmerican(Session& s);
 void AuctionRunDutch(Session& s);
 
-// F4: the history table of the block in play; returns on Esc.
+// F4: the history table of the block in play, from which another block and the graphs; returns
+// on Esc.
 void HistoryShowTable(Session& s);
 
 // Appends the block in play to the results report: 1 when written, -1 when there was nothing to

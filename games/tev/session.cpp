@@ -13,6 +13,9 @@ void Session::Reset() {
     seriesColors = SERIES_COLORS;
     menuItem = 0;
     chosenOrders = {};
+    viewedBlock = 1;
+    commonScaleFlag = 0;
+    historyChart.Reset();
     report = shell::ResultsReport(kResults);
     programDir.clear();
     random = &programRandom_;

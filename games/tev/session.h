@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "chart.h"
 #include "random.h"
 #include "results_report.h"
 #include "tev/model/client_order.h"
@@ -37,6 +38,13 @@ struct Session {
     int16_t menuItem = 0;  // the kind menu's item, kept between its runs
     // The orders taken when the order choice ended; the orders screen lists them.
     std::array<int16_t, ORDER_COUNT> chosenOrders{};
+
+    // The history screens: the block viewed (the table's and the graphs'), the graph kind (0 after
+    // F6: a scale per line, 1 after F7: one common scale and the chart's views), the chart bound to
+    // the history.
+    int16_t viewedBlock = 1;
+    int16_t commonScaleFlag = 0;
+    tools::ChartState historyChart;
 
     shell::ResultsReport report;
     std::string programDir;  // the program's directory (DOS form, with its '\' or ':')

@@ -31,6 +31,9 @@ constexpr int16_t WIN_TURN_BOX = 26;
 constexpr int16_t WIN_PLAYER_ORDERS = 27;
 constexpr int16_t WIN_PRICE_STEP = 28;
 
+// Window 10's title; the block number goes into its gap.
+constexpr const char* HISTORY_TITLE = " Результаты работы за пpедыдущие партии (блок N:   ) ";
+
 // Menus.
 constexpr int16_t MENU_KIND = 1;  // Американский, Голландский
 constexpr int16_t MENU_PART_PARCEL = 2;

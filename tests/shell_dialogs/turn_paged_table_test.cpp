@@ -6,6 +6,7 @@
 #include "turn_paged_table.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -107,8 +108,9 @@ protected:
                          chart.ChartSlotTable.indicator.begin() + chart.ChartSlotTable.count);
         };
         h.otherKey = [this](int16_t key) { others.push_back(key); };
+        h.valueText = valueText;
         try {
-            shell::TurnPagedTableShow(kTable, h);
+            shell::TurnPagedTableShow(*table, h);
         } catch (const pctest::ScriptEnded&) {
             ended = true;
         }
@@ -120,6 +122,8 @@ protected:
     }
 
     pctest::RecordingFrontEnd* rec = nullptr;
+    const shell::TurnPagedTable* table = &kTable;
+    std::function<const char*(std::size_t row, float value)> valueText;
     std::array<float, ROWS * STRIDE> values{};
     tools::ChartState chart;
     std::array<int16_t, 6> blockTable = {0, 0, 7, 13, 15, 16};
@@ -213,6 +217,33 @@ TEST_F(TurnTableTest, AnotherBlockChosen) {
     ASSERT_EQ(rec->waits.size(), 4u);
     EXPECT_EQ(Numbers(3), "       1       2                                ");
     EXPECT_EQ(Row(3, 1), "    11.0    21.0                                ");
+}
+
+// The heading in its own attribute, a row's own text for its values (the others in the format), a
+// shorter first page after another block was chosen.
+TEST_F(TurnTableTest, HeadingAttrRowTextAndPageAfterAChoice) {
+    shell::TurnPagedTable own = kTable;
+    own.headingAttr = 0x1A;
+    own.chosenPageTurns = 5;
+    table = &own;
+    valueText = [](std::size_t row, float value) -> const char* {
+        if (row != 1) return nullptr;
+        return value > 55 ? "    high" : "     low";
+    };
+    Show(2, {K(kw::F(4)), K(kw::LEFT), K(kw::ENTER), K(kw::RIGHT), K(kw::ESC)});
+    ASSERT_TRUE(rec->Finished());
+    ASSERT_EQ(rec->waits.size(), 5u);
+    EXPECT_EQ(pctest::AttrOf(rec->waits[0], 3, 2), 0x1A);
+    EXPECT_EQ(pctest::AttrOf(rec->waits[0], 11, 2), 0x1F);  // the turn numbers as before
+    // Block 1: turns 1 .. 5 first (rows 0 and 2 by the format, row 2 of slot 2 missing), then 2 .. 7.
+    EXPECT_EQ(Numbers(3), "       1       2       3       4       5        ");
+    EXPECT_EQ(Row(3, 0), "    10.0    20.0    30.0    40.0    50.0        ");
+    EXPECT_EQ(Row(3, 1), "     low     low     low     low     low        ");
+    EXPECT_EQ(Row(3, 2), "    12.0      -     32.0    42.0    52.0        ");
+    EXPECT_EQ(Numbers(4), "       2       3       4       5       6       7");
+    EXPECT_EQ(Row(4, 1), "     low     low     low     low    high    high");
+    // First shown: the block in play's page of six turns as before.
+    EXPECT_EQ(Row(0, 1), "    high    high    high    high    high        ");
 }
 
 // F6 and F7: a block of one turn gets the notice; otherwise the topic and the key line, the picker

@@ -33,7 +33,7 @@ const YesNoCase YES_NO_CASES[] = {
     {"yes", {ENTER}, YesNo::Yes},
     {"no", {RIGHT, ENTER}, YesNo::No},
     {"esc asks again", {ESC, RIGHT, ENTER}, YesNo::No},
-    {"history", {K(kw::F(4)), ENTER}, YesNo::Yes},
+    {"history", {K(kw::F(4)), K(kw::ESC), ENTER}, YesNo::Yes},  // the table, left with Esc
     {"orders screen", {K(kw::F(6)), ESC, ENTER}, YesNo::Yes},
     {"no price step here", {K(kw::F(7)), ENTER}, YesNo::Yes},
     {"restart declined", {K(kw::F(9)), RIGHT, ENTER, ENTER}, YesNo::Yes},
@@ -114,12 +114,16 @@ TEST_F(AuctionTest, ThePriceStepTakesTenToFiveThousand) {
         int32_t step;
     };
     const Case cases[] = {
-        {Keys("9") + Items{ENTER}, 1000},        {Keys("10") + Items{ENTER}, 10},
-        {Keys("5000") + Items{ENTER}, 5000},     {Keys("5001") + Items{ENTER}, 1000},
+        {Keys("9") + Items{ENTER}, 1000},
+        {Keys("10") + Items{ENTER}, 10},
+        {Keys("5000") + Items{ENTER}, 5000},
+        {Keys("5001") + Items{ENTER}, 1000},
         {Keys("12345") + Items{ENTER}, 1234},  // four digits at most
-        {Keys("0") + Items{ENTER}, 1000},        {{ENTER}, 1000},
+        {Keys("0") + Items{ENTER}, 1000},
+        {{ENTER}, 1000},
         {Keys("77") + Items{K(kw::UP)}, 1000},  // a key handed back: the typed text is not used
-        {Keys("77") + Items{K(kw::F(4))}, 1000}, {Keys("20") + Items{ENTER} + Keys("30") + Items{ENTER}, 30},
+        {Keys("77") + Items{K(kw::F(4)), K(kw::ESC)}, 1000},
+        {Keys("20") + Items{ENTER} + Keys("30") + Items{ENTER}, 30},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(i);
@@ -150,7 +154,7 @@ TEST_F(AuctionTest, TheDayReportsCashAndDebtLabels) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.start);
-        Script({K(kw::F(4)), ENTER});
+        Script({K(kw::F(4)), K(kw::ESC), ENTER});  // the history table, left with Esc
         tev::DayReportEnd end = tev::DayReportEnd::Abort;
         const tev::DayReport report{2, 3, 1, 1, 2634, 1250, c.start, c.end};
         ASSERT_TRUE(Run([&] { end = tev::AuctionShowDayReport(*session, report); }));
