@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <string>
+
 #include "game_fixture.h"
 #include "run_program.h"
 #include "tev/screens.h"
@@ -59,6 +61,23 @@ TEST(TevReportBlock, TwoTurnsAsWorkedOutByHand) {
     tev::TevModelState m;
     TwoTurns(m);
     EXPECT_EQ(tev::ResultsFormatBlock(m), pctest::ReadFileBytes(PC_TEST_DATA_DIR "/two_turns.rez"));
+}
+
+// Blocks of 1, 5 and 7 turns, American and Dutch in turn: row r of turn k holds 100 k + r + r / 10
+// (block_of_N.rez laid out by hand, the groups of five each ending in a blank line).
+TEST(TevReportBlock, BlocksOfOneFiveAndSevenTurnsAsLaidOutByHand) {
+    for (int turns : {1, 5, 7}) {
+        SCOPED_TRACE(turns);
+        tev::TevModelState m;
+        BlockOf(m, turns);
+        for (int t = 0; t < turns; ++t) {
+            for (int r = 1; r < tev::HISTORY_ROWS; ++r) m.history.At(r, t) = 100.0F * (t + 1) + r + r / 10.0F;
+        }
+        m.history.At(0, turns) = 1;  // the slot after the block is not read
+        EXPECT_EQ(tev::ResultsFormatBlock(m),
+                  pctest::ReadFileBytes(std::string(PC_TEST_DATA_DIR) + "/block_of_" + std::to_string(turns) +
+                                        ".rez"));
+    }
 }
 
 TEST(TevReportBlock, GroupsOfFive) {
@@ -121,15 +140,23 @@ TEST_F(GameTest, AFailedWriteIsShownAndTheNameAskedAgain) {
     struct Case {
         const char* what;
         bool fullDisk;
+        const char* name;  // the chosen name, unless the full disk's tev.rez
     };
-    const Case cases[] = {{"full disk", true}, {"no such directory", false}};
+    const Case cases[] = {{"full disk", true, nullptr},
+                          {"no such directory", false, "nodir/tev.rez"},
+                          {"a directory of the name: no append", false, "adir"},
+                          {"a read-only directory", false, "ro/tev.rez"}};
+    ASSERT_EQ(::mkdir("adir", 0755), 0);
+    ASSERT_EQ(::mkdir("ro", 0555), 0);
     for (const Case& c : cases) {
         if (c.fullDisk && ::access("/dev/full", W_OK) != 0) continue;
+        if (std::string(c.what) == "a read-only directory" && ::geteuid() == 0)
+            continue;  // root writes there
         ::unlink("tev.rez");
         if (c.fullDisk) {
             ASSERT_EQ(::symlink("/dev/full", "tev.rez"), 0);
         } else {
-            session->report.name = "nodir/tev.rez";
+            session->report.name = c.name;
         }
         TwoTurns(session->model);
         session->report.chosen = true;
@@ -144,6 +171,10 @@ TEST_F(GameTest, AFailedWriteIsShownAndTheNameAskedAgain) {
         EXPECT_NE(RowOf(shown[0], 12).find("Файл не может быть записан."), std::string::npos) << c.what;
         session->report.name = "tev.rez";
     }
+    // Nothing of the block left anywhere.
+    EXPECT_EQ(::access("nodir", F_OK), -1);
+    EXPECT_EQ(::access("ro/tev.rez", F_OK), -1);
+    ::chmod("ro", 0755);
 }
 
 }  // namespace
