@@ -37,7 +37,7 @@ namespace kw = pc::keyword;
 
 constexpr int PROFIT = 12, CASH = 13, INNOVATION = 5;
 
-class HistoryGraphTest : public FirmaTest {
+class FirmaHistoryGraphTest : public FirmaTest {
 protected:
     void SetUp() override { Start(pc::AdapterKind::Vga); }
     void TearDown() override {
@@ -111,7 +111,7 @@ protected:
     }
 };
 
-TEST_F(HistoryGraphTest, ScalePerLine) {
+TEST_F(FirmaHistoryGraphTest, ScalePerLine) {
     Pick({PROFIT, CASH, INNOVATION});
     Draw(0);
     EXPECT_EQ(tools::chartBottom, 281);
@@ -140,7 +140,7 @@ TEST_F(HistoryGraphTest, ScalePerLine) {
     EXPECT_EQ(caption, Glyph("\xAF"));
 }
 
-TEST_F(HistoryGraphTest, OneScale) {
+TEST_F(FirmaHistoryGraphTest, OneScale) {
     Pick({PROFIT, CASH});
     Draw(1);
     EXPECT_EQ(tools::chartLeft, 70);
@@ -161,7 +161,7 @@ TEST_F(HistoryGraphTest, OneScale) {
 // The alternate display: layout 479, bottom 479 - 100 - 68 = 311 (height 301), the alternate colours,
 // axes in 9, the title at 479 - 100 - 30; the third pick draws the graph at once. Profit on its own
 // scale 301 / 90: y = 311 - floor(30 x 3.3444) = 211 at x 25, 311 - floor(45 x 3.3444) = 161 at 487.
-TEST_F(HistoryGraphTest, AlternateDisplay) {
+TEST_F(FirmaHistoryGraphTest, AlternateDisplay) {
     TearDown();
     Start(pc::AdapterKind::Alt);
     EXPECT_EQ(session.seriesColors, firma::SERIES_COLORS_ALT);
@@ -182,7 +182,7 @@ TEST_F(HistoryGraphTest, AlternateDisplay) {
 }
 
 // CGA: the driver's 199 rows, bottom 131; no views on either kind, any key leaves.
-TEST_F(HistoryGraphTest, CgaHasNoViews) {
+TEST_F(FirmaHistoryGraphTest, CgaHasNoViews) {
     TearDown();
     Start(pc::AdapterKind::Cga);
     Pick({PROFIT});
@@ -194,7 +194,7 @@ TEST_F(HistoryGraphTest, CgaHasNoViews) {
 }
 
 // A scale per line ends on any key; one scale only on Esc.
-TEST_F(HistoryGraphTest, WhichKeysEndTheGraph) {
+TEST_F(FirmaHistoryGraphTest, WhichKeysEndTheGraph) {
     Pick({PROFIT});
     for (uint16_t key : {uint16_t{'x'}, kw::ESC, kw::ENTER, kw::UP, kw::F(1)}) {
         SCOPED_TRACE(key);
@@ -227,7 +227,7 @@ void RecordView(const tools::ChartTraceCall& call) {
 // From the graph on one scale: Right to the bars, Right to the lines, Right back to the graph; Left
 // to the lines, Left to the bars, Left back; Esc leaves. At each key the graph's first point (profit
 // at (70, 219)) or the view's y axis over it.
-TEST_F(HistoryGraphTest, ThroughBothViewsAndBack) {
+TEST_F(FirmaHistoryGraphTest, ThroughBothViewsAndBack) {
     Pick({PROFIT, CASH});
     viewKinds.clear();
     session.historyChart.trace = RecordView;
@@ -245,7 +245,7 @@ TEST_F(HistoryGraphTest, ThroughBothViewsAndBack) {
 }
 
 // The views read the block's turns 1 .. n over the game's bottom: 300 with two slots, 296 with one.
-TEST_F(HistoryGraphTest, ViewsBottomBySlots) {
+TEST_F(FirmaHistoryGraphTest, ViewsBottomBySlots) {
     for (const auto& [rows, bottom] :
          {std::pair{std::vector<int16_t>{PROFIT, CASH}, 300}, std::pair{std::vector<int16_t>{PROFIT}, 296}}) {
         Leave();
@@ -264,7 +264,7 @@ struct LabelCase {
 };
 
 // Label step 1 up to 10 turns, n / 10 beyond, n / 8 beyond 100, n / 6 beyond 200; x step 464 / n.
-TEST_F(HistoryGraphTest, LabelSteps) {
+TEST_F(FirmaHistoryGraphTest, LabelSteps) {
     const std::vector<LabelCase> cases = {
         {11, {1, 5, 11}, {}},        // step 1, x step 42
         {120, {15, 120}, {7}},       // step 15, x step 3
@@ -281,7 +281,7 @@ TEST_F(HistoryGraphTest, LabelSteps) {
     }
 }
 
-TEST_F(HistoryGraphTest, LineGraphAndBarViewMatchTheExpectedPictures) {
+TEST_F(FirmaHistoryGraphTest, LineGraphAndBarViewMatchTheExpectedPictures) {
     Pick({PROFIT, CASH, INNOVATION});
     Draw(0);
     pctest::ExpectShownAs(std::string(PC_TEST_DATA_DIR) + "/history_lines_vga350.png");

@@ -41,7 +41,7 @@ std::ostream& operator<<(std::ostream& out, const Span& s) {
 // replayed without saving and then one turn at price 45, saved; block 3 one turn and the bankruptcy
 // turn, saved; block 4 in play with two turns. Slots: block 1 0 .. 3, block 2 4 .. 5 (the replay
 // over the first try's), block 3 6 .. 8, block 4 9 .. 11.
-class HistoryTest : public FirmaTest {
+class FirmaHistoryTest : public FirmaTest {
 protected:
     void Turns(int n) {
         for (int t = 0; t < n; ++t) {
@@ -111,7 +111,7 @@ std::string Value(const Screen& screen, int row, int c) {
 
 // The chart's spans of every block: for the views (turns 1 .. n: rule A over the start slots), for
 // the table (start state and turns 0 .. n) and for the line graphs (the start slot and n).
-TEST_F(HistoryTest, BlockTablesGiveEachBlocksSlots) {
+TEST_F(FirmaHistoryTest, BlockTablesGiveEachBlocksSlots) {
     FourBlocks();
     const struct {
         const char* name;
@@ -143,7 +143,7 @@ TEST_F(HistoryTest, BlockTablesGiveEachBlocksSlots) {
 }
 
 // The block in play before its first turn: the views have no turn, the table the start state.
-TEST_F(HistoryTest, BlockBeforeItsFirstTurn) {
+TEST_F(FirmaHistoryTest, BlockBeforeItsFirstTurn) {
     Turns(2);
     EndBlock(true);
     session.viewedBlock = 2;
@@ -164,7 +164,7 @@ struct PageCase {
 };
 
 // Six turns a page from turn 0; Left and Right by five, never before 0 nor past n.
-TEST_F(HistoryTest, Pages) {
+TEST_F(FirmaHistoryTest, Pages) {
     const auto first = Range(0, 5);
     const std::vector<PageCase> cases = {
         {0, std::vector<std::vector<int>>(8, Range(0, 0))},
@@ -194,7 +194,7 @@ TEST_F(HistoryTest, Pages) {
     }
 }
 
-TEST_F(HistoryTest, ScreenAsPainted) {
+TEST_F(FirmaHistoryTest, ScreenAsPainted) {
     Turns(1);
     Show({ESC});
     const Screen& s = frontEnd->waits.at(0);
@@ -210,7 +210,7 @@ TEST_F(HistoryTest, ScreenAsPainted) {
 
 // F4 in the table: the chooser from the block in play; the chosen block's first page, its turns only
 // (Left and Right stay within it: no page reaches into the next block's slots).
-TEST_F(HistoryTest, ChooserToEarlierReplayedAndBankruptBlocks) {
+TEST_F(FirmaHistoryTest, ChooserToEarlierReplayedAndBankruptBlocks) {
     FourBlocks();
     const struct {
         const char* name;
@@ -247,7 +247,7 @@ TEST_F(HistoryTest, ChooserToEarlierReplayedAndBankruptBlocks) {
 }
 
 // With one block the chooser only says so; the table stays on block 1.
-TEST_F(HistoryTest, ChooserWithOneBlock) {
+TEST_F(FirmaHistoryTest, ChooserWithOneBlock) {
     Turns(1);
     Show({F4, ESC});
     ASSERT_FALSE(frontEnd->delays.empty());
@@ -257,7 +257,7 @@ TEST_F(HistoryTest, ChooserWithOneBlock) {
 }
 
 // Without a computed turn F6 and F7 only say so, for 1000 ms each.
-TEST_F(HistoryTest, GraphsRefusedWithoutATurn) {
+TEST_F(FirmaHistoryTest, GraphsRefusedWithoutATurn) {
     Show({F6, F7, ESC});
     EXPECT_EQ(Messages(),
               (std::vector<std::string>{"Недостаточно точек для графика", "Недостаточно точек для графика"}));
@@ -267,7 +267,7 @@ TEST_F(HistoryTest, GraphsRefusedWithoutATurn) {
 
 // F4 on the decision form: the table of the block in play; Esc back to the form, key line 1, the
 // row's topic, the form as it was.
-TEST_F(HistoryTest, FromTheFormAndBack) {
+TEST_F(FirmaHistoryTest, FromTheFormAndBack) {
     Turns(2);
     Script({K(kw::DOWN), F4, ESC});
     RunForm();
