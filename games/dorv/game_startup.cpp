@@ -80,9 +80,7 @@ void GameStart(Session& s, int argc, char** argv) {
     GameDefineWindows();
 
     s.programDir = shell::ProgramDirectoryOf(argc > 0 ? argv[0] : nullptr);
-    ui::HelpOpen((s.programDir + "dorv.hlp").c_str());
-    ui::AssignmentOpen((s.programDir + "dorv.za").c_str());
-    ui::DescriptionOpen((s.programDir + "dorv.op").c_str());
+    shell::ProgramTextsOpen(s.programDir, "dorv");
     ui::DesktopFill(DESKTOP_ATTR);
 }
 

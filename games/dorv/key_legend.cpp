@@ -5,6 +5,7 @@
 #include "dorv/key_lines.h"
 #include "globals.h"
 #include "key_line.h"
+#include "key_marks.h"
 
 namespace dorv {
 namespace {
@@ -13,28 +14,10 @@ constexpr uint8_t LINE_ATTR = 112;
 constexpr uint8_t KEY_ATTR = 116;
 constexpr std::size_t MAX_KEYS = 9;
 
-constexpr bool StartsWith(const char* text, const char* key) {
-    for (; *key != '\0'; ++text, ++key) {
-        if (*text != *key) return false;
-    }
-    return true;
-}
-
-// The key names at the columns where they stand, each found after the one before it (a name not
-// in the line does not compile).
+// A name missing from its line (after the one before it) does not compile.
 constexpr std::array<ui::KeyMark, MAX_KEYS> MarksOf(const char* text,
                                                     std::initializer_list<const char*> names) {
-    std::array<ui::KeyMark, MAX_KEYS> marks{};
-    std::size_t n = 0;
-    int16_t from = 0;
-    for (const char* name : names) {
-        int16_t col = from;
-        while (text[col] != '\0' && !StartsWith(text + col, name)) ++col;
-        if (text[col] == '\0') throw "a key name not in its line";
-        marks[n++] = {name, col};
-        from = static_cast<int16_t>(col + 1);
-    }
-    return marks;
+    return ui::KeyMarksIn<MAX_KEYS>(text, names);
 }
 
 struct Line {

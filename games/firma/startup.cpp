@@ -11,7 +11,6 @@
 #include "font.h"
 #include "graph_mode.h"
 #include "graphics.h"
-#include "help.h"
 #include "install_program.h"
 #include "pc.h"
 #include "program_paths.h"
@@ -65,9 +64,7 @@ void GameStart(Session& session, const char* programPath) {
     GameDefineWindows();
     GameDefineMenus();
     const std::string directory = shell::ProgramDirectoryOf(programPath);
-    ui::HelpOpen((directory + "firma.hlp").c_str());
-    ui::AssignmentOpen((directory + "firma.za").c_str());
-    ui::DescriptionOpen((directory + "firma.op").c_str());
+    shell::ProgramTextsOpen(directory, "firma");
     GameOpenScreen(session);
 }
 

@@ -72,9 +72,7 @@ void GameStart(Session& s, int argc, char** argv) {
     GameDefineWindows();
 
     s.programDir = shell::ProgramDirectoryOf(argc > 0 ? argv[0] : nullptr);
-    ui::HelpOpen((s.programDir + "klint.hlp").c_str());
-    ui::AssignmentOpen((s.programDir + "klint.za").c_str());
-    ui::DescriptionOpen((s.programDir + "klint.op").c_str());
+    shell::ProgramTextsOpen(s.programDir, "klint");
     ui::DesktopFill();
 }
 

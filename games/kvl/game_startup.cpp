@@ -2,7 +2,6 @@
 #include "cursor.h"
 #include "font.h"
 #include "graphics.h"
-#include "help.h"
 #include "install_program.h"
 #include "kvl/game.h"
 #include "kvl/profile.h"
@@ -40,9 +39,7 @@ void GameStartup(Session& s, int argc, char** argv) {
 
     GameInstallFramework(s);
     s.programDir = shell::ProgramDirectoryOf(argc > 0 ? argv[0] : nullptr);
-    ui::HelpOpen((s.programDir + "kvl.hlp").c_str());
-    ui::AssignmentOpen((s.programDir + "kvl.za").c_str());
-    ui::DescriptionOpen((s.programDir + "kvl.op").c_str());
+    shell::ProgramTextsOpen(s.programDir, "kvl");
 }
 
 void GameSetChartGeometry(const Session& s) {

@@ -76,9 +76,7 @@ void GameStart(Session& s, int argc, char** argv) {
     GameDefineWindows();
 
     s.programDir = shell::ProgramDirectoryOf(argc > 0 ? argv[0] : nullptr);
-    ui::HelpOpen((s.programDir + "nelb.hlp").c_str());
-    ui::AssignmentOpen((s.programDir + "nelb.za").c_str());
-    ui::DescriptionOpen((s.programDir + "nelb.op").c_str());
+    shell::ProgramTextsOpen(s.programDir, "nelb");
 
     ui::DesktopFill(DESKTOP_ATTR);
     s.model.turn = 0;

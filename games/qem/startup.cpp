@@ -97,9 +97,7 @@ void GameStart(Session& s, int argc, char** argv) {
     GameDefineWindows();
 
     s.programDir = shell::ProgramDirectoryOf(argc > 0 ? argv[0] : nullptr);
-    ui::HelpOpen((s.programDir + "qem.hlp").c_str());
-    ui::AssignmentOpen((s.programDir + "qem.za").c_str());
-    ui::DescriptionOpen((s.programDir + "qem.op").c_str());
+    shell::ProgramTextsOpen(s.programDir, "qem");
 
     ui::DesktopFill();
     GameDrawDemandShifts(s);

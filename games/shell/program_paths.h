@@ -8,4 +8,8 @@ namespace shell {
 // the path has neither.
 std::string ProgramDirectoryOf(const char* path);
 
+// Opens the program's help, assignment and description files in the directory: NAME.hlp, NAME.za
+// and NAME.op.
+void ProgramTextsOpen(const std::string& directory, const std::string& name);
+
 }  // namespace shell

@@ -77,9 +77,7 @@ void GameStart(Session& s, int argc, char** argv) {
     GameDefineWindows();
 
     s.programDir = shell::ProgramDirectoryOf(argc > 0 ? argv[0] : nullptr);
-    ui::HelpOpen((s.programDir + "tev.hlp").c_str());
-    ui::AssignmentOpen((s.programDir + "tev.za").c_str());
-    ui::DescriptionOpen((s.programDir + "tev.op").c_str());
+    shell::ProgramTextsOpen(s.programDir, "tev");
 
     s.model.blockTable[1] = -1;
     ui::exitDialogActive = 0;

@@ -7,7 +7,6 @@
 #include "game.h"
 #include "graph_screen.h"
 #include "graphics.h"
-#include "help.h"
 #include "install_program.h"
 #include "program_paths.h"
 #include "screen.h"
@@ -89,9 +88,7 @@ void GameStart(Session& s, const char* programPath) {
     ui::ScrInitVideo();
     ui::ScreenSave();
     const std::string directory = shell::ProgramDirectoryOf(programPath);
-    ui::HelpOpen((directory + "yal.hlp").c_str());
-    ui::AssignmentOpen((directory + "yal.za").c_str());
-    ui::DescriptionOpen((directory + "yal.op").c_str());
+    shell::ProgramTextsOpen(directory, "yal");
     GameStartGraphics(s);
     tools::FontInstallGraphics();
     tools::TitleShow(kTitle, s.graphDriver);
