@@ -5,6 +5,7 @@
 
 #include "firma/game.h"
 #include "firma/game_texts.h"
+#include "firma/history.h"
 #include "firma/message_box.h"
 #include "firma/report_texts.h"
 #include "firma/topics.h"
@@ -92,6 +93,7 @@ ui::FieldForm DecisionForm(Session& session) {
     };
     form.onKey = [&session](const ui::NumberField&, int16_t key) {
         if (key == ui::KEY_F2) GameRunTurn(session);
+        if (key == ui::KEY_F4) HistoryShow(session);
         if (key == ui::KEY_F9) GameStartOver(session);
         return ui::FormStep{};  // the same row again
     };

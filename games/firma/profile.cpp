@@ -2,7 +2,10 @@
 #include "firma/profile.h"
 
 #include "block_chooser_families.h"
+#include "firma/key_lines.h"
+#include "firma/model/model_state.h"
 #include "firma/topics.h"
+#include "firma/windows.h"
 #include "framework_families.h"
 #include "keys.h"
 #include "results_families.h"
@@ -47,6 +50,8 @@ const tools::ChartGameSpec kChartSpec{
     .yLabelFormat = "%.1f",
 };
 
+const tools::ChartGameSpec kTableSpec{.blockRule = tools::ChartBlockRule::ToNextEntry};
+
 extern constinit const shell::ResultsGame kResults = shell::ResultsRecordNumberedTopics(
     "firma", "firma.rez", 18, 19, {3, 22, 12, 57, 16, 1, 1, 0x4E, 0x4F}, {20, 33, 10, 0x74, 0x1E},
     {2, 33, 15, 0x4F, 0x70},
@@ -64,6 +69,43 @@ const shell::BlockGraph kBlockGraph{.screen = {.backdrop = 6, .flushOnLeave = fa
 // alternate display, no x caption.
 const shell::GraphNumberedStyle kGraphStyle{
     .xCaption = nullptr, .captionX = 456, .titleAltDy = 100, .numbersInLineColor = true};
+
+namespace {
+
+constexpr shell::TurnTableGraphKey GraphKey(int16_t key) {
+    return {.key = key, .keyLine = KeyLineContext(KeyLine::IndicatorPicker), .picker = &kPicker};
+}
+
+}  // namespace
+
+// Window 1 with the block number in its title's gap; the heading and the turn numbers on row 1, the
+// 20 captions and their values ("%8.0f", 8 columns apart) from row 2; six columns from turn 0, the
+// start state.
+const shell::TurnPagedTable kHistoryTable{
+    .window = WIN_HISTORY,
+    .blockNumber = {61, 0},
+    .attr = ATTR_HISTORY,
+    .heading = {0, 1},
+    .headingText = "             партии  NN:   ",
+    .captions = {1, 2},
+    .numberCol = 26,
+    .columnWidth = 8,
+    .numberFormat = "%8d",
+    .numberBase = 0,
+    .valueFormat = "%8.0f",
+    .clearCol = 24,
+    .clearFirstRow = 1,
+    .clearLastRow = 1 + HISTORY_ROWS,
+    .topic = topic::HISTORY,
+    .keyLine = KeyLineContext(KeyLine::HistoryTable),
+    .chooser = &kBlockChooser,
+    .leaveBackground = 7,
+    .leaveText = 0,
+    .tooFewWindow = WIN_MESSAGE,
+    .tooFewText = "   Недостаточно точек для графика ",
+    .pickPlace = {2, 3},
+    .graphs = {GraphKey(ui::KEY_F6), GraphKey(ui::KEY_F7)},
+};
 
 const shell::ProgramProfile kProfile{
     .framework = kFrameworkSettings, .title = &kTitle, .calc = &kCalcSettings};

@@ -11,13 +11,17 @@
 #include "results_game.h"
 #include "settings.h"
 #include "title.h"
+#include "turn_paged_table.h"
 
 namespace firma {
 
 extern const ui::FrameworkSettings kFrameworkSettings;
 extern const tools::TitleGame kTitle;
 extern const tools::CalcSettings kCalcSettings;
+// The chart over the block's turns 1 .. n (the graphs and the views); the history table's over its
+// start state and turns 0 .. n.
 extern const tools::ChartGameSpec kChartSpec;
+extern const tools::ChartGameSpec kTableSpec;
 extern const shell::ResultsGame kResults;
 extern const shell::BlockChooserGame kBlockChooser;
 extern const shell::IndicatorPicker kPicker;
@@ -25,6 +29,8 @@ extern const shell::IndicatorPicker kPicker;
 extern const shell::BlockGraph kBlockGraph;
 // The history graph's parts (the shell's numbered graph parts in this game's form).
 extern const shell::GraphNumberedStyle kGraphStyle;
+// The history table on the shell's paged table.
+extern const shell::TurnPagedTable kHistoryTable;
 // The records InstallProgram takes.
 extern const shell::ProgramProfile kProfile;
 

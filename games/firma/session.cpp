@@ -14,6 +14,12 @@ void Session::Reset() {
     formRow = FormRow::ProductionPlan;
     exitActive = 0;
     report = shell::ResultsReport(kResults);
+    viewedBlock = 1;
+    commonScaleFlag = 0;
+    seriesColors = SERIES_COLORS;
+    tableBlocks = {};
+    chartBlocks = {};
+    historyChart.Reset();
 }
 
 }  // namespace firma

@@ -30,6 +30,7 @@ constexpr int SCREEN_MAX_Y = 349;  // but on CGA
 
 void GameStartGraphics(Session& session) {
     tools::altDisplay = tools::VideoProbeAltDisplay();
+    if (tools::altDisplay) session.seriesColors = SERIES_COLORS_ALT;
     pc::registerbgidriver(pc::EGAVGA_driver);
     pc::registerbgidriver(pc::CGA_driver);
     tools::FontInit();

@@ -17,6 +17,9 @@ constexpr shell::WindowSpec WINDOWS[] = {
     {WIN_FORM, 46, 14, 78, 22, 1, 1, ATTR_PANEL, ATTR_PANEL},
     {WIN_TURN_HEADING, 62, 10, 76, 12, 1, 1, ATTR_LABEL, ATTR_LABEL},
     {WIN_DEMAND, 46, 1, 78, 8, 1, 1, ATTR_PANEL, ATTR_PANEL},
+    {WIN_HISTORY, 0, 0, 79, 24, 0, 1, ATTR_HISTORY, ATTR_HISTORY,
+     " Результаты работы за пpедыдущие партии (блок N:   ) "},
+    {WIN_GRAPH, 0, 0, 79, 24, 0, 0, 0x07, 0x07},
 };
 
 constexpr const char* NO_YES[] = {"  НЕТ  ", "  ДА   "};

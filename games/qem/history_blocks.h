@@ -1,25 +1,16 @@
-// The block tables the history screens bind the chart to. The game's tables hold each block's last
-// slot at its own entry; the chart's rules read a block's entry as the slot before its first, so the
-// screens bind tables derived from them: entry b is the last slot of block b - 1 plus a shift.
+// The block tables the history screens bind the chart to: the shell's tables derived from the
+// month and quarter slots (shell/model/block_slots_table.h).
 #pragma once
-#include <array>
-#include <cstdint>
-
-#include "shell/model/block_slots.h"
+#include "shell/model/block_slots_table.h"
 
 namespace qem {
 
-// Entries 0 .. the block in play + 1, as far as the blocks go.
-using HistoryBlockTable = std::array<int16_t, shell::BLOCK_CAPACITY + 2>;
+using HistoryBlockTable = shell::BlockSlotsTable;
+constexpr int16_t HISTORY_TABLE_SHIFT = shell::BLOCK_TABLE_SHIFT_TABLE;
+constexpr int16_t HISTORY_CHART_SHIFT = shell::BLOCK_TABLE_SHIFT_CHART;
 
-// Shift 0 under the rule "to the next entry": a block's start state and its months (or quarters)
-// 0 .. n, as the tables show them. Shift 1 (entry b: block b's start slot) under the rule "before
-// the next entry": its months 1 .. n, as the chart's views show them.
-constexpr int16_t HISTORY_TABLE_SHIFT = 0;
-constexpr int16_t HISTORY_CHART_SHIFT = 1;
-
-// Entry b for b = 1 .. blockNumber + 1 (entry blockNumber + 1 follows the block in play's last
-// slot); the entries beyond repeat it; entry 0 is not read.
-HistoryBlockTable HistoryBlockTableOf(const shell::BlockSlots& slots, int blockNumber, int16_t shift);
+inline HistoryBlockTable HistoryBlockTableOf(const shell::BlockSlots& slots, int blockNumber, int16_t shift) {
+    return shell::BlockSlotsTableOf(slots, blockNumber, shift);
+}
 
 }  // namespace qem

@@ -85,7 +85,9 @@ const FormCase FORM_CASES[] = {
     {"APointMakesAReal", Type("2.5"), FormRow::ProductionPlan, {2.5f, 0, 100, 140, 40, 50}},
     {"ZeroIsAValue", std::vector{K(DOWN), K(DOWN)} + Type("0"), FormRow::Marketing, {60, 0, 0, 140, 40, 50}},
     {"AMoveDropsWhatWasTyped", Text("12") + std::vector{K(DOWN)}, FormRow::Innovation, START},
-    {"F4DropsWhatWasTypedAndStays", Text("12") + std::vector{K(F4)}, FormRow::ProductionPlan, START},
+    // F4 shows the history; Esc comes back to the same row.
+    {"F4DropsWhatWasTypedAndStays", Text("12") + std::vector{K(F4), K(pc::keyword::ESC)},
+     FormRow::ProductionPlan, START},
     {"EachRowItsDecision",
      Type("61") + std::vector{K(DOWN)} + Type("7") + std::vector{K(DOWN)} + Type("120") +
          std::vector{K(DOWN)} + Type("200") + std::vector{K(DOWN)} + Type("45") + std::vector{K(DOWN)} +
