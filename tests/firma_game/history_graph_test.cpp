@@ -23,6 +23,7 @@
 #include "firma/windows.h"
 #include "game_fixture.h"
 #include "graph_picture.h"
+#include "graph_pixels.h"
 #include "graphics.h"
 #include "graphics_reset.h"
 #include "keyboard.h"
@@ -32,6 +33,10 @@
 
 namespace firmatest {
 namespace {
+
+using pctest::AnyOf;
+using pctest::Cell;
+using pctest::Pixel;
 
 namespace kw = pc::keyword;
 
@@ -86,23 +91,6 @@ protected:
         Leave();
         Script({});
         EXPECT_THROW(firma::HistoryDrawGraph(session, kind), pctest::ScriptEnded);
-    }
-    static int Pixel(int x, int y) { return static_cast<int>(pc::getpixel(x, y)); }
-    static bool AnyOf(int color, int x1, int y1, int x2, int y2) {
-        for (int y = y1; y <= y2; ++y) {
-            for (int x = x1; x <= x2; ++x) {
-                if (Pixel(x, y) == color) return true;
-            }
-        }
-        return false;
-    }
-    // The 8 x 8 cell at (x, y): which pixels are not the background.
-    static std::string Cell(int x, int y) {
-        std::string s;
-        for (int j = 0; j < 8; ++j) {
-            for (int i = 0; i < 8; ++i) s += Pixel(x + i, y + j) != 0 ? '#' : '.';
-        }
-        return s;
     }
     static std::string Glyph(const char* text) {
         pc::cleardevice();

@@ -20,6 +20,7 @@
 #include "expected_png.h"
 #include "font.h"
 #include "game_fixture.h"
+#include "graph_pixels.h"
 #include "graph_ranges.h"
 #include "graphics.h"
 #include "keyboard.h"
@@ -32,6 +33,9 @@
 
 namespace kvltest {
 namespace {
+
+using pctest::AnyOf;
+using pctest::Pixel;
 
 using pc::keyword::ESC;
 using pc::keyword::LEFT;
@@ -114,15 +118,6 @@ protected:
     void ShowIndicators() {
         Script({});
         EXPECT_THROW(kvl::ChartDrawIndicators(*session), pctest::ScriptEnded);
-    }
-    static int Pixel(int x, int y) { return static_cast<int>(pc::getpixel(x, y)); }
-    static bool AnyOf(int color, int x1, int y1, int x2, int y2) {
-        for (int y = y1; y <= y2; ++y) {
-            for (int x = x1; x <= x2; ++x) {
-                if (Pixel(x, y) == color) return true;
-            }
-        }
-        return false;
     }
     static std::string RowNow(int y, int x, int n) {
         std::string s;

@@ -42,19 +42,6 @@ void HistoryGraphs::Pick(const std::vector<int16_t>& rows) {
     for (std::size_t s = 0; s < rows.size(); ++s) session->chart.ChartSlotTable.indicator[s] = rows[s];
 }
 
-int HistoryGraphs::Pixel(int x, int y) {
-    return static_cast<int>(pc::getpixel(x, y));
-}
-
-bool HistoryGraphs::AnyOf(int color, int x1, int y1, int x2, int y2) {
-    for (int y = y1; y <= y2; ++y) {
-        for (int x = x1; x <= x2; ++x) {
-            if (Pixel(x, y) == color) return true;
-        }
-    }
-    return false;
-}
-
 void HistoryGraphs::Set(int row, int firstColumn, const std::vector<float>& values) {
     for (std::size_t j = 0; j < values.size(); ++j) {
         session->history.At(row, firstColumn + static_cast<int>(j)) = values[j];

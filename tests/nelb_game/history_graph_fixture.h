@@ -13,9 +13,13 @@
 #include <vector>
 
 #include "game_fixture.h"
+#include "graph_pixels.h"
 #include "text_adapter.h"
 
 namespace nelbtest {
+
+using pctest::AnyOf;
+using pctest::Pixel;
 
 class HistoryGraphs : public GameTest {
 protected:
@@ -23,9 +27,6 @@ protected:
     // Graphics of the adapter as the start-up finds them, then the text screen.
     void Graphics(pc::AdapterKind kind);
     void Pick(const std::vector<int16_t>& rows);
-    static int Pixel(int x, int y);
-    // Whether any pixel of the rectangle has the colour (0 to 15).
-    static bool AnyOf(int color, int x1, int y1, int x2, int y2);
     void Set(int row, int firstColumn, const std::vector<float>& values);
 };
 

@@ -8,11 +8,15 @@
 #include "chart.h"
 #include "font.h"
 #include "graph_mode.h"
+#include "graph_pixels.h"
 #include "graphics.h"
 #include "text_adapter.h"
 #include "video.h"
 
 namespace {
+
+using pctest::AnyOf;
+using pctest::Pixel;
 
 class AxesTurnTest : public ::testing::Test {
 protected:
@@ -32,15 +36,6 @@ protected:
         tools::altDisplay = 0;
         pc::GraphicsResetForTest();
         pc::SetAdapterForTest(pc::AdapterKind::Vga);
-    }
-    static int Pixel(int x, int y) { return static_cast<int>(pc::getpixel(x, y)); }
-    static bool AnyOf(int color, int x1, int y1, int x2, int y2) {
-        for (int y = y1; y <= y2; ++y) {
-            for (int x = x1; x <= x2; ++x) {
-                if (Pixel(x, y) == color) return true;
-            }
-        }
-        return false;
     }
 };
 

@@ -19,6 +19,7 @@
 #include "expected_png.h"
 #include "font.h"
 #include "graph_mode.h"
+#include "graph_pixels.h"
 #include "graphics.h"
 #include "graphics_reset.h"
 #include "history_graph_parts.h"
@@ -33,6 +34,9 @@
 #include "window.h"
 
 namespace {
+
+using pctest::AnyOf;
+using pctest::Pixel;
 
 namespace kw = pc::keyword;
 using pctest::Key;
@@ -115,16 +119,7 @@ protected:
                                                 shell::BlockGraphParts(dorv::kGraphStyle, look), driver),
                      pctest::ScriptEnded);
     }
-    static int Pixel(int x, int y) { return static_cast<int>(pc::getpixel(x, y)); }
     // Whether any pixel of the rectangle has the colour.
-    static bool AnyOf(int color, int x1, int y1, int x2, int y2) {
-        for (int y = y1; y <= y2; ++y) {
-            for (int x = x1; x <= x2; ++x) {
-                if (Pixel(x, y) == color) return true;
-            }
-        }
-        return false;
-    }
     static std::string RowNow(int y, int x, int n) {
         std::string s;
         for (int i = 0; i < n; ++i) s += static_cast<char>(pc::TextMemory()[y * 160 + (x + i) * 2]);

@@ -21,6 +21,7 @@
 #include "font.h"
 #include "graph_mode.h"
 #include "graph_numbered.h"
+#include "graph_pixels.h"
 #include "graphics.h"
 #include "history_graph_screens.h"
 #include "keyboard.h"
@@ -33,6 +34,10 @@
 #include "window.h"
 
 namespace {
+
+using pctest::AnyOf;
+using pctest::Cell;
+using pctest::Pixel;
 
 constexpr int16_t COVER = 12;
 constexpr int STRIDE = 260;
@@ -109,23 +114,6 @@ protected:
         pc::cleardevice();
         shell::GraphDrawLinesNumbered(p, look, style, common);
         return p;
-    }
-    static int Pixel(int x, int y) { return static_cast<int>(pc::getpixel(x, y)); }
-    static bool AnyOf(int color, int x1, int y1, int x2, int y2) {
-        for (int y = y1; y <= y2; ++y) {
-            for (int x = x1; x <= x2; ++x) {
-                if (Pixel(x, y) == color) return true;
-            }
-        }
-        return false;
-    }
-    // The 8 x 8 cell at (x, y): which pixels are not the background.
-    static std::string Cell(int x, int y) {
-        std::string s;
-        for (int j = 0; j < 8; ++j) {
-            for (int i = 0; i < 8; ++i) s += Pixel(x + i, y + j) != 0 ? '#' : '.';
-        }
-        return s;
     }
     static std::string Glyph(const char* text) {
         pc::cleardevice();

@@ -19,6 +19,7 @@
 #include "font.h"
 #include "game_fixture.h"
 #include "graph_numbered.h"
+#include "graph_pixels.h"
 #include "graphics.h"
 #include "screen.h"
 #include "tev/game.h"
@@ -32,6 +33,9 @@
 
 namespace tevtest {
 namespace {
+
+using pctest::AnyOf;
+using pctest::Pixel;
 
 using KeyList = std::vector<pctest::ScriptItem>;
 
@@ -70,15 +74,6 @@ protected:
         keys.insert(keys.end(), after.begin(), after.end());
         Script(keys);
         EXPECT_THROW(tev::HistoryShowTable(*session), pctest::ScriptEnded);
-    }
-    static int Pixel(int x, int y) { return static_cast<int>(pc::getpixel(x, y)); }
-    static bool AnyOf(int color, int x1, int y1, int x2, int y2) {
-        for (int y = y1; y <= y2; ++y) {
-            for (int x = x1; x <= x2; ++x) {
-                if (Pixel(x, y) == color) return true;
-            }
-        }
-        return false;
     }
 };
 
