@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +17,8 @@
 
 namespace firmatest {
 namespace {
+
+using pctest::IntRange;
 
 namespace kw = pc::keyword;
 using pctest::AttrOf;
@@ -92,16 +93,7 @@ std::string Money(float v) {
 
 // The turn numbers over the columns of a table on screen.
 std::vector<int> Columns(const Screen& screen) {
-    std::istringstream in(RowOf(screen, 2, 25, 50));
-    std::vector<int> numbers;
-    for (int n; in >> n;) numbers.push_back(n);
-    return numbers;
-}
-
-std::vector<int> Range(int first, int last) {
-    std::vector<int> r;
-    for (int i = first; i <= last; ++i) r.push_back(i);
-    return r;
+    return pctest::WholeNumbersIn(RowOf(screen, 2, 25, 50));
 }
 
 // Column c's value of history row k (the captions from screen row 3).
@@ -165,13 +157,13 @@ struct PageCase {
 
 // Six turns a page from turn 0; Left and Right by five, never before 0 nor past n.
 TEST_F(FirmaHistoryTest, Pages) {
-    const auto first = Range(0, 5);
+    const auto first = IntRange(0, 5);
     const std::vector<PageCase> cases = {
-        {0, std::vector<std::vector<int>>(8, Range(0, 0))},
-        {3, std::vector<std::vector<int>>(8, Range(0, 3))},
+        {0, std::vector<std::vector<int>>(8, IntRange(0, 0))},
+        {3, std::vector<std::vector<int>>(8, IntRange(0, 3))},
         {5, std::vector<std::vector<int>>(8, first)},
-        {6, {first, first, Range(1, 6), Range(1, 6), Range(1, 6), first, first, first}},
-        {12, {first, first, Range(5, 10), Range(7, 12), Range(7, 12), Range(2, 7), first, first}},
+        {6, {first, first, IntRange(1, 6), IntRange(1, 6), IntRange(1, 6), first, first, first}},
+        {12, {first, first, IntRange(5, 10), IntRange(7, 12), IntRange(7, 12), IntRange(2, 7), first, first}},
     };
     for (const PageCase& c : cases) {
         SCOPED_TRACE(c.n);
@@ -238,7 +230,7 @@ TEST_F(FirmaHistoryTest, ChooserToEarlierReplayedAndBankruptBlocks) {
         for (std::size_t at : {shownAt, shownAt + 1, shownAt + 2}) {
             const Screen& s = screens.at(at);
             EXPECT_EQ(RowOf(s, 0, 61, 3), c.number);
-            EXPECT_EQ(Columns(s), Range(0, c.turns)) << at;
+            EXPECT_EQ(Columns(s), IntRange(0, c.turns)) << at;
             EXPECT_EQ(Value(s, CASH_ROW, c.turns), Money(lastCash[static_cast<std::size_t>(c.block)]));
         }
         EXPECT_EQ(session.viewedBlock, c.block);
@@ -273,7 +265,7 @@ TEST_F(FirmaHistoryTest, FromTheFormAndBack) {
     RunForm();
     const auto& w = frontEnd->waits;
     ASSERT_EQ(w.size(), 4u);
-    EXPECT_EQ(Columns(w[2]), Range(0, 2));
+    EXPECT_EQ(Columns(w[2]), IntRange(0, 2));
     EXPECT_EQ(topics.at(2), " hlpf4  ");
     for (int y = 0; y < 25; ++y) EXPECT_EQ(RowOf(w[3], y), RowOf(w[1], y)) << y;
     EXPECT_EQ(RowOf(w[3], 24),

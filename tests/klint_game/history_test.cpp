@@ -1,6 +1,5 @@
 // The research history and the plan history in process: the pages of a block, the block chooser
 // with and without a segmentation, the notices of the graph key, the plan table's own F4.
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,8 @@
 
 namespace klinttest {
 namespace {
+
+using pctest::IntRange;
 
 namespace kw = pc::keyword;
 using Keys = std::vector<pctest::ScriptItem>;
@@ -34,16 +35,7 @@ Keys Turns(int count) {
 
 // The turn numbers on a table's number row (window 6's row, screen row + 1, from column 27).
 std::vector<int> TurnsShown(const Screen& s, int row) {
-    std::istringstream in(RowOf(s, row, 27, 52));
-    std::vector<int> turns;
-    for (int t; in >> t;) turns.push_back(t);
-    return turns;
-}
-
-std::vector<int> Range(int first, int last) {
-    std::vector<int> r;
-    for (int t = first; t <= last; ++t) r.push_back(t);
-    return r;
+    return pctest::WholeNumbersIn(RowOf(s, row, 27, 52));
 }
 
 constexpr int NUMBER_ROW = 10;  // window 6's row 9
@@ -64,15 +56,15 @@ TEST_F(HistoryTest, PagesOfABlock) {
         {1, RIGHT, {1}},
         {3, LEFT, {1, 2, 3}},
         {3, RIGHT, {1, 2, 3}},
-        {5, RIGHT, Range(1, 5)},
-        {6, {}, Range(1, 6)},
-        {6, RIGHT, Range(1, 6)},
-        {7, {}, Range(1, 6)},
-        {7, RIGHT, Range(2, 7)},
-        {7, RIGHT + LEFT, Range(1, 6)},
-        {12, RIGHT, Range(6, 11)},
-        {12, RIGHT + RIGHT, Range(7, 12)},
-        {12, RIGHT + RIGHT + LEFT, Range(2, 7)},
+        {5, RIGHT, IntRange(1, 5)},
+        {6, {}, IntRange(1, 6)},
+        {6, RIGHT, IntRange(1, 6)},
+        {7, {}, IntRange(1, 6)},
+        {7, RIGHT, IntRange(2, 7)},
+        {7, RIGHT + LEFT, IntRange(1, 6)},
+        {12, RIGHT, IntRange(6, 11)},
+        {12, RIGHT + RIGHT, IntRange(7, 12)},
+        {12, RIGHT + RIGHT + LEFT, IntRange(2, 7)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.count << " turns, " << c.keys.size() << " keys");
@@ -122,7 +114,7 @@ TEST_F(HistoryTest, ChooserToBlocksWithAndWithoutSegmentation) {
     EXPECT_EQ(RowOf(one, 20, 21, 24), "   средние    :     24.0");
     EXPECT_EQ(RowOf(one, 21, 21, 24), "   высокие    :      0.0");
     EXPECT_EQ(AttrOf(one, 40, 19), 0x34);
-    EXPECT_EQ(TurnsShown(one, NUMBER_ROW), Range(1, 4));
+    EXPECT_EQ(TurnsShown(one, NUMBER_ROW), IntRange(1, 4));
 
     const Screen& two = Last();
     EXPECT_EQ(TurnsShown(two, NUMBER_ROW), std::vector<int>{1});
@@ -150,7 +142,7 @@ TEST_F(HistoryTest, PlanHistory) {
     Script(Keys{K(kw::DOWN), K(kw::ENTER)} + F7 + Typed("30") + F7 + F4);
     RunMainMenu();
     const Screen& s = Last();
-    EXPECT_EQ(TurnsShown(s, 2), Range(1, 2));
+    EXPECT_EQ(TurnsShown(s, 2), IntRange(1, 2));
     EXPECT_EQ(RowOf(s, 3, 2, 42), "  цена    р.А ->              20.0    30.0");
     EXPECT_EQ(RowOf(s, 22, 2, 42), " суммарная прибыль          2103.8  1913.9");
     EXPECT_EQ(RowOf(s, 0, 61, 1), "1");

@@ -2,7 +2,6 @@
 // month, the quarter table and back.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +17,8 @@
 
 namespace qemtest {
 namespace {
+
+using pctest::IntRange;
 
 namespace kw = pc::keyword;
 using KeyList = std::vector<pctest::ScriptItem>;
@@ -96,16 +97,7 @@ protected:
 
 // The month numbers over the columns of a screen's table.
 std::vector<int> Columns(const Screen& screen) {
-    std::istringstream in(WindowRow(screen, qem::WIN_HISTORY, 4, 24));
-    std::vector<int> numbers;
-    for (int n; in >> n;) numbers.push_back(n);
-    return numbers;
-}
-
-std::vector<int> Range(int first, int last) {
-    std::vector<int> r;
-    for (int i = first; i <= last; ++i) r.push_back(i);
-    return r;
+    return pctest::WholeNumbersIn(WindowRow(screen, qem::WIN_HISTORY, 4, 24));
 }
 
 struct PageCase {
@@ -115,12 +107,12 @@ struct PageCase {
 
 TEST_F(HistoryTableTest, Paging) {
     const std::vector<PageCase> cases = {
-        {0, {Range(0, 0), Range(0, 0), Range(0, 0), Range(0, 0), Range(0, 0)}},
-        {3, {Range(0, 3), Range(0, 3), Range(0, 3), Range(0, 3), Range(0, 3)}},
-        {5, {Range(0, 5), Range(0, 5), Range(0, 5), Range(0, 5), Range(0, 5)}},
-        {6, {Range(0, 5), Range(1, 6), Range(1, 6), Range(0, 5), Range(0, 5)}},
-        {7, {Range(0, 5), Range(2, 7), Range(2, 7), Range(0, 5), Range(0, 5)}},
-        {12, {Range(0, 5), Range(5, 10), Range(7, 12), Range(2, 7), Range(0, 5)}},
+        {0, {IntRange(0, 0), IntRange(0, 0), IntRange(0, 0), IntRange(0, 0), IntRange(0, 0)}},
+        {3, {IntRange(0, 3), IntRange(0, 3), IntRange(0, 3), IntRange(0, 3), IntRange(0, 3)}},
+        {5, {IntRange(0, 5), IntRange(0, 5), IntRange(0, 5), IntRange(0, 5), IntRange(0, 5)}},
+        {6, {IntRange(0, 5), IntRange(1, 6), IntRange(1, 6), IntRange(0, 5), IntRange(0, 5)}},
+        {7, {IntRange(0, 5), IntRange(2, 7), IntRange(2, 7), IntRange(0, 5), IntRange(0, 5)}},
+        {12, {IntRange(0, 5), IntRange(5, 10), IntRange(7, 12), IntRange(2, 7), IntRange(0, 5)}},
     };
     for (const PageCase& c : cases) {
         SCOPED_TRACE(c.n);
@@ -177,7 +169,7 @@ TEST_F(HistoryTableTest, QuarterTableAndBack) {
               "F1-помощь F4-блок <-начало ->конец F6,F7-графики PgUp-опер.инф-я F10-вых.из игры");
     EXPECT_EQ(frontEnd->topics.at(1), "3");
     // PgUp: the month table again, no quarter row left behind.
-    EXPECT_EQ(Columns(w[2]), Range(0, 3));
+    EXPECT_EQ(Columns(w[2]), IntRange(0, 3));
     EXPECT_EQ(WindowRow(w[2], qem::WIN_HISTORY, 11, 0), std::string(78, ' '));
     EXPECT_EQ(frontEnd->topics.at(2), "2");
     EXPECT_FALSE(ui::WindowIsOpen(qem::WIN_HISTORY));

@@ -1,5 +1,7 @@
 #include "screen_text.h"
 
+#include <sstream>
+
 #include "text_adapter.h"
 
 namespace pctest {
@@ -62,6 +64,19 @@ std::string Trim(std::string s) {
     std::size_t lead = 0;
     while (lead < s.size() && s[lead] == ' ') ++lead;
     return s.substr(lead);
+}
+
+std::vector<int> WholeNumbersIn(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<int> numbers;
+    for (int n; in >> n;) numbers.push_back(n);
+    return numbers;
+}
+
+std::vector<int> IntRange(int first, int last) {
+    std::vector<int> r;
+    for (int i = first; i <= last; ++i) r.push_back(i);
+    return r;
 }
 
 }  // namespace pctest

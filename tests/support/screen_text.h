@@ -28,4 +28,8 @@ int Count(const std::string& text, const std::string& what);
 std::string TrimEnd(std::string s);
 std::string Trim(std::string s);
 
+// The whole numbers standing in text, left to right; first to last.
+std::vector<int> WholeNumbersIn(const std::string& text);
+std::vector<int> IntRange(int first, int last);
+
 }  // namespace pctest

@@ -3,7 +3,6 @@
 // picker from row 1.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +18,8 @@
 
 namespace tevtest {
 namespace {
+
+using pctest::IntRange;
 
 using KeyList = std::vector<pctest::ScriptItem>;
 
@@ -115,16 +116,7 @@ protected:
 
 // The turn numbers over the page's columns.
 std::vector<int> Columns(const Screen& screen) {
-    std::istringstream in(RowOf(screen, 4, 28, 51));
-    std::vector<int> numbers;
-    for (int n; in >> n;) numbers.push_back(n);
-    return numbers;
-}
-
-std::vector<int> Range(int first, int last) {
-    std::vector<int> r;
-    for (int i = first; i <= last; ++i) r.push_back(i);
-    return r;
+    return pctest::WholeNumbersIn(RowOf(screen, 4, 28, 51));
 }
 
 struct PageCase {
@@ -136,9 +128,9 @@ struct PageCase {
 // (not below 1), last = first + 5.
 TEST_F(HistoryTableTest, PagesByTurns) {
     const std::vector<PageCase> cases = {
-        {1, {Range(1, 1), Range(1, 1), Range(1, 1), Range(1, 1), Range(1, 1)}},
-        {6, {Range(1, 6), Range(1, 6), Range(1, 6), Range(1, 6), Range(1, 6)}},
-        {8, {Range(1, 6), Range(3, 8), Range(3, 8), Range(1, 6), Range(1, 6)}},
+        {1, {IntRange(1, 1), IntRange(1, 1), IntRange(1, 1), IntRange(1, 1), IntRange(1, 1)}},
+        {6, {IntRange(1, 6), IntRange(1, 6), IntRange(1, 6), IntRange(1, 6), IntRange(1, 6)}},
+        {8, {IntRange(1, 6), IntRange(3, 8), IntRange(3, 8), IntRange(1, 6), IntRange(1, 6)}},
     };
     for (const PageCase& c : cases) {
         SCOPED_TRACE(c.n);
@@ -197,17 +189,17 @@ TEST_F(HistoryTableTest, AnEarlierBlockAndBack) {
     Show({F4, LEFT, ENTER, RIGHT, F4, ESC, ESC});
     const auto& w = frontEnd->waits;
     ASSERT_EQ(w.size(), 7u);
-    EXPECT_EQ(Columns(w[0]), Range(1, 2));
+    EXPECT_EQ(Columns(w[0]), IntRange(1, 2));
     EXPECT_EQ(RowOf(w[0], 0, 61, 3), " 2 ");
     EXPECT_EQ(RowOf(w[1], 24, 0, 20), "  F1-помощь  <-,-> в");
     EXPECT_EQ(topics.at(1), "11");
-    EXPECT_EQ(Columns(w[3]), Range(1, 5));
+    EXPECT_EQ(Columns(w[3]), IntRange(1, 5));
     EXPECT_EQ(RowOf(w[3], 0, 61, 3), " 1 ");
     EXPECT_EQ(RowOf(w[3], 7, 27, 8), "     101");  // block 1's first turn
     EXPECT_EQ(RowOf(w[3], 6, 27, 40), "       А       Г       А       Г       А");
     EXPECT_EQ(RowOf(w[3], 24, 0, 20), "F1-помощь Alt+F3-кал");
-    EXPECT_EQ(Columns(w[4]), Range(3, 8));
-    EXPECT_EQ(Columns(w[6]), Range(1, 2));  // Esc in the chooser: the block in play
+    EXPECT_EQ(Columns(w[4]), IntRange(3, 8));
+    EXPECT_EQ(Columns(w[6]), IntRange(1, 2));  // Esc in the chooser: the block in play
     EXPECT_EQ(RowOf(w[6], 0, 61, 3), " 2 ");
     EXPECT_EQ(RowOf(w[6], 7, 27, 16), "     101     201");  // block 2's own turns
     EXPECT_EQ(RowOf(w[6], 7, 43, 36), std::string(36, ' '));
