@@ -1,24 +1,17 @@
 // The results report: each saved firm block appended to dorv.rez as a table of its turns, five
 // turns a group.
 #include <algorithm>
-#include <cstdio>
 
 #include "dorv/firm_screens.h"
 #include "dorv/history_graphs.h"
 #include "dorv/profile.h"
 #include "dorv/screens.h"
+#include "shell/model/append_format.h"
 
 namespace dorv {
 namespace {
 
 constexpr int GROUP_TURNS = 5;
-
-template <typename... Args>
-void Append(std::string& out, const char* format, Args... args) {
-    char text[96];
-    const int n = std::snprintf(text, sizeof text, format, args...);
-    if (n > 0) out.append(text, std::min(static_cast<std::size_t>(n), sizeof text - 1));
-}
 
 }  // namespace
 
@@ -31,15 +24,16 @@ std::string ResultsFormatBlock(const Session& s) {
     const int turns = std::min(span.count, FIRM_LAST_SLOT - first + 1);
 
     std::string out = "------------------------------------------------------------------\n";
-    Append(out, "\n                Результаты игры в блоке  N: %d \n\n", static_cast<int>(f.currentBlock));
-    Append(out, "\n                 Результаты игры за %d партий\n\n", turns);
+    shell::AppendFormat(out, "\n                Результаты игры в блоке  N: %d \n\n",
+                        static_cast<int>(f.currentBlock));
+    shell::AppendFormat(out, "\n                 Результаты игры за %d партий\n\n", turns);
     out += FirmHistoryAt(h, FIRM_ROW_MODEL, first) == DEMAND_LINEAR
                ? "\n                   ЛИНЕЙНАЯ  МОДЕЛЬ  СПРОСА\n\n"
                : "\n                  НЕЛИНЕЙНАЯ  МОДЕЛЬ  СПРОСА\n\n";
     for (int start = 1; start <= turns; start += GROUP_TURNS) {
         const int end = std::min(start + GROUP_TURNS - 1, turns);
         out += "\n         номера партий:   ";
-        for (int i = start; i <= end; ++i) Append(out, "%9d", i);
+        for (int i = start; i <= end; ++i) shell::AppendFormat(out, "%9d", i);
         out += "\n";
         for (int row = 0; row < FIRM_SHOWN_ROWS; ++row) {
             out += " \n";
@@ -49,7 +43,7 @@ std::string ResultsFormatBlock(const Session& s) {
                 if (v == FIRM_NO_VALUE) {
                     out += "       - ";
                 } else {
-                    Append(out, "%9.1f", static_cast<double>(v));
+                    shell::AppendFormat(out, "%9.1f", static_cast<double>(v));
                 }
             }
         }

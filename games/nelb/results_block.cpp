@@ -1,32 +1,26 @@
 #include "nelb/results_block.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "chart.h"
 #include "nelb/history_captions.h"
 #include "nelb/profile.h"
 #include "results_report.h"
+#include "shell/model/append_format.h"
 
 namespace nelb {
 namespace {
 
 constexpr const char* NO_VALUE_TEXT = "       - ";
 
-template <typename... Args>
-void Append(std::string& out, const char* format, Args... args) {
-    char text[96];
-    const int n = std::snprintf(text, sizeof text, format, args...);
-    if (n > 0) out.append(text, std::min(static_cast<std::size_t>(n), sizeof text - 1));
-}
-
 }  // namespace
 
 std::string ResultsFormatBlock(const NelbModelState& model, const CompetitionHistory& history) {
     std::string out = "------------------------------------------------------------------\n";
-    Append(out, "\n                Результаты игры в блоке  N: %d \n\n",
-           static_cast<int>(history.blockCount));
-    Append(out, "\n                 Результаты игры за %d партий\n\n", static_cast<int>(model.turn));
+    shell::AppendFormat(out, "\n                Результаты игры в блоке  N: %d \n\n",
+                        static_cast<int>(history.blockCount));
+    shell::AppendFormat(out, "\n                 Результаты игры за %d партий\n\n",
+                        static_cast<int>(model.turn));
     // Turn t of the block in play stands in column first + t - 1.
     const int first =
         tools::ChartBlockRangeOf(kChartSpec.blockRule, history.blockTable, history.blockCount).first;
@@ -34,7 +28,7 @@ std::string ResultsFormatBlock(const NelbModelState& model, const CompetitionHis
     for (int start = 1; start <= turns; start += REPORT_GROUP_TURNS) {
         const int end = std::min(start + REPORT_GROUP_TURNS - 1, turns);
         out += "\n         номера партий:  ";
-        for (int t = start; t <= end; ++t) Append(out, "%9d", t);
+        for (int t = start; t <= end; ++t) shell::AppendFormat(out, "%9d", t);
         out += "\n";
         for (int row = 0; row < TABLE_ROWS; ++row) {
             out += "\n";
@@ -44,7 +38,7 @@ std::string ResultsFormatBlock(const NelbModelState& model, const CompetitionHis
                 if (value == CHART_NO_VALUE) {
                     out += NO_VALUE_TEXT;
                 } else {
-                    Append(out, "%9.1f", static_cast<double>(value));
+                    shell::AppendFormat(out, "%9.1f", static_cast<double>(value));
                 }
             }
         }

@@ -2,21 +2,14 @@
 #include "tev/results_block.h"
 
 #include <algorithm>
-#include <cstdio>
 
+#include "shell/model/append_format.h"
 #include "tev/screens.h"
 
 namespace tev {
 namespace {
 
 constexpr int GROUP_TURNS = 5;
-
-template <typename... Args>
-void Append(std::string& out, const char* format, Args... args) {
-    char text[96];
-    const int n = std::snprintf(text, sizeof text, format, args...);
-    if (n > 0) out.append(text, std::min(static_cast<std::size_t>(n), sizeof text - 1));
-}
 
 }  // namespace
 
@@ -27,12 +20,13 @@ std::string ResultsFormatBlock(const TevModelState& m) {
     const int turns = std::min<int>(m.turnsInBlock, HISTORY_SLOTS - first);
 
     std::string out = "------------------------------------------------------------------\n";
-    Append(out, "\n                Результаты игры в блоке  N: %d \n\n", static_cast<int>(m.blockNumber));
-    Append(out, "\n                 Результаты игры за %d партий\n\n", turns);
+    shell::AppendFormat(out, "\n                Результаты игры в блоке  N: %d \n\n",
+                        static_cast<int>(m.blockNumber));
+    shell::AppendFormat(out, "\n                 Результаты игры за %d партий\n\n", turns);
     for (int start = 1; start <= turns; start += GROUP_TURNS) {
         const int end = std::min(start + GROUP_TURNS - 1, turns);
         out += "\n         номера партий:";
-        for (int i = start; i <= end; ++i) Append(out, "%9d", i);
+        for (int i = start; i <= end; ++i) shell::AppendFormat(out, "%9d", i);
         out += "\n";
         out += "\n";
         out += HISTORY_CAPTIONS[ROW_KIND];
@@ -42,7 +36,7 @@ std::string ResultsFormatBlock(const TevModelState& m) {
             out += "\n";
             out += HISTORY_CAPTIONS[static_cast<std::size_t>(row)];
             for (int i = start; i <= end; ++i)
-                Append(out, "%9.1f", static_cast<double>(m.history.At(row, first + i - 1)));
+                shell::AppendFormat(out, "%9.1f", static_cast<double>(m.history.At(row, first + i - 1)));
         }
         out += "\n\n";
     }
