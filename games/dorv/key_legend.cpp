@@ -12,21 +12,6 @@ namespace {
 
 constexpr uint8_t LINE_ATTR = 112;
 constexpr uint8_t KEY_ATTR = 116;
-constexpr std::size_t MAX_KEYS = 9;
-
-// A name missing from its line (after the one before it) does not compile.
-constexpr std::array<ui::KeyMark, MAX_KEYS> MarksOf(const char* text,
-                                                    std::initializer_list<const char*> names) {
-    return ui::KeyMarksIn<MAX_KEYS>(text, names);
-}
-
-struct Line {
-    KeyLine context;
-    int16_t row;
-    const char* text;
-    std::array<ui::KeyMark, MAX_KEYS> keys;
-};
-
 constexpr const char* L0 = " F7-режим управления  Alt+F3-калькулятор  F2-расчет(неравн.)  F8-расчет(равн.)  ";
 constexpr const char* L1 = " F1-помощь F3-задания F4,Ctrl+F4-история  F5-описание  F9-начало    F10-выход   ";
 constexpr const char* L2 = "     F7-режим управления      Alt+F3-калькулятор                                ";
@@ -44,20 +29,21 @@ constexpr const char* L13 =
 constexpr const char* L15 =
     "F1-помощь Alt+F3-калькулятор F4-блок <--начало  -->конец F6,F7-гpафики F10-выход";
 
-constexpr Line LINES[] = {
-    {KeyLine::ForecastTop, 0, L0, MarksOf(L0, {"F7", "Alt+F3", "F2", "F8"})},
-    {KeyLine::Forecast, 24, L1, MarksOf(L1, {"F1", "F3", "F4", "Ctrl+F4", "F5", "F9", "F10"})},
-    {KeyLine::ForecastTopIncomplete, 0, L2, MarksOf(L2, {"F7", "Alt+F3"})},
-    {KeyLine::Firm, 24, L3, MarksOf(L3, {"F1", "F3", "Alt+F3", "F5", "F9", "F10"})},
-    {KeyLine::FirmBetweenTurns, 0, L4, MarksOf(L4, {"F2", "F4", "Ctrl+F4", "F6", "F7"})},
-    {KeyLine::PlanAfterFirstTurn, 0, L5, MarksOf(L5, {"F4", "Ctrl+F4", "F2"})},
-    {KeyLine::ForecastHistory, 24, L6, MarksOf(L6, {"F1", "Alt+F3", "F4", "<--", "-->", "F6", "F10"})},
-    {KeyLine::BlockChooser, 24, L7, MarksOf(L7, {"F1", "<--", "-->", "ВК", "ESC", "F10"})},
-    {KeyLine::IndicatorPicker, 24, L8, MarksOf(L8, {"F1", "ПРОБЕЛ", "ВК", "ESC", "F10"})},
-    {KeyLine::StartMenu, 24, L9, MarksOf(L9, {"F1", "F3", "Alt+F3", "F5", "F10"})},
-    {KeyLine::PlanBeforeFirstTurn, 0, L11, MarksOf(L11, {"F2"})},
-    {KeyLine::Calculator, 24, L13, MarksOf(L13, {"F1", "F3", "F5", "ESC", "F10"})},
-    {KeyLine::FirmHistory, 24, L15, MarksOf(L15, {"F1", "Alt+F3", "F4", "<--", "-->", "F6,F7", "F10"})},
+constexpr ui::KeyLineEntry<KeyLine> LINES[] = {
+    {KeyLine::ForecastTop, 0, L0, ui::KeyMarksIn(L0, {"F7", "Alt+F3", "F2", "F8"})},
+    {KeyLine::Forecast, 24, L1, ui::KeyMarksIn(L1, {"F1", "F3", "F4", "Ctrl+F4", "F5", "F9", "F10"})},
+    {KeyLine::ForecastTopIncomplete, 0, L2, ui::KeyMarksIn(L2, {"F7", "Alt+F3"})},
+    {KeyLine::Firm, 24, L3, ui::KeyMarksIn(L3, {"F1", "F3", "Alt+F3", "F5", "F9", "F10"})},
+    {KeyLine::FirmBetweenTurns, 0, L4, ui::KeyMarksIn(L4, {"F2", "F4", "Ctrl+F4", "F6", "F7"})},
+    {KeyLine::PlanAfterFirstTurn, 0, L5, ui::KeyMarksIn(L5, {"F4", "Ctrl+F4", "F2"})},
+    {KeyLine::ForecastHistory, 24, L6, ui::KeyMarksIn(L6, {"F1", "Alt+F3", "F4", "<--", "-->", "F6", "F10"})},
+    {KeyLine::BlockChooser, 24, L7, ui::KeyMarksIn(L7, {"F1", "<--", "-->", "ВК", "ESC", "F10"})},
+    {KeyLine::IndicatorPicker, 24, L8, ui::KeyMarksIn(L8, {"F1", "ПРОБЕЛ", "ВК", "ESC", "F10"})},
+    {KeyLine::StartMenu, 24, L9, ui::KeyMarksIn(L9, {"F1", "F3", "Alt+F3", "F5", "F10"})},
+    {KeyLine::PlanBeforeFirstTurn, 0, L11, ui::KeyMarksIn(L11, {"F2"})},
+    {KeyLine::Calculator, 24, L13, ui::KeyMarksIn(L13, {"F1", "F3", "F5", "ESC", "F10"})},
+    {KeyLine::FirmHistory, 24, L15,
+     ui::KeyMarksIn(L15, {"F1", "Alt+F3", "F4", "<--", "-->", "F6,F7", "F10"})},
 };
 
 constexpr ui::KeyLineStyle STYLE{.lineAttr = LINE_ATTR, .keyAttr = KEY_ATTR, .width = 80};
@@ -65,15 +51,11 @@ constexpr ui::KeyLineStyle STYLE{.lineAttr = LINE_ATTR, .keyAttr = KEY_ATTR, .wi
 }  // namespace
 
 void KeyLegendShow(int16_t context) {
-    for (const Line& line : LINES) {
-        if (KeyLineContext(line.context) != context) continue;
-        ui::keyLegendContext = context;
-        if (line.context == KeyLine::Calculator && ui::topRowInUse == 1) {
-            ui::KeyLinePaint(0, "", {}, STYLE);
-        }
-        ui::KeyLinePaint(line.row, line.text, line.keys, STYLE);
-        return;
-    }
+    const auto* line = ui::KeyLineOf<KeyLine>(LINES, static_cast<KeyLine>(context));
+    if (line == nullptr) return;
+    ui::keyLegendContext = context;
+    if (line->context == KeyLine::Calculator && ui::topRowInUse == 1) ui::KeyLinePaint(0, "", {}, STYLE);
+    ui::KeyLinePaint(*line, STYLE);
 }
 
 void KeyLegendShow(KeyLine line) {

@@ -12,15 +12,8 @@ constexpr uint8_t LINE_ATTR = 112;
 constexpr uint8_t KEY_ATTR = 116;
 constexpr uint8_t CLEAR_ATTR = 119;
 
-struct KeyLine {
-    int16_t context;
-    int16_t row;
-    const char* line;
-    std::array<ui::KeyMark, 9> keys;
-};
-
 // The main screen's top line names the calculator "ALT+F3" over the line's "ALT-F3".
-const KeyLine KEY_LINES[] = {
+const ui::KeyLineEntry<int16_t> KEY_LINES[] = {
     {LEGEND_MAIN_TOP, 0, "   F2-расчет   ALT-F3-калькулятор", {{{"F2", 3}, {"ALT+F3", 15}}}},
     {LEGEND_MAIN,
      24,
@@ -73,12 +66,10 @@ const KeyLine KEY_LINES[] = {
 
 void KeyLegendShow(int16_t context) {
     ui::keyLegendContext = context;
-    for (const KeyLine& k : KEY_LINES) {
-        if (k.context != context) continue;
-        const uint8_t attr = context == LEGEND_CLEAR_TOP ? CLEAR_ATTR : LINE_ATTR;
-        ui::KeyLinePaint(k.row, k.line, k.keys, {.lineAttr = attr, .keyAttr = KEY_ATTR, .width = 80});
-        return;
-    }
+    const auto* line = ui::KeyLineOf<int16_t>(KEY_LINES, context);
+    if (line == nullptr) return;
+    const uint8_t attr = context == LEGEND_CLEAR_TOP ? CLEAR_ATTR : LINE_ATTR;
+    ui::KeyLinePaint(*line, {.lineAttr = attr, .keyAttr = KEY_ATTR, .width = 80});
 }
 
 }  // namespace kvl

@@ -11,19 +11,10 @@
 namespace tev {
 namespace {
 
-constexpr std::size_t MAX_KEYS = 8;
-
-struct Line {
-    KeyLine context;
-    int16_t row;
-    const char* text;
-    std::array<ui::KeyMark, MAX_KEYS> keys;
-};
-
 // A name missing from its line does not compile.
-constexpr Line Marked(KeyLine context, int16_t row, const char* text,
-                      std::initializer_list<const char*> names) {
-    return {context, row, text, ui::KeyMarksIn<MAX_KEYS>(text, names)};
+constexpr ui::KeyLineEntry<KeyLine> Marked(KeyLine context, int16_t row, const char* text,
+                                           std::initializer_list<const char*> names) {
+    return {context, row, text, ui::KeyMarksIn(text, names)};
 }
 
 constexpr std::array LINES = {
@@ -70,27 +61,24 @@ constexpr std::array LINES = {
 
 constexpr ui::KeyLineStyle STYLE{.lineAttr = 0x70, .keyAttr = 0x74, .width = 80};
 
-const Line* LineOf(int16_t context) {
+const ui::KeyLineEntry<KeyLine>* LineOf(int16_t context) {
     // Context 7 has the line of 5.
     const KeyLine wanted = context == KeyLineContext(KeyLine::OrderChoiceSame)
                                ? KeyLine::OrderChoice
                                : static_cast<KeyLine>(context);
-    for (const Line& line : LINES) {
-        if (line.context == wanted) return &line;
-    }
-    return nullptr;
+    return ui::KeyLineOf<KeyLine>(LINES, wanted);
 }
 
 }  // namespace
 
 void KeyLegendShow(int16_t context) {
-    const Line* line = LineOf(context);
+    const ui::KeyLineEntry<KeyLine>* line = LineOf(context);
     if (line == nullptr) return;
     ui::keyLegendContext = context;
     if (context == KeyLineContext(KeyLine::Calculator) && ui::topRowInUse == 1) {
         ui::KeyLinePaint(0, "", {}, STYLE);
     }
-    ui::KeyLinePaint(line->row, line->text, line->keys, STYLE);
+    ui::KeyLinePaint(*line, STYLE);
 }
 
 void KeyLegendShow(KeyLine line) {
